@@ -1,0 +1,63 @@
+#include "shell/editorwindow.h"
+
+#include "platform/dialogs.h"
+#include "shell/showstatus.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+namespace tq {
+
+EditorWindow::EditorWindow(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+QMdiSubWindow *EditorWindow::subWindow() const
+{
+    return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+bool EditorWindow::closeWindow()
+{
+    if (QMdiSubWindow *sub = subWindow())
+        return sub->close();
+    return close();
+}
+
+void EditorWindow::failLoad(const QString &description)
+{
+    ShowStatus(QStringLiteral("error"), description);
+    openFlag() = false;
+    skipsaveprompt = true;
+    closeWindow();
+}
+
+void EditorWindow::closeEvent(QCloseEvent *event)
+{
+    if (skipsaveprompt || saveQuestion().isEmpty()) {
+        openFlag() = false;
+        allowCompanionsToClose();
+        closeCompanions();
+        event->accept();
+        return;
+    }
+    const Answer answer = dialogs().message(saveQuestion(), QStringLiteral("Prompt"), MsgIcon::Exclamation,
+                                            MsgButtons::YesNoCancel, Answer::Yes);
+    if (answer == Answer::Cancel) {
+        event->ignore();
+        return;
+    }
+    if (answer == Answer::Yes && !SaveFile(false)) {
+        // The error is in the status line; closing now would lose the changes.
+        event->ignore();
+        return;
+    }
+    openFlag() = false;
+    allowCompanionsToClose();
+    closeCompanions();
+    event->accept();
+}
+
+} // namespace tq

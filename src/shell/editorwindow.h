@@ -1,0 +1,49 @@
+#pragma once
+#include <QWidget>
+
+class QMdiSubWindow;
+
+namespace tq {
+
+// The base of every editor window: loading and saving its game file, the
+// failed-load close and the save question on closing, written once.
+class EditorWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit EditorWindow(QWidget *parent = nullptr);
+
+    // Reads the game file into the tables and controls. A failure calls failLoad().
+    virtual void LoadFile() = 0;
+    // Writes the game file (to the drive-C stand-in when RootFolder is set) and
+    // reports the outcome. Returns false when nothing was written.
+    virtual bool SaveFile(bool RootFolder) = 0;
+
+    // Set only by a failed load; closing then asks no question.
+    bool skipsaveprompt = false;
+
+    // Closes the window the way its close box does (the save question included).
+    // Returns true when it closed.
+    bool closeWindow();
+
+protected:
+    // The editor's shared open flag.
+    virtual bool &openFlag() = 0;
+    // "Save changes before closing ...?"; empty for a window that asks nothing.
+    virtual QString saveQuestion() const = 0;
+    // Lets companion windows (comments) close: runs before saving on Yes.
+    virtual void allowCompanionsToClose() {}
+    // Closes companion windows once the file is written.
+    virtual void closeCompanions() {}
+
+    // Reports a failed load as an error, clears the open flag and closes
+    // without the save question.
+    void failLoad(const QString &description);
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QMdiSubWindow *subWindow() const;
+};
+
+} // namespace tq

@@ -1,0 +1,276 @@
+#include "shell/frmmain.h"
+
+#include "platform/dialogs.h"
+#include "platform/model/folders.h"
+#include "platform/model/numbers.h"
+#include "platform/model/settings.h"
+#include "platform/twips.h"
+#include "shell/editorwindow.h"
+#include "shell/model/miscfunctions.h"
+#include "shell/model/shared.h"
+#include "shell/showstatus.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace tq {
+
+frmmain::frmmain(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmmain"));
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_mdi = new QMdiArea(central);
+    m_mdi->setObjectName(QStringLiteral("mdiarea"));
+    layout->addWidget(m_mdi, 1);
+
+    auto *picstatus = new QFrame(central);
+    picstatus->setObjectName(QStringLiteral("picstatus"));
+    picstatus->setFrameShape(QFrame::Panel);
+    picstatus->setFrameShadow(QFrame::Sunken);
+    picstatus->setFixedHeight(twipsToPixels(255));
+    auto *statusLayout = new QHBoxLayout(picstatus);
+    statusLayout->setContentsMargins(4, 0, 4, 0);
+    m_status = new QLabel(picstatus);
+    m_status->setObjectName(QStringLiteral("lblstatus"));
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    m_status->setFont(font);
+    statusLayout->addWidget(m_status);
+    layout->addWidget(picstatus);
+    setCentralWidget(central);
+    setStatusLabel(m_status);
+
+    buildMenus();
+    connectLifecycle();
+    connectFolderAndRestore();
+    connectLog();
+    connectExternalPrograms();
+
+    connect(item("mnumax"), &QAction::triggered, this, [this] { setWindowState(Qt::WindowMaximized); });
+    connect(item("mnumin"), &QAction::triggered, this, [this] { setWindowState(Qt::WindowMinimized); });
+    connect(item("mnunormal"), &QAction::triggered, this, [this] { setWindowState(Qt::WindowNoState); });
+    connect(item("mnucascade"), &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
+    connect(item("mnutile"), &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
+    connect(m_windowsMenu, &QMenu::aboutToShow, this, &frmmain::rebuildWindowList);
+
+    resize(twipsToPixels(10755), twipsToPixels(7470) + menuBar()->sizeHint().height());
+}
+
+frmmain::~frmmain()
+{
+    setStatusLabel(nullptr);
+}
+
+QAction *frmmain::item(const char *name) const
+{
+    return findChild<QAction *>(QLatin1String(name));
+}
+
+QMenu *frmmain::menu(const char *name) const
+{
+    return findChild<QMenu *>(QLatin1String(name));
+}
+
+QMdiSubWindow *frmmain::addChild(QWidget *widget)
+{
+    QMdiSubWindow *sub = m_mdi->addSubWindow(widget);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    widget->show();
+    sub->show();
+    return sub;
+}
+
+void frmmain::rebuildWindowList()
+{
+    // The open child windows after the menu's own items, the active one ticked.
+    qDeleteAll(m_windowListActions);
+    m_windowListActions.clear();
+    delete m_windowGroup;
+    const QList<QMdiSubWindow *> subs = m_mdi->subWindowList();
+    if (subs.isEmpty())
+        return;
+    m_windowListActions << m_windowsMenu->addSeparator();
+    auto *group = new QActionGroup(m_windowsMenu);
+    m_windowGroup = group;
+    int n = 0;
+    for (QMdiSubWindow *sub : subs) {
+        const QString caption = sub->widget() ? sub->widget()->windowTitle() : sub->windowTitle();
+        QAction *a = m_windowsMenu->addAction((++n < 10 ? QStringLiteral("&%1 ").arg(n) : QString()) + caption);
+        a->setCheckable(true);
+        a->setChecked(sub == m_mdi->activeSubWindow());
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
+        m_windowListActions << a;
+    }
+}
+
+bool frmmain::Form_Load()
+{
+    SharedState &s = shared();
+    s.VersionText = makeVersionText();
+
+    QString title = ReadINI(QStringLiteral("main"), QStringLiteral("title"));
+    setWindowTitle(ReplaceFirst(QStringLiteral("$version"), s.VersionText, title));
+    if (title.isEmpty()) {
+        dialogs().message(QStringLiteral("INI file was not found. Please download the program again or make sure "
+                                         "\"info.ini\" is in the applications directory."),
+                          QStringLiteral("Error"), MsgIcon::Critical, MsgButtons::Ok, Answer::Ok);
+        return false;
+    }
+
+    // A switch that is missing or not a number hides its feature.
+    const auto switchOn = [](const char *key) {
+        const QString v = ReadINI(QStringLiteral("options"), QLatin1String(key));
+        return num::isNumber(v) && num::toNumber(v) != 0.0;
+    };
+
+    const QString dirPath = reg::get(kDirPath);
+    if (dirPath.isEmpty()) {
+        menu("mnueditor")->menuAction()->setEnabled(false);
+        QString text = ReadINI(QStringLiteral("main"), QStringLiteral("nodir"));
+        ShowStatus(QStringLiteral("info"), ReplaceFirst(QStringLiteral("$version"), s.VersionText, text));
+    } else {
+        menu("mnueditor")->menuAction()->setEnabled(true);
+        QString text = ReadINI(QStringLiteral("main"), QStringLiteral("welcome"));
+        ShowStatus(QStringLiteral("info"), ReplaceFirst(QStringLiteral("$version"), s.VersionText, text));
+        if (!switchOn("direntry")) {
+            item("mnusetdir")->setVisible(false);
+            item("mnubreak3")->setVisible(false);
+        }
+    }
+
+    buildMenuList(QStringLiteral("pedcombinations"), "mnusetpeds", menu("mnusetallcombo"));
+    buildMenuList(QStringLiteral("colours"), "mnusetcolour", menu("mnusetcol"));
+    buildMenuList(QStringLiteral("original"), "mnuaddcol", menu("mnuaddoriginal"));
+    if (!switchOn("manualedit"))
+        menu("mnumanualedit")->menuAction()->setVisible(false);
+    buildMenuList(QStringLiteral("manualedit"), "mnuedit", menu("mnumanualedit"));
+    if (!switchOn("winprograms")) {
+        menu("mnumiscwindows")->menuAction()->setVisible(false);
+        item("mnubreak26")->setVisible(false);
+    }
+
+    ProcessCommandLine();
+
+    const QString folder = programFolder();
+    reg::set(kTarnquillPath, folder);
+    reg::set(kTarnquillIni, folder + QStringLiteral("info.ini"));
+    return true;
+}
+
+void frmmain::buildMenuList(const QString &section, const char *arrayName, QMenu *parent)
+{
+    SharedState &s = shared();
+    QAction *first = item(arrayName);
+    for (int i = 0; i < SharedState::kListSize; ++i) {
+        QString entry = ReadINI(section, i);
+        if (entry.isEmpty())
+            break;
+        QString caption;
+        if (section == QStringLiteral("pedcombinations")) {
+            ReplaceChar(QStringLiteral(" "), entry, QString());
+            ReplaceChar(QStringLiteral("~"), entry, QStringLiteral(" "));
+            caption = entry.section(u'-', 0, 0);
+            s.PedComboValues[i] = entry.mid(caption.size() + 1);
+        } else if (section == QStringLiteral("colours")) {
+            ReplaceChar(QStringLiteral(" "), entry, QString());
+            caption = entry.section(u'-', 0, 0);
+            s.ColourValues[i] = entry.mid(caption.size() + 1);
+        } else if (section == QStringLiteral("original")) {
+            const QString sep = QStringLiteral(" - ");
+            const qsizetype p = entry.indexOf(sep);
+            caption = (p < 0 ? entry : entry.left(p)).trimmed();
+            const QString rest = p < 0 ? QString() : entry.mid(p + sep.size()).trimmed();
+            const qsizetype q = rest.indexOf(sep);
+            s.OriginalPresetA[i] = (q < 0 ? rest : rest.left(q)).trimmed();
+            s.OriginalPresetB[i] = q < 0 ? QString() : rest.mid(q + sep.size()).trimmed();
+        } else { // manualedit
+            if (entry.contains(u'>')) {
+                ReplaceChar(QStringLiteral("  "), entry, QString());
+                QString copy = entry;
+                caption = ReplaceChar(QStringLiteral("> "), copy, QStringLiteral("[")) + QStringLiteral(" ]");
+                const qsizetype dash = entry.indexOf(u'-');
+                s.ManualEditCommands[i] = dash < 0 ? entry.trimmed() : entry.mid(dash + 2).trimmed();
+            } else {
+                caption = entry;
+                // The bare name of a data file after the caption's "-", or the whole entry.
+                const qsizetype dash = entry.indexOf(u'-');
+                s.ManualEditCommands[i] = (dash < 0 ? entry : entry.mid(dash + 1)).trimmed();
+            }
+        }
+        QAction *a = first;
+        if (i > 0) {
+            a = parent->addAction(caption);
+            a->setObjectName(QLatin1String(arrayName));
+            a->setData(i);
+        } else {
+            a->setText(caption);
+        }
+        // Menu captions show "&" literally.
+        a->setText(QString(caption).replace(u'&', QStringLiteral("&&")));
+        QCoreApplication::processEvents();
+    }
+}
+
+void frmmain::ProcessCommandLine()
+{
+    if (m_commandLine.isEmpty())
+        return;
+    const QString sw = m_commandLine.mid(1);
+    if (sw == QStringLiteral("minimize")) {
+        setWindowState(Qt::WindowMinimized);
+    } else if (sw == QStringLiteral("maximize")) {
+        setWindowState(Qt::WindowMaximized);
+    } else if (sw == QStringLiteral("carcoleditor")) {
+        openEditor(EditorKind::CarCol);
+    } else if (sw == QStringLiteral("pedgrpeditor")) {
+        openEditor(EditorKind::PedGroup);
+    } else if (sw == QStringLiteral("pedstateditor")) {
+        openEditor(EditorKind::PedStats);
+    } else if (sw == QStringLiteral("defaultideeditor")) {
+        openEditor(EditorKind::Ide);
+    } else if (sw == QStringLiteral("weaponeditor")) {
+        openEditor(EditorKind::Weapon);
+    } else if (sw == QStringLiteral("carstatseditor")) {
+        openEditor(EditorKind::CarStats);
+    } else if (sw == QStringLiteral("flightviewer")) {
+        // Only shows the viewer; its flag and menus stay as they are.
+        if (m_factories.count(EditorKind::FlightViewer) && !editor(EditorKind::FlightViewer)) {
+            EditorWindow *w = m_factories[EditorKind::FlightViewer]();
+            m_editors[EditorKind::FlightViewer] = w;
+            addChild(w);
+        }
+    } else if (sw == QStringLiteral("readme")) {
+        item("mnureadme")->trigger();
+    } else if (sw == QStringLiteral("website")) {
+        item("mnusite")->trigger();
+    }
+}
+
+void frmmain::closeEvent(QCloseEvent *event)
+{
+    // The close box closes the editors as File > Close does; an editor that
+    // keeps its window open (Cancel) keeps the program running.
+    if (!mnucloseall_Click()) {
+        event->ignore();
+        return;
+    }
+    m_mdi->closeAllSubWindows();
+    event->accept();
+}
+
+} // namespace tq

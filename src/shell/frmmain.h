@@ -1,0 +1,106 @@
+#pragma once
+#include "shell/editorkind.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace tq {
+
+class EditorWindow;
+
+// The main window: the MDI frame, its menus, the status line and the editors'
+// lifecycle. Every command of the program is reached from here.
+class frmmain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    using EditorFactory = std::function<EditorWindow *()>;
+
+    explicit frmmain(QWidget *parent = nullptr);
+    ~frmmain() override;
+
+    // Makes an editor available; until then its Editor item stays disabled.
+    void registerEditor(EditorKind kind, EditorFactory factory);
+    // The open window of an editor, or nullptr.
+    EditorWindow *editor(EditorKind kind) const;
+    template <class T> T *editorAs(EditorKind kind) const { return qobject_cast<T *>(editor(kind)); }
+
+    // Start-up. Returns false when the program must end (no usable info.ini);
+    // the message box has then been shown and nothing was written.
+    bool Form_Load();
+    // The command-line text after the program's name.
+    void setCommandLine(const QString &text) { m_commandLine = text; }
+
+    QMdiArea *mdiArea() const { return m_mdi; }
+    // Adds a child window to the MDI area and shows it.
+    QMdiSubWindow *addChild(QWidget *widget);
+
+    QAction *item(const char *name) const;
+    QMenu *menu(const char *name) const;
+
+    // Openers and commands that other windows reach.
+    void openEditor(EditorKind kind);
+    void saveEditor(EditorKind kind, bool rootFolder);
+    void mnusaveall_Click();
+    void mnuminimize_Click();
+    // Closes the editors in the Close All order; false when one stayed open.
+    bool mnucloseall_Click();
+    void mnuclose_Click();
+
+    // Copies a backup of the program folder over a game file (File > Restore BackUp).
+    void Restore(const QString &originalfile, const QString &restorefile);
+    // Restores pedgrp.dat; the ped groups editor calls it for a damaged file.
+    void mnurestorepedgroup_Click();
+
+signals:
+    // Emitted by File > Close once every editor agreed to close.
+    void quitRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildFileMenu();
+    void buildWindowsAndHelpMenus();
+    void buildOptionsMenus();
+    QMenu *addMenu(QMenu *parent, const char *name, const QString &caption);
+    QAction *addItem(QMenu *parent, const char *name, const QString &caption, const QKeySequence &shortcut = {});
+    QAction *addSeparator(QMenu *parent, const char *name);
+
+    void connectLifecycle();
+    // Game folder and backups, the log window, external programs and help.
+    void connectFolderAndRestore();
+    void connectLog();
+    void connectExternalPrograms();
+    void mnufile_DropDown();
+    void mnueditor_DropDown();
+    void mnuoptions_DropDown();
+    void mnusave_DropDown();
+    void mnustr_DropDown();
+
+    void buildMenuList(const QString &section, const char *arrayName, QMenu *parent);
+    void ProcessCommandLine();
+    void rebuildWindowList();
+
+    QMdiArea *m_mdi = nullptr;
+    QLabel *m_status = nullptr;
+    QMenu *m_windowsMenu = nullptr;
+    QList<QAction *> m_windowListActions;
+    QPointer<QActionGroup> m_windowGroup;
+    QString m_commandLine;
+    std::map<EditorKind, EditorFactory> m_factories;
+    std::map<EditorKind, QPointer<EditorWindow>> m_editors;
+};
+
+} // namespace tq

@@ -1,0 +1,188 @@
+// Opening, saving and closing the editors; the menus follow the open flags.
+#include "shell/editorwindow.h"
+#include "shell/frmmain.h"
+#include "shell/model/miscfunctions.h"
+#include "shell/model/shared.h"
+#include "shell/showstatus.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace tq {
+
+namespace {
+bool isOpen(EditorKind kind)
+{
+    return shared().*(editorInfo(kind).flag);
+}
+
+// The orders in which the group commands visit the editors.
+constexpr EditorKind kSaveAllOrder[] = {EditorKind::PedStats, EditorKind::PedGroup, EditorKind::CarCol,
+                                        EditorKind::Ide,      EditorKind::Weapon,   EditorKind::CarStats};
+constexpr EditorKind kCloseOrder[] = {EditorKind::PedStats, EditorKind::PedGroup, EditorKind::CarCol,
+                                      EditorKind::Ide,      EditorKind::Weapon,   EditorKind::CarStats,
+                                      EditorKind::FlightViewer};
+constexpr EditorKind kEditorMenuOrder[] = {EditorKind::PedGroup, EditorKind::PedStats, EditorKind::CarCol,
+                                           EditorKind::Ide,      EditorKind::Weapon,   EditorKind::CarStats,
+                                           EditorKind::FlightViewer};
+} // namespace
+
+void frmmain::registerEditor(EditorKind kind, EditorFactory factory)
+{
+    m_factories[kind] = std::move(factory);
+    item(editorInfo(kind).editorItem)->setEnabled(!isOpen(kind));
+}
+
+EditorWindow *frmmain::editor(EditorKind kind) const
+{
+    const auto it = m_editors.find(kind);
+    return it == m_editors.end() ? nullptr : it->second.data();
+}
+
+void frmmain::connectLifecycle()
+{
+    // Until an editor is registered its Editor item stays disabled.
+    for (const EditorInfo &info : editorInfos()) {
+        item(info.editorItem)->setEnabled(false);
+        connect(item(info.editorItem), &QAction::triggered, this, [this, kind = info.kind] { openEditor(kind); });
+        if (info.saveItem) {
+            connect(item(info.saveItem), &QAction::triggered, this, [this, kind = info.kind] { saveEditor(kind, false); });
+            connect(item(info.strItem), &QAction::triggered, this, [this, kind = info.kind] { saveEditor(kind, true); });
+        }
+    }
+    connect(menu("mnufile"), &QMenu::aboutToShow, this, &frmmain::mnufile_DropDown);
+    connect(menu("mnueditor"), &QMenu::aboutToShow, this, &frmmain::mnueditor_DropDown);
+    connect(menu("mnuoptions"), &QMenu::aboutToShow, this, &frmmain::mnuoptions_DropDown);
+    connect(menu("mnusave"), &QMenu::aboutToShow, this, &frmmain::mnusave_DropDown);
+    connect(menu("mnustr"), &QMenu::aboutToShow, this, &frmmain::mnustr_DropDown);
+    connect(item("mnusaveall"), &QAction::triggered, this, &frmmain::mnusaveall_Click);
+    connect(item("mnuminimize"), &QAction::triggered, this, &frmmain::mnuminimize_Click);
+    connect(item("mnucloseall"), &QAction::triggered, this, [this] { mnucloseall_Click(); });
+    connect(item("mnuclose"), &QAction::triggered, this, &frmmain::mnuclose_Click);
+}
+
+void frmmain::openEditor(EditorKind kind)
+{
+    const EditorInfo &info = editorInfo(kind);
+    const auto factory = m_factories.find(kind);
+    if (factory == m_factories.end())
+        return;
+    if (kind != EditorKind::PedGroup && kind != EditorKind::FlightViewer)
+        ShowStatus(QStringLiteral("info"), QString::fromLatin1(info.openStatus));
+    EditorWindow *w = editor(kind);
+    if (!w) {
+        w = factory->second();
+        m_editors[kind] = w;
+        addChild(w);
+    } else if (QWidget *sub = w->parentWidget()) {
+        sub->show();
+        m_mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(sub));
+    }
+    shared().*(info.flag) = true;
+    if (kind == EditorKind::FlightViewer)
+        return;
+    w->LoadFile();
+    item(info.editorItem)->setEnabled(false);
+    item(info.saveItem)->setEnabled(true);
+}
+
+void frmmain::saveEditor(EditorKind kind, bool rootFolder)
+{
+    if (EditorWindow *w = editor(kind); w && isOpen(kind))
+        w->SaveFile(rootFolder);
+}
+
+void frmmain::mnufile_DropDown()
+{
+    bool any = false;
+    for (const EditorInfo &info : editorInfos())
+        any = any || (info.kind != EditorKind::FlightViewer && isOpen(info.kind));
+    menu("mnusave")->menuAction()->setEnabled(any);
+    menu("mnustr")->menuAction()->setEnabled(any);
+    item("mnusaveall")->setEnabled(any);
+}
+
+void frmmain::mnueditor_DropDown()
+{
+    for (EditorKind kind : kEditorMenuOrder)
+        item(editorInfo(kind).editorItem)->setEnabled(!isOpen(kind) && m_factories.count(kind));
+}
+
+void frmmain::mnuoptions_DropDown()
+{
+    for (const EditorInfo &info : editorInfos()) {
+        if (info.optionsMenu)
+            menu(info.optionsMenu)->menuAction()->setEnabled(isOpen(info.kind));
+    }
+}
+
+void frmmain::mnusave_DropDown()
+{
+    for (const EditorInfo &info : editorInfos()) {
+        if (info.saveItem)
+            item(info.saveItem)->setEnabled(isOpen(info.kind));
+    }
+}
+
+void frmmain::mnustr_DropDown()
+{
+    for (const EditorInfo &info : editorInfos()) {
+        if (info.strItem)
+            item(info.strItem)->setEnabled(isOpen(info.kind));
+    }
+    ShowStatus(QStringLiteral("help"), QStringLiteral("Using ") + QuoteText(QStringLiteral("Save To Root"))
+                                           + QStringLiteral(" options will save to ")
+                                           + QuoteText(QStringLiteral("c:\\file.name"))
+                                           + QStringLiteral(" instead of your GTA3 data directory"));
+}
+
+void frmmain::mnusaveall_Click()
+{
+    for (EditorKind kind : kSaveAllOrder)
+        saveEditor(kind, false);
+    ShowStatus(QStringLiteral("info"), QStringLiteral("All files saved"));
+}
+
+void frmmain::mnuminimize_Click()
+{
+    // Each open editor, then its comment window: a companion window names its
+    // editor in the property "tqOwner".
+    for (EditorKind kind : kCloseOrder) {
+        EditorWindow *w = editor(kind);
+        if (!w || !isOpen(kind))
+            continue;
+        if (QWidget *sub = w->parentWidget())
+            sub->showMinimized();
+        for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
+            if (sub->widget() && sub->widget()->property("tqOwner").value<QObject *>() == w)
+                sub->showMinimized();
+        }
+    }
+}
+
+bool frmmain::mnucloseall_Click()
+{
+    bool allClosed = true;
+    for (EditorKind kind : kCloseOrder) {
+        EditorWindow *w = editor(kind);
+        if (!w)
+            continue;
+        if (!w->closeWindow())
+            allClosed = false;
+    }
+    return allClosed;
+}
+
+void frmmain::mnuclose_Click()
+{
+    // Cancel in an editor's save question keeps the program running, so that
+    // nothing unsaved is lost by answering it.
+    if (!mnucloseall_Click())
+        return;
+    m_mdi->closeAllSubWindows();
+    emit quitRequested();
+}
+
+} // namespace tq

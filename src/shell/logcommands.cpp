@@ -1,0 +1,7 @@
+#include "shell/frmmain.h"
+
+namespace tq {
+
+void frmmain::connectLog() {}
+
+} // namespace tq
