@@ -1,0 +1,59 @@
+#pragma once
+#include "handling/model/handlingrecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace tq {
+
+// Patterns (tq::Like, whole line, case-sensitive) of the comment lines that
+// are not kept in the comment text: the lines the writer makes itself, author
+// lines, creation lines and ";-" followed by a digit.
+extern const std::array<const char *, 6> CommentFilters;
+bool isFilteredComment(const QString &line);
+
+// The columns of a data line: any run of blanks and tabs is one separator and
+// "~" separates too. A line that begins with a blank or tab has an empty first
+// column; trailing blanks or tabs give one empty last column.
+QStringList splitHandlingLine(const QString &line);
+
+// Fills a car from a data line. Field 0 becomes `newName` when that is not
+// empty, else the first column. A drive, engine or light code becomes its word;
+// any other token is kept as it is. Columns after the 32nd are ignored.
+// Returns false and sets `error` when the line has fewer than 32 columns; the
+// record is left as it was then.
+bool ParseHandlingLine(HandlingRecord &record, const QString &line, const QString &newName, QString &error);
+// The same for slot `slot` of a table; a slot outside 0 to 200 is an error.
+bool ParseHandlingLine(HandlingTable &table, int slot, const QString &line, const QString &newName, QString &error);
+
+// The data line the writer makes for a car, without its line end: the Name,
+// tabs by its length, then every other field and a tab, codes for words.
+QString handlingDataLine(const HandlingRecord &record);
+// "; A", three tabs, then "B" to "AF" each followed by a tab.
+QString handlingLetterLine();
+// "; NAME", three tabs, then the title words of columns B to AF, each followed by a tab.
+QString handlingTitleLine();
+
+// Why a car cannot be written so that it reads back the same, or "" when it
+// can: a field that is empty, holds a blank, tab, "~", a line break or a
+// character the single-byte file cannot hold, or a Name beginning with ";".
+// The text, a clause such as "car 'BUS' #4, MASS (Mass) is empty", names the
+// car (Name and slot + 1) and the field. A slot not in use has no problem.
+QString handlingRecordProblem(const HandlingRecord &record, int slot);
+
+// The backup copy's line of a car: the first line that begins with `name`
+// (case-sensitive, so a longer name that begins with it matches too). False
+// when there is none or the name is empty.
+bool findBackupLine(const QString &backupText, const QString &name, QString &line);
+
+// Where the files live.
+QString handlingFilePath();   // the game folder's data/handling.cfg, in whatever case it exists
+QString handlingBackupPath(); // handling.backup in the program folder
+// The file a save writes: the drive-C stand-in's handling.cfg when RootFolder,
+// else the game folder's (an existing Data/HANDLING.CFG is the one replaced).
+// Returns false and sets `error` when no game folder is set.
+bool handlingTargetPath(bool RootFolder, QString &path, QString &error);
+
+} // namespace tq

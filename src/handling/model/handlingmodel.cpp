@@ -1,0 +1,258 @@
+#include "handling/model/handlingmodel.h"
+
+#include "handling/model/handlingfile.h"
+#include "shell/model/miscfunctions.h"
+
+#include <QDir>
+#include <QIODevice>
+
+#include <memory>
+
+namespace tq {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString nativeName(const QString &path)
+{
+    return QuoteText(QDir::toNativeSeparators(path));
+}
+
+// "Cannot read 'file': detail", or the detail alone with a capital when there
+// is no file name.
+QString readError(const QString &fileName, const QString &detail)
+{
+    if (!fileName.isEmpty())
+        return QStringLiteral("Cannot read %1: %2").arg(nativeName(fileName), detail);
+    QString text = detail;
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from] == u' ')
+        ++from;
+    while (to > from && text[to - 1] == u' ')
+        --to;
+    return text.mid(from, to - from);
+}
+
+QString backupLabel(const QString &backupName)
+{
+    return nativeName(backupName.isEmpty() ? QStringLiteral("handling.backup") : backupName);
+}
+
+} // namespace
+
+bool HandlingModel::load(const QString &text, const EventPump &pump, QString &error, const QString &fileName)
+{
+    // Read into a fresh table so that a failed load leaves this one alone.
+    auto fresh = std::make_unique<HandlingTable>();
+    QString newComments;
+    int count = 0;
+    bool seenCar = false;
+    const QStringList lines = splitLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        const qsizetype lineNumber = i + 1;
+        if (line.isEmpty()) {
+            // skipped wherever it stands
+        } else if (line.front() == u';') {
+            if (!seenCar && !isFilteredComment(line))
+                newComments += line + kCrLf;
+        } else {
+            seenCar = true;
+            if (count >= kHandlingSlots) {
+                error = readError(fileName, QStringLiteral("line %1 holds car %2, and the editor holds at most %3 cars")
+                                                .arg(lineNumber)
+                                                .arg(count + 1)
+                                                .arg(kHandlingSlots));
+                return false;
+            }
+            QString why;
+            if (!ParseHandlingLine(*fresh, count, line, QString(), why)) {
+                error = readError(fileName, QStringLiteral("line %1 has %2 of the %3 columns of a car")
+                                                .arg(lineNumber)
+                                                .arg(splitHandlingLine(line).size())
+                                                .arg(HandlingRecord::kFieldCount));
+                return false;
+            }
+            ++count;
+        }
+        if (pump)
+            pump();
+    }
+    if (newComments.endsWith(kCrLf))
+        newComments.chop(2);
+    table = std::move(*fresh);
+    LastCar = count - 1;
+    comments = newComments;
+    return true;
+}
+
+bool HandlingModel::load(QIODevice &device, const EventPump &pump, QString &error, const QString &fileName)
+{
+    if (!device.isReadable()) {
+        error = readError(fileName, device.errorString());
+        return false;
+    }
+    return load(fromFileBytes(device.readAll()), pump, error, fileName);
+}
+
+bool HandlingModel::fileText(const QString &versionText, const QString &dateTimeText, QString &text, QString &error,
+                             const QString &path) const
+{
+    const auto refuse = [&](const QString &why) {
+        error = path.isEmpty() ? QStringLiteral("Cannot save: %1").arg(why)
+                               : QStringLiteral("Cannot save %1: %2").arg(nativeName(path), why);
+        return false;
+    };
+
+    const QString commentText = trimBlanks(comments);
+    const QStringList commentLines = commentText.isEmpty() ? QStringList{QString()} : splitLines(commentText);
+    for (qsizetype i = 0; i < commentLines.size(); ++i) {
+        const QString &line = commentLines[i];
+        // A line that does not begin with ";" would be read back as a car.
+        if (!line.isEmpty() && line.front() != u';')
+            return refuse(QStringLiteral("comment line %1 does not begin with ';'").arg(i + 1));
+        for (const QChar c : line) {
+            if (c.unicode() > 0xFF)
+                return refuse(QStringLiteral("comment line %1 holds the character '%2', which the file cannot hold")
+                                  .arg(i + 1)
+                                  .arg(c));
+        }
+    }
+    for (int slot = 0; slot < kHandlingSlots; ++slot) {
+        const QString problem = handlingRecordProblem(car(slot), slot);
+        if (!problem.isEmpty())
+            return refuse(problem);
+    }
+
+    const QString letters = handlingLetterLine();
+    const QString titles = handlingTitleLine();
+    QString out;
+    out.reserve(64 * 1024);
+    out += QStringLiteral("; Generated By Tarnquill ") + versionText + QStringLiteral(" On ") + dateTimeText + kCrLf;
+    for (const QString &line : commentLines)
+        out += line + kCrLf;
+    out += letters + kCrLf;
+    out += titles + kCrLf;
+    for (const HandlingRecord &record : table) {
+        if (record.inUse())
+            out += handlingDataLine(record) + kCrLf;
+    }
+    out += titles + kCrLf;
+    out += letters + kCrLf;
+    out += QStringLiteral(";") + kCrLf;
+    out += QStringLiteral(";the end") + kCrLf;
+    text = out;
+    return true;
+}
+
+HandlingStatus HandlingModel::RemoveCar(int slot)
+{
+    if (slot < 0 || slot > LastCar)
+        return {QStringLiteral("error"), QStringLiteral("No car is selected to remove"), false};
+    for (int i = slot; i < LastCar; ++i)
+        car(i) = std::move(car(i + 1));
+    car(LastCar).clear();
+    --LastCar;
+    return {QStringLiteral("info"), QStringLiteral("Vehicle has been removed"), true};
+}
+
+HandlingStatus HandlingModel::RestoreOriginalLine(int slot, const QString &backupText, const QString &backupName)
+{
+    if (slot < 0 || slot > LastCar)
+        return {QStringLiteral("error"), QStringLiteral("No car is selected to restore"), false};
+    const QString name = car(slot)[HandlingRecord::Name];
+    QString line;
+    if (!findBackupLine(backupText, name, line))
+        return {QStringLiteral("info"), QStringLiteral("Could not find original line for ") + QuoteText(name), false};
+    QString why;
+    if (!ParseHandlingLine(car(slot), line, QString(), why)) {
+        return {QStringLiteral("error"),
+                QStringLiteral("The original line for %1 in %2 has %3 of the %4 columns of a car; the car was not changed")
+                    .arg(QuoteText(name), backupLabel(backupName))
+                    .arg(splitHandlingLine(line).size())
+                    .arg(HandlingRecord::kFieldCount),
+                false};
+    }
+    return {QStringLiteral("info"), QStringLiteral("Original line for %1 restored.").arg(QuoteText(name)), true};
+}
+
+HandlingStatus HandlingModel::AddNewCar(const QString &newName, const QString &sourceName, const QString &backupText,
+                                        const QString &backupName)
+{
+    if (newName.isEmpty() || sourceName.isEmpty())
+        return {};
+    if (isFull()) {
+        return {QStringLiteral("error"),
+                QStringLiteral("There is no room for another car: the editor holds at most %1 cars").arg(kHandlingSlots),
+                false};
+    }
+    QString line;
+    if (!findBackupLine(backupText, sourceName, line)) {
+        return {QStringLiteral("info"), QStringLiteral("Could not find the original %1 stats.").arg(QuoteText(sourceName)),
+                false};
+    }
+    QString why;
+    if (!ParseHandlingLine(car(LastCar + 1), line, newName.toUpper(), why)) {
+        return {QStringLiteral("error"),
+                QStringLiteral("The original line for %1 in %2 has %3 of the %4 columns of a car; no car was added")
+                    .arg(QuoteText(sourceName), backupLabel(backupName))
+                    .arg(splitHandlingLine(line).size())
+                    .arg(HandlingRecord::kFieldCount),
+                false};
+    }
+    ++LastCar;
+    return {QStringLiteral("info"),
+            QStringLiteral("New car %1 has been created using the original %2 stats.")
+                .arg(QuoteText(newName), QuoteText(sourceName)),
+            true};
+}
+
+HandlingStatus HandlingModel::applyPreset(std::initializer_list<std::pair<int, const char *>> values,
+                                          const char *message)
+{
+    for (int slot = 0; slot <= LastCar; ++slot) {
+        for (const auto &[field, value] : values)
+            car(slot)[field] = QString::fromLatin1(value);
+    }
+    return {QStringLiteral("info"), QString::fromLatin1(message), LastCar >= 0};
+}
+
+HandlingStatus HandlingModel::AllFours()
+{
+    return applyPreset({{HandlingRecord::DriveType, "All Wheels"}}, "All vehicles are now 4x4's");
+}
+
+HandlingStatus HandlingModel::NoFlips()
+{
+    return applyPreset({{HandlingRecord::CenterMassZ, "-1"}}, "All vehicles will now be more stable");
+}
+
+HandlingStatus HandlingModel::FastCars()
+{
+    return applyPreset({{HandlingRecord::Velocity, "500"}, {HandlingRecord::Acceleration, "50"}},
+                       "All vehicles are now using the maximum velocity and acceleration");
+}
+
+HandlingStatus HandlingModel::MonsterTrucks()
+{
+    return applyPreset({{HandlingRecord::SuspensionUpper, "0.84"},
+                        {HandlingRecord::SuspensionLower, "-0.85"},
+                        {HandlingRecord::SuspensionBias, "5"}},
+                       "Vehicles turned into monster trucks. Use the tire modes in the default.ide editor to complete");
+}
+
+HandlingStatus HandlingModel::NoDamage()
+{
+    return applyPreset({{HandlingRecord::CollisionMultiplier, "0.0"}},
+                       "All vehicles will now take no damage, unless they are flipped over");
+}
+
+} // namespace tq

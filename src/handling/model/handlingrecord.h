@@ -1,0 +1,91 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace tq {
+
+// One car of handling.cfg: the 32 columns of its line as text, kept exactly as
+// read so that an unchanged car is written back character for character. The
+// drive, engine and light fields hold their words (see the code tables).
+struct HandlingRecord {
+    enum Field : int {
+        Name,
+        Mass,
+        DimX,
+        DimY,
+        DimZ,
+        CenterMassX,
+        CenterMassY,
+        CenterMassZ,
+        PercentSubmerged,
+        TractionMultiplier,
+        TractionLoss,
+        TractionBias,
+        Gears,
+        Velocity,
+        Acceleration,
+        DriveType,
+        EngineType,
+        Deceleration,
+        BrakeBias,
+        ABS,
+        SteeringLock,
+        SuspensionForce,
+        SuspensionDamping,
+        SeatOffset,
+        CollisionMultiplier,
+        MonetaryValue,
+        SuspensionUpper,
+        SuspensionLower,
+        SuspensionBias,
+        Flags,
+        FrontLights,
+        RearLights,
+    };
+    static constexpr int kFieldCount = 32;
+
+    std::array<QString, kFieldCount> fields;
+
+    QString &operator[](int field) { return fields[static_cast<std::size_t>(field)]; }
+    const QString &operator[](int field) const { return fields[static_cast<std::size_t>(field)]; }
+
+    // A slot is in use while its Name is not empty.
+    bool inUse() const { return !fields[Name].isEmpty(); }
+    void clear() { fields.fill(QString()); }
+
+    bool operator==(const HandlingRecord &) const = default;
+};
+
+// The editor holds at most this many cars, slots 0 to 200.
+inline constexpr int kHandlingSlots = 201;
+using HandlingTable = std::array<HandlingRecord, kHandlingSlots>;
+
+// The name of a field in code ("DimX"), and its heading in the written title
+// line ("DIM-X"; "; NAME" for the first column).
+QString handlingFieldName(int field);
+QString handlingTitleWord(int field);
+// The column letters of the file: "A" to "Z", then "AA" to "AF".
+QString handlingColumnLetter(int field);
+
+// A code of the file and the word the editor shows for it.
+struct HandlingCode {
+    const char *code;
+    const char *word;
+};
+extern const std::array<HandlingCode, 3> DriveCodes;
+extern const std::array<HandlingCode, 3> EngineCodes;
+extern const std::array<HandlingCode, 4> LightCodes;
+
+// True for the four fields that hold a word in memory and a code in the file.
+bool isHandlingCodeField(int field);
+// The word of a code of a code field, compared exactly. A code that is none of
+// the table's comes back unchanged, so that it is written back as it was read.
+QString handlingCodeToWord(int field, const QString &code);
+// The code of a word of a code field; a text that is no word comes back unchanged.
+QString handlingWordToCode(int field, const QString &word);
+// The words of a code field in table order (for the window's lists).
+QStringList handlingCodeWords(int field);
+
+} // namespace tq
