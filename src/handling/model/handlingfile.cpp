@@ -31,6 +31,7 @@ QStringList splitHandlingLine(const QString &line)
     QString text = line;
     CollapseRuns(QStringLiteral("\t"), QStringLiteral(" "), text);
     CollapseRuns(QStringLiteral(" "), QStringLiteral("~"), text);
+    text += u'~';
     // Every column now ends at a "~"; the text after the last one is no column.
     QStringList tokens = text.split(u'~');
     tokens.removeLast();

@@ -1,0 +1,352 @@
+#include "handling/model/handlingfile.h"
+#include "handling/model/handlingmodel.h"
+#include "handlingtestdata.h"
+#include "platform/model/textfile.h"
+#include "support/testenv.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace tq;
+using tq::test::carLine;
+using tq::test::TestEnv;
+using tq::test::validCar;
+
+namespace {
+
+// A model of the named cars in slots 0, 1, 2 ...
+HandlingModel carsNamed(const QStringList &names)
+{
+    HandlingModel model;
+    for (int i = 0; i < names.size(); ++i)
+        model.car(i) = validCar(names[i]);
+    model.LastCar = int(names.size()) - 1;
+    return model;
+}
+
+QStringList namesOf(const HandlingModel &model)
+{
+    QStringList names;
+    for (const HandlingRecord &record : model.table) {
+        if (record.inUse())
+            names << record[HandlingRecord::Name];
+    }
+    return names;
+}
+
+QString fixtureBackup()
+{
+    return fromFileBytes(TestEnv::readFile(TestEnv::fixture(QStringLiteral("backups/handling.backup"))));
+}
+
+HandlingModel fixtureModel()
+{
+    HandlingModel model;
+    QString error;
+    const QString text = fromFileBytes(TestEnv::readFile(TestEnv::fixture(QStringLiteral("game/data/handling.cfg"))));
+    if (!model.load(text, {}, error))
+        qWarning("fixture: %s", qPrintable(error));
+    return model;
+}
+
+int slotOf(const HandlingModel &model, const QString &name)
+{
+    for (int slot = 0; slot <= model.LastCar; ++slot) {
+        if (model.car(slot)[HandlingRecord::Name] == name)
+            return slot;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestHandlingCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void presets_data();
+    void presets();
+    void removeCar_data();
+    void removeCar();
+    void removeRefused();
+    void findBackupLine_data();
+    void findBackupLine();
+    void restoreFromFixtureBackup();
+    void restoreTakesEarlierPrefixLine();
+    void restoreFailures();
+    void addNewCar();
+    void addNewCarRefused();
+    void missingBackupNamesFile();
+};
+
+void TestHandlingCommands::presets_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QList<int>>("fields");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("AllFours") << QStringLiteral("AllFours") << QList<int>{HandlingRecord::DriveType}
+                              << QStringList{"All Wheels"} << QStringLiteral("All vehicles are now 4x4's");
+    QTest::newRow("NoFlips") << QStringLiteral("NoFlips") << QList<int>{HandlingRecord::CenterMassZ} << QStringList{"-1"}
+                             << QStringLiteral("All vehicles will now be more stable");
+    QTest::newRow("FastCars") << QStringLiteral("FastCars")
+                              << QList<int>{HandlingRecord::Velocity, HandlingRecord::Acceleration}
+                              << QStringList{"500", "50"}
+                              << QStringLiteral("All vehicles are now using the maximum velocity and acceleration");
+    QTest::newRow("MonsterTrucks")
+        << QStringLiteral("MonsterTrucks")
+        << QList<int>{HandlingRecord::SuspensionUpper, HandlingRecord::SuspensionLower, HandlingRecord::SuspensionBias}
+        << QStringList{"0.84", "-0.85", "5"}
+        << QStringLiteral("Vehicles turned into monster trucks. Use the tire modes in the default.ide editor to complete");
+    QTest::newRow("NoDamage") << QStringLiteral("NoDamage") << QList<int>{HandlingRecord::CollisionMultiplier}
+                              << QStringList{"0.0"}
+                              << QStringLiteral("All vehicles will now take no damage, unless they are flipped over");
+}
+
+void TestHandlingCommands::presets()
+{
+    QFETCH(QString, preset);
+    QFETCH(QList<int>, fields);
+    QFETCH(QStringList, values);
+    QFETCH(QString, message);
+
+    HandlingModel model = carsNamed({"BUS", "TAXI", "BANSHEE"});
+    // A car past LastCar is not touched (it never exists while the window keeps the invariant).
+    model.car(5) = validCar(QStringLiteral("OUTSIDE"));
+    const HandlingModel before = model;
+
+    HandlingStatus status;
+    if (preset == u"AllFours")
+        status = model.AllFours();
+    else if (preset == u"NoFlips")
+        status = model.NoFlips();
+    else if (preset == u"FastCars")
+        status = model.FastCars();
+    else if (preset == u"MonsterTrucks")
+        status = model.MonsterTrucks();
+    else
+        status = model.NoDamage();
+
+    QCOMPARE(status.kind, QStringLiteral("info"));
+    QCOMPARE(status.text, message);
+    QVERIFY(status.changed);
+    for (int slot = 0; slot < kHandlingSlots; ++slot) {
+        for (int k = 0; k < HandlingRecord::kFieldCount; ++k) {
+            const qsizetype i = fields.indexOf(k);
+            const QString expected = slot <= 2 && i >= 0 ? values[i] : before.car(slot)[k];
+            QCOMPARE(model.car(slot)[k], expected);
+        }
+    }
+    // The drive word is written as its code.
+    if (preset == u"AllFours")
+        QCOMPARE(splitHandlingLine(handlingDataLine(model.car(0))).value(HandlingRecord::DriveType), QStringLiteral("4"));
+}
+
+void TestHandlingCommands::removeCar_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QStringList>("remaining");
+    QTest::newRow("first") << 0 << QStringList{"TAXI", "BANSHEE", "BUS"};
+    QTest::newRow("middle") << 1 << QStringList{"STINGER", "BANSHEE", "BUS"};
+    QTest::newRow("last") << 3 << QStringList{"STINGER", "TAXI", "BANSHEE"};
+}
+
+void TestHandlingCommands::removeCar()
+{
+    QFETCH(int, slot);
+    QFETCH(QStringList, remaining);
+
+    HandlingModel model = carsNamed({"STINGER", "TAXI", "BANSHEE", "BUS"});
+    model.car(2)[HandlingRecord::Mass] = QStringLiteral("1234.5");
+    const HandlingStatus status = model.RemoveCar(slot);
+    QCOMPARE(status.kind, QStringLiteral("info"));
+    QCOMPARE(status.text, QStringLiteral("Vehicle has been removed"));
+    QVERIFY(status.changed);
+    QCOMPARE(model.LastCar, 2);
+    QCOMPARE(namesOf(model), remaining);
+    // The old last slot is empty in every field, so a save does not write it again.
+    QCOMPARE(model.car(3), HandlingRecord());
+    // Whole cars move, not just their names.
+    const int banshee = slotOf(model, QStringLiteral("BANSHEE"));
+    QCOMPARE(model.car(banshee)[HandlingRecord::Mass], QStringLiteral("1234.5"));
+
+    QString text, error;
+    QVERIFY(model.fileText(QStringLiteral("V1.2"), QStringLiteral("now"), text, error));
+    HandlingModel again;
+    QVERIFY(again.load(text, {}, error));
+    QCOMPARE(namesOf(again), remaining);
+}
+
+void TestHandlingCommands::removeRefused()
+{
+    HandlingModel model = carsNamed({"BUS"});
+    for (int slot : {-1, 1}) {
+        const HandlingStatus status = model.RemoveCar(slot);
+        QCOMPARE(status.kind, QStringLiteral("error"));
+        QVERIFY(!status.changed);
+        QCOMPARE(model.LastCar, 0);
+    }
+    // The only car can go; then nothing is left to remove.
+    QVERIFY(model.RemoveCar(0).changed);
+    QCOMPARE(model.LastCar, -1);
+    QVERIFY(!model.car(0).inUse());
+    QVERIFY(!model.RemoveCar(0).changed);
+}
+
+void TestHandlingCommands::findBackupLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("exact") << QStringLiteral("TAXI") << QStringLiteral("TAXI 1");
+    QTest::newRow("earlier longer name") << QStringLiteral("BUS") << QStringLiteral("BUSDEPOT 2");
+    QTest::newRow("case-sensitive") << QStringLiteral("bus") << QStringLiteral("bus 4");
+    QTest::newRow("after a lone CR") << QStringLiteral("KURUMA") << QStringLiteral("KURUMA 5");
+    QTest::newRow("other case missing") << QStringLiteral("Kuruma") << QString();
+    QTest::newRow("missing") << QStringLiteral("STINGER") << QString();
+    QTest::newRow("empty name") << QString() << QString();
+}
+
+void TestHandlingCommands::findBackupLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    const QString backup = QStringLiteral("; BUS in a comment\r\nTAXI 1\r\nBUSDEPOT 2\r\nBUS 3\nbus 4\rKURUMA 5\r\n");
+    QString found = QStringLiteral("unset");
+    QCOMPARE(tq::findBackupLine(backup, name, found), !line.isEmpty());
+    QCOMPARE(found, line.isEmpty() ? QStringLiteral("unset") : line);
+}
+
+void TestHandlingCommands::restoreFromFixtureBackup()
+{
+    HandlingModel model = fixtureModel();
+    const int banshee = slotOf(model, QStringLiteral("BANSHEE"));
+    QVERIFY(banshee > 0);
+    QCOMPARE(model.car(banshee)[HandlingRecord::Mass], QStringLiteral("1650.0"));
+    model.car(banshee)[HandlingRecord::Flags] = QStringLiteral("FFFF");
+    const int lastCar = model.LastCar;
+
+    const HandlingStatus status = model.RestoreOriginalLine(banshee, fixtureBackup());
+    QCOMPARE(status.kind, QStringLiteral("info"));
+    QCOMPARE(status.text, QStringLiteral("Original line for 'BANSHEE' restored."));
+    QVERIFY(status.changed);
+    QCOMPARE(model.LastCar, lastCar);
+
+    QString line;
+    QVERIFY(tq::findBackupLine(fixtureBackup(), QStringLiteral("BANSHEE"), line));
+    HandlingRecord original;
+    QString error;
+    QVERIFY(ParseHandlingLine(original, line, QString(), error));
+    QCOMPARE(model.car(banshee), original);
+    QVERIFY(model.car(banshee)[HandlingRecord::Mass] != QStringLiteral("1650.0"));
+}
+
+void TestHandlingCommands::restoreTakesEarlierPrefixLine()
+{
+    // The fixture backup lists BUSDEPOT before BUS.
+    HandlingModel model = fixtureModel();
+    const int bus = slotOf(model, QStringLiteral("BUS"));
+    QVERIFY(bus > 0);
+    const HandlingStatus status = model.RestoreOriginalLine(bus, fixtureBackup());
+    QCOMPARE(status.text, QStringLiteral("Original line for 'BUS' restored."));
+    QCOMPARE(model.car(bus)[HandlingRecord::Name], QStringLiteral("BUSDEPOT"));
+}
+
+void TestHandlingCommands::restoreFailures()
+{
+    HandlingModel model = carsNamed({"BUS", "TAXI"});
+    const HandlingModel before = model;
+
+    HandlingStatus status = model.RestoreOriginalLine(1, QStringLiteral("BUS 1 2 3\r\n"));
+    QCOMPARE(status.kind, QStringLiteral("info"));
+    QCOMPARE(status.text, QStringLiteral("Could not find original line for 'TAXI'"));
+    QVERIFY(!status.changed);
+
+    // A damaged backup line changes nothing.
+    status = model.RestoreOriginalLine(1, QStringLiteral("TAXI 1 2 3\r\n"), QStringLiteral("/prog/handling.backup"));
+    QCOMPARE(status.kind, QStringLiteral("error"));
+    QCOMPARE(status.text, QStringLiteral("The original line for 'TAXI' in '/prog/handling.backup' has 4 of the 32 columns "
+                                         "of a car; the car was not changed"));
+    QVERIFY(!status.changed);
+
+    status = model.RestoreOriginalLine(2, carLine(QStringLiteral("TAXI")));
+    QCOMPARE(status.kind, QStringLiteral("error"));
+    QVERIFY(model.table == before.table);
+}
+
+void TestHandlingCommands::addNewCar()
+{
+    HandlingModel model = fixtureModel();
+    const int lastCar = model.LastCar;
+
+    const HandlingStatus status = model.AddNewCar(QStringLiteral("myRide"), QStringLiteral("KURUMA"), fixtureBackup());
+    QCOMPARE(status.kind, QStringLiteral("info"));
+    QCOMPARE(status.text, QStringLiteral("New car 'myRide' has been created using the original 'KURUMA' stats."));
+    QVERIFY(status.changed);
+    QCOMPARE(model.LastCar, lastCar + 1);
+    const HandlingRecord &added = model.car(model.LastCar);
+    QCOMPARE(added[HandlingRecord::Name], QStringLiteral("MYRIDE"));
+
+    QString line, error;
+    QVERIFY(tq::findBackupLine(fixtureBackup(), QStringLiteral("KURUMA"), line));
+    HandlingRecord kuruma;
+    QVERIFY(ParseHandlingLine(kuruma, line, QStringLiteral("MYRIDE"), error));
+    QCOMPARE(added, kuruma);
+
+    // The source name is compared case-sensitively.
+    const HandlingStatus missing = model.AddNewCar(QStringLiteral("OTHER"), QStringLiteral("kuruma"), fixtureBackup());
+    QCOMPARE(missing.kind, QStringLiteral("info"));
+    QCOMPARE(missing.text, QStringLiteral("Could not find the original 'kuruma' stats."));
+    QVERIFY(!missing.changed);
+    QCOMPARE(model.LastCar, lastCar + 1);
+}
+
+void TestHandlingCommands::addNewCarRefused()
+{
+    const QString backup = carLine(QStringLiteral("KURUMA"));
+
+    // Empty answers end without a message.
+    HandlingModel model = carsNamed({"BUS"});
+    for (const auto &[name, source] : {std::pair{QString(), QStringLiteral("KURUMA")}, std::pair{QStringLiteral("NEW"), QString()}}) {
+        const HandlingStatus status = model.AddNewCar(name, source, backup);
+        QVERIFY(status.kind.isEmpty());
+        QVERIFY(!status.changed);
+    }
+    // A damaged source line adds nothing.
+    HandlingStatus status = model.AddNewCar(QStringLiteral("NEW"), QStringLiteral("KURUMA"), QStringLiteral("KURUMA 1 2"));
+    QCOMPARE(status.kind, QStringLiteral("error"));
+    QCOMPARE(model.LastCar, 0);
+    QVERIFY(!model.car(1).inUse());
+
+    // 201 cars: there is no slot 201.
+    QStringList names;
+    for (int i = 0; i < kHandlingSlots; ++i)
+        names << QStringLiteral("CAR%1").arg(i);
+    HandlingModel full = carsNamed(names);
+    QVERIFY(full.isFull());
+    status = full.AddNewCar(QStringLiteral("NEW"), QStringLiteral("KURUMA"), backup);
+    QCOMPARE(status.kind, QStringLiteral("error"));
+    QCOMPARE(status.text, QStringLiteral("There is no room for another car: the editor holds at most 201 cars"));
+    QVERIFY(!status.changed);
+    QCOMPARE(full.LastCar, 200);
+
+    // Room again after a removal.
+    QVERIFY(full.RemoveCar(0).changed);
+    QVERIFY(full.AddNewCar(QStringLiteral("NEW"), QStringLiteral("KURUMA"), backup).changed);
+    QCOMPARE(full.car(200)[HandlingRecord::Name], QStringLiteral("NEW"));
+}
+
+void TestHandlingCommands::missingBackupNamesFile()
+{
+    TestEnv env;
+    QCOMPARE(handlingBackupPath(), env.programDir() + QStringLiteral("handling.backup"));
+    QString text, error;
+    QVERIFY(readTextFile(handlingBackupPath(), text, error));
+    QVERIFY(text.contains(QStringLiteral("\nKURUMA")));
+    QVERIFY(QFile::remove(handlingBackupPath()));
+    QVERIFY(!readTextFile(handlingBackupPath(), text, error));
+    QVERIFY2(error.contains(handlingBackupPath()), qPrintable(error));
+}
+
+QTEST_GUILESS_MAIN(TestHandlingCommands)
+#include "tst_handlingcommands.moc"
