@@ -1,0 +1,258 @@
+// Opening, saving and closing editors through the main window, with a small
+// editor of our own standing in for the real ones.
+#include "shell/editorwindow.h"
+#include "shell/model/shared.h"
+#include "support/guitest.h"
+#include "support/mainfixture.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QtTest>
+
+using namespace tq;
+using namespace tq::test;
+
+namespace {
+QStringList journal; // what the test editors did, in order
+
+class TestEditor : public EditorWindow
+{
+public:
+    TestEditor(EditorKind kind, QString name, bool failLoading)
+        : m_kind(kind)
+        , m_name(std::move(name))
+        , m_fail(failLoading)
+    {
+        setWindowTitle(m_name);
+    }
+    void LoadFile() override
+    {
+        journal << QStringLiteral("load ") + m_name;
+        if (m_fail)
+            failLoad(QStringLiteral("File not found: ") + m_name);
+    }
+    bool SaveFile(bool RootFolder) override
+    {
+        journal << (RootFolder ? QStringLiteral("root ") : QStringLiteral("save ")) + m_name;
+        return !saveFails;
+    }
+    bool saveFails = false;
+
+protected:
+    bool &openFlag() override { return shared().*(editorInfo(m_kind).flag); }
+    QString saveQuestion() const override { return QStringLiteral("Save changes before closing ") + m_name + u'?'; }
+
+private:
+    EditorKind m_kind;
+    QString m_name;
+    bool m_fail;
+};
+
+struct Fixture : MainFixture {
+    Fixture()
+    {
+        journal.clear();
+        const std::pair<EditorKind, const char *> kinds[] = {
+            {EditorKind::CarCol, "colours"}, {EditorKind::Ide, "ide"},       {EditorKind::PedGroup, "pedgroups"},
+            {EditorKind::PedStats, "pedstats"}, {EditorKind::Weapon, "weapons"}, {EditorKind::CarStats, "handling"}};
+        for (const auto &[kind, name] : kinds) {
+            main->registerEditor(kind, [this, kind = kind, name = QString::fromLatin1(name)] {
+                return new TestEditor(kind, name, failing.contains(name));
+            });
+        }
+    }
+    bool open(const char *item) { return triggerAction(main.get(), QLatin1String(item)); }
+    bool enabled(const char *name)
+    {
+        QAction *a = main->item(name);
+        return a->isEnabled();
+    }
+    QStringList failing;
+};
+} // namespace
+
+class tst_lifecycle : public QObject
+{
+    Q_OBJECT
+private slots:
+    void unbuiltEditorsStayDisabled();
+    void openingSetsFlagAndMenus();
+    void failedLoadEndsClosed();
+    void saveItemsCallTheEditor();
+    void saveAllOrder();
+    void saveAllWithNothingOpen();
+    void saveToRootHelp();
+    void closeAllCancelAndNo();
+    void closeQuestionYesSavesFirst();
+    void failedSaveKeepsWindowOpen();
+    void closeKeepsProgramOnCancel();
+    void minimizeAllAndWindowList();
+};
+
+void tst_lifecycle::unbuiltEditorsStayDisabled()
+{
+    MainFixture f; // only the editors the program really has
+    openMenu(f.main.get(), QStringLiteral("mnueditor"));
+    QVERIFY(!f.main->item("mnuftw")->isEnabled());
+    QVERIFY(!f.main->item("mnucce")->isEnabled());
+}
+
+void tst_lifecycle::openingSetsFlagAndMenus()
+{
+    Fixture f;
+    QVERIFY(f.open("mnuwse"));
+    QVERIFY(shared().WeaponEditorOpen);
+    QCOMPARE(journal, QStringList{"load weapons"});
+    QCOMPARE(f.status(), QStringLiteral("Info: Loaded Weapon Stat Editor."));
+    QVERIFY(!f.enabled("mnuwse"));
+    openMenu(f.main.get(), QStringLiteral("mnueditor"));
+    QVERIFY(!f.enabled("mnuwse"));
+    QVERIFY(f.enabled("mnucce"));
+    openMenu(f.main.get(), QStringLiteral("mnufile"));
+    QVERIFY(f.main->menu("mnusave")->menuAction()->isEnabled());
+    openMenu(f.main.get(), QStringLiteral("mnusave"));
+    QVERIFY(f.enabled("mnusaveweaponstats"));
+    QVERIFY(!f.enabled("mnusavecarcols"));
+    openMenu(f.main.get(), QStringLiteral("mnuoptions"));
+    QVERIFY(f.main->menu("mnuoptwse")->menuAction()->isEnabled());
+    QVERIFY(!f.main->menu("mnuoptcse")->menuAction()->isEnabled());
+}
+
+void tst_lifecycle::failedLoadEndsClosed()
+{
+    Fixture f;
+    f.failing << QStringLiteral("colours");
+    QVERIFY(f.open("mnucce"));
+    QCOMPARE(f.status(), QStringLiteral("Error: File not found: colours."));
+    QVERIFY(!shared().CarColEditorOpen);
+    QTRY_VERIFY(f.main->mdiArea()->subWindowList().isEmpty());
+    QVERIFY(f.dialogs.seen.isEmpty()); // no save question
+    // The menus are put right when they open.
+    openMenu(f.main.get(), QStringLiteral("mnueditor"));
+    QVERIFY(f.enabled("mnucce"));
+    openMenu(f.main.get(), QStringLiteral("mnufile"));
+    QVERIFY(!f.main->menu("mnusave")->menuAction()->isEnabled());
+    QVERIFY(!f.enabled("mnusaveall"));
+}
+
+void tst_lifecycle::saveItemsCallTheEditor()
+{
+    Fixture f;
+    QVERIFY(f.open("mnucse"));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnustrcarstats")));
+    QCOMPARE(journal, (QStringList{"load handling", "save handling", "root handling"}));
+}
+
+void tst_lifecycle::saveAllOrder()
+{
+    Fixture f;
+    for (const char *opener : {"mnucse", "mnuwse", "mnucce", "mnupse", "mnudie", "mnupge"})
+        QVERIFY(f.open(opener));
+    journal.clear();
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveall")));
+    QCOMPARE(journal,
+             (QStringList{"save pedstats", "save pedgroups", "save colours", "save ide", "save weapons", "save handling"}));
+    QCOMPARE(f.status(), QStringLiteral("Info: All files saved."));
+}
+
+void tst_lifecycle::saveAllWithNothingOpen()
+{
+    Fixture f;
+    // The shortcut before the File menu ever opened: nothing to save, still reported.
+    f.main->item("mnusaveall")->trigger();
+    QVERIFY(journal.isEmpty());
+    QCOMPARE(f.status(), QStringLiteral("Info: All files saved."));
+    openMenu(f.main.get(), QStringLiteral("mnufile"));
+    QVERIFY(!f.enabled("mnusaveall"));
+}
+
+void tst_lifecycle::saveToRootHelp()
+{
+    Fixture f;
+    openMenu(f.main.get(), QStringLiteral("mnustr"));
+    QCOMPARE(f.status(), QStringLiteral("Help: Using 'Save To Root' options will save to 'c:\\file.name' instead of "
+                                        "your GTA3 data directory."));
+}
+
+void tst_lifecycle::closeAllCancelAndNo()
+{
+    Fixture f;
+    QVERIFY(f.open("mnuwse"));
+    QVERIFY(f.open("mnupse"));
+    // Close All asks the ped stats editor first, then the weapon editor.
+    f.dialogs.expectMessage(QStringLiteral("closing pedstats"), Answer::Cancel);
+    f.dialogs.expectMessage(QStringLiteral("closing weapons"), Answer::No);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnucloseall")));
+    QVERIFY(f.dialogs.allAnswered());
+    QVERIFY(shared().PedEditorOpen);
+    QVERIFY(!shared().WeaponEditorOpen);
+    QVERIFY(!journal.contains(QStringLiteral("save weapons")));
+    QTRY_COMPARE(f.main->mdiArea()->subWindowList().size(), 1);
+    QCOMPARE(f.dialogs.seen.front().title, QStringLiteral("Prompt"));
+    QCOMPARE(f.dialogs.seen.front().buttons, MsgButtons::YesNoCancel);
+    QCOMPARE(f.dialogs.seen.front().icon, MsgIcon::Exclamation);
+    QCOMPARE(f.dialogs.seen.front().defaultButton, Answer::Yes);
+    f.dialogs.expectMessage(QStringLiteral("closing pedstats"), Answer::No);
+}
+
+void tst_lifecycle::closeQuestionYesSavesFirst()
+{
+    Fixture f;
+    QVERIFY(f.open("mnucse"));
+    f.dialogs.expectMessage(QStringLiteral("closing handling"), Answer::Yes);
+    QVERIFY(f.main->editor(EditorKind::CarStats)->closeWindow());
+    QCOMPARE(journal, (QStringList{"load handling", "save handling"}));
+    QVERIFY(!shared().CarStatsEditorOpen);
+}
+
+void tst_lifecycle::failedSaveKeepsWindowOpen()
+{
+    Fixture f;
+    QVERIFY(f.open("mnucse"));
+    static_cast<TestEditor *>(f.main->editor(EditorKind::CarStats))->saveFails = true;
+    f.dialogs.expectMessage(QStringLiteral("closing handling"), Answer::Yes);
+    QVERIFY(!f.main->editor(EditorKind::CarStats)->closeWindow());
+    QVERIFY(shared().CarStatsEditorOpen);
+    QVERIFY(f.main->editor(EditorKind::CarStats));
+    f.dialogs.expectMessage(QStringLiteral("closing handling"), Answer::No);
+}
+
+void tst_lifecycle::closeKeepsProgramOnCancel()
+{
+    Fixture f;
+    QSignalSpy quit(f.main.get(), &frmmain::quitRequested);
+    QVERIFY(f.open("mnuwse"));
+    f.dialogs.expectMessage(QStringLiteral("closing weapons"), Answer::Cancel);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuclose")));
+    QCOMPARE(quit.count(), 0);
+    QVERIFY(shared().WeaponEditorOpen);
+    f.dialogs.expectMessage(QStringLiteral("closing weapons"), Answer::No);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuclose")));
+    QCOMPARE(quit.count(), 1);
+    QVERIFY(!shared().WeaponEditorOpen);
+}
+
+void tst_lifecycle::minimizeAllAndWindowList()
+{
+    Fixture f;
+    QVERIFY(f.open("mnuwse"));
+    QVERIFY(f.open("mnucce"));
+    openMenu(f.main.get(), QStringLiteral("mnuwindows"));
+    QStringList listed;
+    for (QAction *a : f.main->menu("mnuwindows")->actions())
+        if (a->isCheckable())
+            listed << a->text();
+    QCOMPARE(listed, (QStringList{"&1 weapons", "&2 colours"}));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuminimize")));
+    for (QMdiSubWindow *sub : f.main->mdiArea()->subWindowList())
+        QVERIFY(sub->isMinimized());
+    f.dialogs.expectMessage(QStringLiteral("closing colours"), Answer::No);
+    f.dialogs.expectMessage(QStringLiteral("closing weapons"), Answer::No);
+    QVERIFY(f.main->mnucloseall_Click());
+}
+
+QTEST_MAIN(tst_lifecycle)
+#include "tst_lifecycle.moc"
