@@ -17,6 +17,7 @@ class QMenu;
 namespace tq {
 
 class EditorWindow;
+class frmlog;
 
 // The main window: the MDI frame, its menus, the status line and the editors'
 // lifecycle. Every command of the program is reached from here.
@@ -101,6 +102,7 @@ private:
     QString m_commandLine;
     std::map<EditorKind, EditorFactory> m_factories;
     std::map<EditorKind, QPointer<EditorWindow>> m_editors;
+    QPointer<frmlog> m_log; // the open log window
 };
 
 } // namespace tq

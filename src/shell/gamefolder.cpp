@@ -1,11 +1,134 @@
+// File > Set GTA3 Directory and File > Restore BackUp.
+#include "shell/editorkind.h"
 #include "shell/frmmain.h"
+
+#include "platform/dialogs.h"
+#include "platform/model/folders.h"
+#include "platform/model/settings.h"
+#include "platform/model/textfile.h"
+#include "shell/model/miscfunctions.h"
+#include "shell/model/shared.h"
+#include "shell/showstatus.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
 
 namespace tq {
 
-void frmmain::connectFolderAndRestore() {}
+namespace {
+// Each Restore BackUp item: its editor, the game file and the backup copy
+// (the exact names of the copies shipped in the program folder).
+struct RestoreEntry {
+    EditorKind kind;
+    const char *originalfile;
+    const char *restorefile;
+};
 
-void frmmain::Restore(const QString &, const QString &) {}
+constexpr RestoreEntry kRestoreEntries[] = {
+    {EditorKind::CarCol, "carcols.dat", "carcols.backup"},
+    {EditorKind::CarStats, "handling.cfg", "handling.backup"},
+    {EditorKind::Ide, "default.ide", "default.backup"},
+    {EditorKind::PedGroup, "pedgrp.dat", "pedgrps.backup"},
+    {EditorKind::PedStats, "pedstats.dat", "pedstats.backup"},
+    {EditorKind::Weapon, "weapon.dat", "Weapon.BACKUP"},
+};
 
-void frmmain::mnurestorepedgroup_Click() {}
+// Where a Linux player's copy of the game usually lives: a Wine install.
+QString proposedFolder()
+{
+    return QDir::homePath() + QStringLiteral("/.wine/drive_c/Program Files/Rockstar Games/GTAIII/");
+}
+
+// "~" at the start of a typed folder stands for the home folder, as in a shell.
+QString expandHome(const QString &folder)
+{
+    if (folder == QStringLiteral("~") || folder.startsWith(QStringLiteral("~/")))
+        return QDir::homePath() + folder.mid(1);
+    return folder;
+}
+
+void mnusetdir_Click(frmmain &main)
+{
+    const QString current = reg::get(kDirPath);
+    const QString answer = dialogs().input(QStringLiteral("Enter your GTA3 directory or press cancel."),
+                                           QStringLiteral("Set Directory"),
+                                           current.isEmpty() ? proposedFolder() : current);
+    if (answer.isEmpty()) {
+        ShowStatus(QStringLiteral("error"), QStringLiteral("No path specified or user pressed cancel, no changes made"));
+        return;
+    }
+
+    const QString folder = normalizeFolder(expandHome(QString(answer).replace(u'\\', u'/')));
+    const QFileInfo exe(gameFile(folder, QStringLiteral("gta3.exe")));
+    if (!exe.isFile()) {
+        ShowStatus(QStringLiteral("error"), QStringLiteral("File not found: ")
+                                                + QuoteText(QDir::toNativeSeparators(exe.filePath()))
+                                                + QStringLiteral(". No changes have been made"));
+        return;
+    }
+    // An empty gta3.exe is no game: say so rather than doing nothing unseen.
+    if (exe.size() == 0) {
+        ShowStatus(QStringLiteral("error"), QStringLiteral("The file ")
+                                                + QuoteText(QDir::toNativeSeparators(exe.filePath()))
+                                                + QStringLiteral(" is empty. No changes have been made"));
+        return;
+    }
+
+    main.menu("mnueditor")->menuAction()->setEnabled(true);
+    reg::set(kDirPath, folder);
+    ShowStatus(QStringLiteral("info"), QStringLiteral("Directory verified and set to ") + QuoteText(folder));
+}
+
+void mnurestore_DropDown(frmmain &main)
+{
+    // A game file can be restored only while its editor holds no copy of it.
+    for (const RestoreEntry &entry : kRestoreEntries) {
+        const EditorInfo &info = editorInfo(entry.kind);
+        main.item(info.restoreItem)->setEnabled(!(shared().*(info.flag)));
+    }
+}
+} // namespace
+
+void frmmain::connectFolderAndRestore()
+{
+    connect(item("mnusetdir"), &QAction::triggered, this, [this] { mnusetdir_Click(*this); });
+    connect(menu("mnurestore"), &QMenu::aboutToShow, this, [this] { mnurestore_DropDown(*this); });
+    for (const RestoreEntry &entry : kRestoreEntries) {
+        QAction *a = item(editorInfo(entry.kind).restoreItem);
+        if (entry.kind == EditorKind::PedGroup) {
+            connect(a, &QAction::triggered, this, &frmmain::mnurestorepedgroup_Click);
+            continue;
+        }
+        connect(a, &QAction::triggered, this, [this, entry] {
+            Restore(QLatin1String(entry.originalfile), QLatin1String(entry.restorefile));
+        });
+    }
+}
+
+void frmmain::Restore(const QString &originalfile, const QString &restorefile)
+{
+    const QString dirPath = reg::get(kDirPath);
+    if (dirPath.isEmpty()) {
+        ShowStatus(QStringLiteral("error"), QStringLiteral("Please set your GTA3 directory first."));
+        return;
+    }
+    // The data folder and the file in it are found whatever the case of their
+    // letters; a missing file is created under its own name.
+    const QString dataFolder = gameFile(dirPath, QStringLiteral("data"));
+    const QString target = gameFile(dataFolder, originalfile);
+    QString error;
+    if (!copyFileOver(programFolder() + restorefile, target, error)) {
+        ShowStatus(QStringLiteral("error"), error);
+        return;
+    }
+    ShowStatus(QStringLiteral("info"), QStringLiteral("Backup file ") + QuoteText(originalfile) + QStringLiteral(" restored"));
+}
+
+void frmmain::mnurestorepedgroup_Click()
+{
+    Restore(QStringLiteral("pedgrp.dat"), QStringLiteral("pedgrps.backup"));
+}
 
 } // namespace tq

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+namespace tq {
+
+// Opens a web address in the user's browser; "http://" is put in front unless
+// the address is complete. Nothing is reported.
+void OpenWebPage(const QString &url, bool complete);
+
+// Opens a file of the game's data folder as a Manual Edit command says:
+// "file > program" or a bare file name (the text viewer). Returns false and
+// sets `error` when nothing could be opened.
+bool EditDataFile(const QString &cmd, QString &error);
+
+} // namespace tq

@@ -1,0 +1,287 @@
+// File > Set GTA3 Directory and File > Restore BackUp.
+#include "support/guitest.h"
+#include "support/mainfixture.h"
+
+#include "platform/model/settings.h"
+#include "shell/editorkind.h"
+#include "shell/editors.h"
+#include "shell/model/shared.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QtTest>
+
+using namespace tq;
+using namespace tq::test;
+
+namespace {
+const QString kPrompt = QStringLiteral("Enter your GTA3 directory or press cancel.");
+
+bool editorMenuEnabled(const MainFixture &f)
+{
+    return f.main->menu("mnueditor")->menuAction()->isEnabled();
+}
+} // namespace
+
+class tst_gamefolder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void setDirAcceptsGameFolder_data();
+    void setDirAcceptsGameFolder();
+    void setDirRejects_data();
+    void setDirRejects();
+    void setDirProposesFolder();
+    void setDirSurvivesRestart();
+
+    void restoreCopiesBackup_data();
+    void restoreCopiesBackup();
+    void restorePedGroupsFromShippedBackup();
+    void restoreFindsDataFolderWhateverCase();
+    void restoreFails_data();
+    void restoreFails();
+    void restoreItemsFollowOpenFlags();
+};
+
+void tst_gamefolder::setDirAcceptsGameFolder_data()
+{
+    QTest::addColumn<QString>("typed");    // relative to the sandbox game folder's parent
+    QTest::addColumn<QString>("exeName");  // name of gta3.exe in the folder
+
+    QTest::newRow("final slash") << QStringLiteral("game/") << QStringLiteral("gta3.exe");
+    QTest::newRow("no final slash") << QStringLiteral("game") << QStringLiteral("gta3.exe");
+    QTest::newRow("backslashes") << QStringLiteral("game\\") << QStringLiteral("gta3.exe");
+    QTest::newRow("exe in capitals") << QStringLiteral("game") << QStringLiteral("GTA3.EXE");
+}
+
+void tst_gamefolder::setDirAcceptsGameFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, exeName);
+
+    MainFixture f(false);
+    QVERIFY(!editorMenuEnabled(f));
+    if (exeName != QStringLiteral("gta3.exe"))
+        QVERIFY(QFile::rename(f.env.gameDir() + QStringLiteral("gta3.exe"), f.env.gameDir() + exeName));
+
+    // The whole path typed the Windows way when the row asks for backslashes.
+    QString answer = QDir::cleanPath(f.env.gameDir() + QStringLiteral("..")) + u'/' + typed;
+    if (typed.contains(u'\\'))
+        answer.replace(u'/', u'\\');
+    f.dialogs.expectInput(kPrompt, answer);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusetdir")));
+
+    const QString expected = f.env.gameDir();
+    QCOMPARE(reg::get(kDirPath), expected);
+    QCOMPARE(f.status(), QStringLiteral("Info: Directory verified and set to '") + expected + QStringLiteral("'."));
+    QVERIFY(editorMenuEnabled(f));
+    QVERIFY(f.dialogs.allAnswered());
+}
+
+void tst_gamefolder::setDirRejects_data()
+{
+    QTest::addColumn<bool>("folderSet");
+    QTest::addColumn<QString>("answer"); // "<root>" stands for the sandbox's root folder
+    QTest::addColumn<QString>("status");
+
+    const QString cancelled = QStringLiteral("Error: No path specified or user pressed cancel, no changes made.");
+    const QString noExe = QStringLiteral("Error: File not found: '<root>gta3.exe'. No changes have been made.");
+    QTest::newRow("cancel, folder set") << true << QString() << cancelled;
+    QTest::newRow("cancel, no folder") << false << QString() << cancelled;
+    QTest::newRow("no gta3.exe, folder set") << true << QStringLiteral("<root>") << noExe;
+    QTest::newRow("no gta3.exe, no folder") << false << QStringLiteral("<root>") << noExe;
+    QTest::newRow("missing folder") << true << QStringLiteral("<root>nowhere")
+                                    << QStringLiteral("Error: File not found: '<root>nowhere/gta3.exe'. No changes have been made.");
+    QTest::newRow("empty gta3.exe") << true << QStringLiteral("<root>empty/")
+                                    << QStringLiteral("Error: The file '<root>empty/gta3.exe' is empty. No changes have been made.");
+}
+
+void tst_gamefolder::setDirRejects()
+{
+    QFETCH(bool, folderSet);
+    QFETCH(QString, answer);
+    QFETCH(QString, status);
+
+    // The earlier game folder and the Editor menu's state stay as they were.
+    MainFixture f(folderSet);
+    const QString before = reg::get(kDirPath);
+    QCOMPARE(editorMenuEnabled(f), folderSet);
+    TestEnv::writeFile(f.env.rootDir() + QStringLiteral("empty/gta3.exe"), QByteArray());
+
+    answer.replace(QStringLiteral("<root>"), f.env.rootDir());
+    status.replace(QStringLiteral("<root>"), f.env.rootDir());
+    f.dialogs.expectInput(kPrompt, answer);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusetdir")));
+
+    QCOMPARE(f.status(), status);
+    QCOMPARE(reg::get(kDirPath), before);
+    QCOMPARE(editorMenuEnabled(f), folderSet);
+}
+
+void tst_gamefolder::setDirProposesFolder()
+{
+    {
+        MainFixture f(false);
+        f.dialogs.expectInput(kPrompt, QString());
+        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusetdir")));
+        QCOMPARE(f.dialogs.seen.size(), 1);
+        QCOMPARE(f.dialogs.seen[0].title, QStringLiteral("Set Directory"));
+        QCOMPARE(f.dialogs.seen[0].text, kPrompt);
+        QCOMPARE(f.dialogs.seen[0].defaultText,
+                 QDir::homePath() + QStringLiteral("/.wine/drive_c/Program Files/Rockstar Games/GTAIII/"));
+    }
+    {
+        MainFixture f(true);
+        f.dialogs.expectInput(kPrompt, QString());
+        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusetdir")));
+        QCOMPARE(f.dialogs.seen[0].defaultText, f.env.gameDir());
+    }
+    {
+        // "~" is the home folder, as in a shell.
+        MainFixture f(false);
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", f.env.rootDir().toLocal8Bit());
+        TestEnv::writeFile(f.env.rootDir() + QStringLiteral("games/gta3/gta3.exe"), "MZ fake");
+        f.dialogs.expectInput(kPrompt, QStringLiteral("~/games/gta3"));
+        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusetdir")));
+        const QString stored = reg::get(kDirPath);
+        qputenv("HOME", oldHome);
+        QCOMPARE(stored, QDir::cleanPath(f.env.rootDir()) + QStringLiteral("/games/gta3/"));
+    }
+}
+
+void tst_gamefolder::setDirSurvivesRestart()
+{
+    MainFixture f(false);
+    f.dialogs.expectInput(kPrompt, f.env.gameDir());
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusetdir")));
+
+    f.main.reset();
+    resetShared();
+    f.main = std::make_unique<frmmain>();
+    installEditors(*f.main);
+    QVERIFY(f.main->Form_Load());
+    QVERIFY(editorMenuEnabled(f));
+    QVERIFY(f.status().startsWith(QStringLiteral("Info: Welcome to Tarnquill V1.2. Pick an editor")));
+    QCOMPARE(reg::get(kDirPath), f.env.gameDir());
+}
+
+void tst_gamefolder::restoreCopiesBackup_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("gameFile");
+    QTest::addColumn<QString>("backup");
+
+    QTest::newRow("carcols") << "mnurestorecarcols" << "carcols.dat" << "carcols.backup";
+    QTest::newRow("handling") << "mnurestorecarstats" << "handling.cfg" << "handling.backup";
+    QTest::newRow("ide") << "mnurestoreide" << "default.ide" << "default.backup";
+    QTest::newRow("pedgrp") << "mnurestorepedgroup" << "pedgrp.dat" << "pedgrps.backup";
+    QTest::newRow("pedstats") << "mnurestorepedstats" << "pedstats.dat" << "pedstats.backup";
+    QTest::newRow("weapon") << "mnurestoreweaponstats" << "weapon.dat" << "Weapon.BACKUP";
+}
+
+void tst_gamefolder::restoreCopiesBackup()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, gameFile);
+    QFETCH(QString, backup);
+
+    MainFixture f;
+    // A backup of its own for each row, so that the row shows which copy went where.
+    const QByteArray content = "# backup of " + gameFile.toLatin1() + "\r\nline one\r\nline\xe9 two\r\n";
+    TestEnv::writeFile(f.env.programDir() + backup, content);
+    TestEnv::writeFile(f.env.gameFile(QStringLiteral("data/") + gameFile), "edited by the player\r\n");
+
+    QVERIFY(triggerAction(f.main.get(), item));
+    QCOMPARE(TestEnv::readFile(f.env.gameFile(QStringLiteral("data/") + gameFile)), content);
+    QCOMPARE(f.status(), QStringLiteral("Info: Backup file '") + gameFile + QStringLiteral("' restored."));
+    QCOMPARE(TestEnv::readFile(f.env.programDir() + backup), content);
+}
+
+void tst_gamefolder::restorePedGroupsFromShippedBackup()
+{
+    // The ped groups editor calls this for a damaged file, past the menu's enabling.
+    MainFixture f;
+    shared().PedGroupEditorOpen = true;
+    TestEnv::writeFile(f.env.gameFile(QStringLiteral("data/pedgrp.dat")), "damaged\r\n");
+    f.main->mnurestorepedgroup_Click();
+    QCOMPARE(TestEnv::readFile(f.env.gameFile(QStringLiteral("data/pedgrp.dat"))),
+             TestEnv::readFile(TestEnv::fixture(QStringLiteral("backups/pedgrps.backup"))));
+    QCOMPARE(f.status(), QStringLiteral("Info: Backup file 'pedgrp.dat' restored."));
+}
+
+void tst_gamefolder::restoreFindsDataFolderWhateverCase()
+{
+    MainFixture f;
+    QVERIFY(QDir(f.env.gameDir()).rename(QStringLiteral("data"), QStringLiteral("Data")));
+    TestEnv::writeFile(f.env.gameFile(QStringLiteral("Data/CARCOLS.DAT")), "old\r\n");
+
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnurestorecarcols")));
+    QCOMPARE(TestEnv::readFile(f.env.gameFile(QStringLiteral("Data/CARCOLS.DAT"))),
+             TestEnv::readFile(TestEnv::fixture(QStringLiteral("backups/carcols.backup"))));
+    QVERIFY(!QDir(f.env.gameDir() + QStringLiteral("Data")).entryList(QDir::Files).contains(QStringLiteral("carcols.dat")));
+    QVERIFY(!QFileInfo::exists(f.env.gameFile(QStringLiteral("data"))));
+}
+
+void tst_gamefolder::restoreFails_data()
+{
+    QTest::addColumn<QString>("breakWhat");
+    QTest::addColumn<QString>("status"); // "<program>", "<game>" stand for the sandbox folders
+
+    QTest::newRow("no game folder") << "dirpath" << "Error: Please set your GTA3 directory first.";
+    QTest::newRow("missing backup") << "backup" << "Error: Cannot read '<program>carcols.backup': No such file or directory.";
+    QTest::newRow("missing data folder") << "data" << "Error: Cannot write '<game>data/carcols.dat'";
+}
+
+void tst_gamefolder::restoreFails()
+{
+    QFETCH(QString, breakWhat);
+    QFETCH(QString, status);
+
+    MainFixture f;
+    const QByteArray before = "player's colours\r\n";
+    TestEnv::writeFile(f.env.gameFile(QStringLiteral("data/carcols.dat")), before);
+    if (breakWhat == QStringLiteral("dirpath"))
+        reg::set(kDirPath, QString());
+    else if (breakWhat == QStringLiteral("backup"))
+        QVERIFY(QFile::remove(f.env.programDir() + QStringLiteral("carcols.backup")));
+    else
+        QVERIFY(QDir(f.env.gameDir() + QStringLiteral("data")).removeRecursively());
+
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnurestorecarcols")));
+    status.replace(QStringLiteral("<program>"), f.env.programDir()).replace(QStringLiteral("<game>"), f.env.gameDir());
+    QVERIFY2(f.status().startsWith(status), qPrintable(f.status()));
+    if (breakWhat == QStringLiteral("data"))
+        QVERIFY(!QFileInfo::exists(f.env.gameDir() + QStringLiteral("data")));
+    else
+        QCOMPARE(TestEnv::readFile(f.env.gameFile(QStringLiteral("data/carcols.dat"))), before);
+}
+
+void tst_gamefolder::restoreItemsFollowOpenFlags()
+{
+    MainFixture f;
+    for (const EditorInfo &open : editorInfos()) {
+        if (!open.restoreItem)
+            continue;
+        resetShared();
+        shared().*(open.flag) = true;
+        openMenu(f.main.get(), QStringLiteral("mnurestore"));
+        for (const EditorInfo &info : editorInfos()) {
+            if (info.restoreItem)
+                QVERIFY2(f.main->item(info.restoreItem)->isEnabled() == (info.kind != open.kind), info.restoreItem);
+        }
+    }
+    // Once the editor closed, its file can be restored again.
+    resetShared();
+    openMenu(f.main.get(), QStringLiteral("mnurestore"));
+    for (const EditorInfo &info : editorInfos()) {
+        if (info.restoreItem)
+            QVERIFY2(f.main->item(info.restoreItem)->isEnabled(), info.restoreItem);
+    }
+}
+
+QTEST_MAIN(tst_gamefolder)
+#include "tst_gamefolder.moc"
