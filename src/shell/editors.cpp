@@ -1,12 +1,13 @@
 #include "shell/editors.h"
 
+#include "handling/installhandling.h"
 #include "shell/frmmain.h"
 
 namespace tq {
 
 void installEditors(frmmain &main)
 {
-    Q_UNUSED(main);
+    installHandlingEditor(main);
 }
 
 } // namespace tq

@@ -1,0 +1,137 @@
+#include "handling/flagpage.h"
+
+#include "handling/formcontrols.h"
+#include "handling/handlingpages.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace tq {
+
+namespace {
+struct FlagBox {
+    const char *caption;
+    int left, top, width;
+};
+
+// Index order: box 4(k-1)+1 to 4k belong to digit k, weights 1, 2, 4, 8.
+constexpr FlagBox kFlagBoxes[16] = {
+    {"1G_BOOST", 1440, 840, 1440},      {"2G_BOOST", 1440, 1080, 1440},
+    {"REV_BONNET", 2160, 2640, 2565},   {"HANGING_ROOF", 120, 2400, 1980},
+    {"NO_DOORS", 120, 2880, 1980},      {"IS_VAN", 120, 840, 1260},
+    {"IS_BUS", 120, 1080, 1260},        {"IS_LOW", 120, 1320, 1260},
+    {"DBL_EXHAUST", 120, 2640, 1980},   {"TAILGATE_BOOT", 3000, 840, 1725},
+    {"NOSWING_BOOT", 3000, 1080, 1725}, {"NONPLAYER_STABILISER", 2160, 2400, 2565},
+    {"NEUTRALHANDLING", 2160, 2160, 2565}, {"HAS_NO_ROOF", 120, 2160, 1980},
+    {"IS_BIG", 120, 1560, 1260},        {"HALOGEN_LIGHTS", 120, 3120, 1980},
+};
+
+int hexValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return 0;
+}
+} // namespace
+
+FlagPage::FlagPage(QWidget *parent, std::function<void(const QString &)> store)
+    : QGroupBox(QStringLiteral("Flag Editor"), parent)
+    , m_store(std::move(store))
+{
+    using namespace form;
+    setObjectName(QStringLiteral("frameflags"));
+    setFont(verdana(kBoxPoints, true));
+    place(this, kPageLeft, kPageTop, kPageWidth, 3495);
+    hide();
+
+    label(this, nullptr, QStringLiteral("Type Flags:"), 120, 600, 1260, true);
+    label(this, nullptr, QStringLiteral("Boost Flags:"), 1440, 600, 1500, true);
+    label(this, nullptr, QStringLiteral("Boot Flags:"), 3000, 600, 1725, true);
+    label(this, nullptr, QStringLiteral("Design Flags:"), 120, 1920, 1980, true);
+    label(this, nullptr, QStringLiteral("Misc Flags:"), 2160, 1920, 2565, true);
+
+    m_label = label(this, "lblflags", QStringLiteral("Flag Value:"), 3810, 240, 975);
+    // The value and its digits do not fit one line beside the boot flags.
+    m_label->setWordWrap(true);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(m_label, 3810, 240, 975, 600);
+
+    for (int i = 0; i < 16; ++i) {
+        const FlagBox &b = kFlagBoxes[i];
+        const QByteArray name = "chkflag" + QByteArray::number(i + 1);
+        QCheckBox *box = checkBox(this, name.constData(), QLatin1String(b.caption), b.left, b.top, b.width);
+        box->setProperty("index", i + 1);
+        m_boxes[static_cast<std::size_t>(i)] = box;
+        connect(box, &QCheckBox::stateChanged, this, [this] { chkflag_Click(); });
+    }
+}
+
+std::array<int, 4> FlagPage::readDigits(const QString &flags)
+{
+    std::array<int, 4> d{};
+    for (int k = 0; k < 4 && k < flags.size(); ++k)
+        d[static_cast<std::size_t>(k)] = hexValue(flags.at(k));
+    return d;
+}
+
+void FlagPage::showLabel(const QString &text, const std::array<int, 4> &d)
+{
+    m_label->setText(QStringLiteral("Flag Value: ") + text + QStringLiteral(" [") + QString::number(d[0]) + u':'
+                     + QString::number(d[1]) + u':' + QString::number(d[2]) + u':' + QString::number(d[3]) + u']');
+}
+
+void FlagPage::ShowHandlingFlags(const QString &flags)
+{
+    const std::array<int, 4> d = readDigits(flags);
+    showLabel(flags, d);
+    for (QCheckBox *box : m_boxes)
+        box->setChecked(false);
+    ShowFlagDigit(d[0], 1);
+    ShowFlagDigit(d[1], 5);
+    ShowFlagDigit(d[2], 9);
+    ShowFlagDigit(d[3], 13);
+}
+
+void FlagPage::ShowFlagDigit(int value, int first)
+{
+    int v = value;
+    if (v > 7) {
+        chkflag(first + 3)->setChecked(true);
+        v -= 8;
+    }
+    if (v > 3) {
+        chkflag(first + 2)->setChecked(true);
+        v -= 4;
+    }
+    if (v > 1) {
+        chkflag(first + 1)->setChecked(true);
+        v -= 2;
+    }
+    if (v == 1)
+        chkflag(first)->setChecked(true);
+}
+
+void FlagPage::chkflag_Click()
+{
+    std::array<int, 4> d{};
+    QString text;
+    for (int k = 0; k < 4; ++k) {
+        int value = 0;
+        for (int bit = 0; bit < 4; ++bit) {
+            if (chkflag(4 * k + bit + 1)->isChecked())
+                value += 1 << bit;
+        }
+        d[static_cast<std::size_t>(k)] = value;
+        text += QChar(u"0123456789ABCDEF"[value]);
+    }
+    if (m_store)
+        m_store(text);
+    showLabel(text, d);
+}
+
+} // namespace tq

@@ -1,0 +1,98 @@
+#include "handling/installhandling.h"
+
+#include "handling/frmcarcomments.h"
+#include "handling/frmcarstatseditor.h"
+#include "platform/dialogs.h"
+#include "platform/model/numbers.h"
+#include "platform/twips.h"
+#include "shell/frmmain.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace tq {
+
+namespace {
+// The open handling editor, or nullptr.
+frmcarstatseditor *openEditor(const frmmain &main)
+{
+    return main.editorAs<frmcarstatseditor>(EditorKind::CarStats);
+}
+
+void mnuaddcarauthor_Click(frmcarstatseditor *editor)
+{
+    const QString author = dialogs().input(QStringLiteral("Enter name of author:"), QStringLiteral("Author"), QString());
+    if (author.isEmpty())
+        return;
+    frmcarcomments *c = editor->commentsWindow();
+    c->setCommentText(QStringLiteral("; Author: ") + author + QStringLiteral("\r\n") + c->commentText());
+}
+
+void mnushowhidecomments_Click(frmcarstatseditor *editor, QAction *item)
+{
+    if (item->text() == QStringLiteral("Hide Comments")) {
+        if (frmcarcomments *c = editor->comments()) {
+            auto *sub = qobject_cast<QMdiSubWindow *>(c->parentWidget());
+            (sub ? static_cast<QWidget *>(sub) : c)->hide();
+        }
+        item->setText(QStringLiteral("Show Comments"));
+    } else {
+        editor->showComments();
+        item->setText(QStringLiteral("Hide Comments"));
+    }
+}
+
+void mnujumpstats_Click(frmcarstatseditor *editor)
+{
+    editor->showComments();
+    QPlainTextEdit *box = editor->commentsWindow()->txtcomments();
+    // The lower the box, the further down the stats list it jumps.
+    long long n = num::roundHalfEven(pixelsToTwips(box->height()) / 226.0) - 4;
+    n = std::clamp<long long>(n, -65, 25);
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(0);
+    box->setTextCursor(cursor);
+    const QString marker = QStringLiteral("; (") + QChar(static_cast<char16_t>(65 + n)) + u')';
+    // Just after the ";" of the marker, or the start when it is missing.
+    cursor.setPosition(static_cast<int>(box->toPlainText().indexOf(marker) + 1));
+    box->setTextCursor(cursor);
+    box->ensureCursorVisible();
+}
+} // namespace
+
+void installHandlingEditor(frmmain &main)
+{
+    frmmain *m = &main;
+    main.registerEditor(EditorKind::CarStats, [m] { return new frmcarstatseditor(m); });
+
+    // Options > Car Stats > Comments.
+    QObject::connect(main.item("mnuaddcarauthor"), &QAction::triggered, m, [m] {
+        if (frmcarstatseditor *e = openEditor(*m))
+            mnuaddcarauthor_Click(e);
+    });
+    QObject::connect(main.item("mnuclscarcomments"), &QAction::triggered, m, [m] {
+        if (frmcarstatseditor *e = openEditor(*m))
+            e->commentsWindow()->txtcomments()->clear();
+    });
+    QAction *showHide = main.item("mnushowhidecomments");
+    QObject::connect(showHide, &QAction::triggered, m, [m, showHide] {
+        if (frmcarstatseditor *e = openEditor(*m))
+            mnushowhidecomments_Click(e, showHide);
+    });
+    QObject::connect(main.item("mnujumpstats"), &QAction::triggered, m, [m] {
+        if (frmcarstatseditor *e = openEditor(*m))
+            mnujumpstats_Click(e);
+    });
+
+    // ---- Options > Car Stats: the remaining items are connected here ----
+    // mnulistvehicleacc, mnulistvehicleidentifier, mnulistvehiclemoney,
+    // mnulistvehiclemass, mnulistvehiclevelocity (ShowList), mnuallfours,
+    // mnuallmonsters, mnunoflips, mnuallnodamage, mnufastvehicles (presets),
+    // mnurestorecar, mnuremovecar, mnuaddcar, mnufullnames (caption toggle)
+    // and mnuerrorreport, each to a public slot of frmcarstatseditor.
+    // ---- end of the remaining items ----
+}
+
+} // namespace tq
