@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace tq;
@@ -181,16 +182,14 @@ void tst_externalprograms::webPages()
 void tst_externalprograms::webPagesUseDecimalComma()
 {
     const QLocale old;
+    const auto restoreLocale = qScopeGuard([&] { QLocale::setDefault(old); });
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    {
-        MainFixture f;
-        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusite")));
-        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusitefeedback")));
-        QCOMPARE(f.launcher.urls.size(), 2);
-        QCOMPARE(f.launcher.urls[0].toString(), QStringLiteral("http://tarnquill.example.org/?ref=1,2"));
-        QCOMPARE(f.launcher.urls[1].toString(), QStringLiteral("http://tarnquill.example.org/?page=feedback&ref=1,2"));
-    }
-    QLocale::setDefault(old);
+    MainFixture f;
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusite")));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusitefeedback")));
+    QCOMPARE(f.launcher.urls.size(), 2);
+    QCOMPARE(f.launcher.urls[0].toString(), QStringLiteral("http://tarnquill.example.org/?ref=1,2"));
+    QCOMPARE(f.launcher.urls[1].toString(), QStringLiteral("http://tarnquill.example.org/?page=feedback&ref=1,2"));
 }
 
 void tst_externalprograms::webPageWithoutHost()

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace tq;
@@ -143,13 +144,12 @@ void tst_gamefolder::setDirProposesFolder()
         // "~" is the home folder, as in a shell.
         MainFixture f(false);
         const QByteArray oldHome = qgetenv("HOME");
+        const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
         qputenv("HOME", f.env.rootDir().toLocal8Bit());
         TestEnv::writeFile(f.env.rootDir() + QStringLiteral("games/gta3/gta3.exe"), "MZ fake");
         f.dialogs.expectInput(kPrompt, QStringLiteral("~/games/gta3"));
         QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusetdir")));
-        const QString stored = reg::get(kDirPath);
-        qputenv("HOME", oldHome);
-        QCOMPARE(stored, QDir::cleanPath(f.env.rootDir()) + QStringLiteral("/games/gta3/"));
+        QCOMPARE(reg::get(kDirPath), QDir::cleanPath(f.env.rootDir()) + QStringLiteral("/games/gta3/"));
     }
 }
 

@@ -223,7 +223,6 @@ void tst_logwindow::saveFailureIsReported()
     const QString missing = f.env.rootDir() + QStringLiteral("missing/");
     qputenv("TARNQUILL_ROOT", missing.toLocal8Bit());
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavelog")));
-    qputenv("TARNQUILL_ROOT", f.env.rootDir().toLocal8Bit());
 
     const QString prefix = QStringLiteral("Error: Cannot write '") + missing + QStringLiteral("080302-957-Log.TXT': ");
     QVERIFY2(f.status().startsWith(prefix), qPrintable(f.status()));
