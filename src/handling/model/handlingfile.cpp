@@ -6,6 +6,8 @@
 #include "platform/model/wildcard.h"
 #include "shell/model/miscfunctions.h"
 
+#include <QStringView>
+
 namespace tq {
 
 const std::array<const char *, 6> CommentFilters{
@@ -26,34 +28,66 @@ bool isFilteredComment(const QString &line)
     return false;
 }
 
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// Calls `column` with each column of a data line and returns their number. A
+// run of blanks and tabs is one separator and every "~" is one, as when tab
+// runs become a blank, blank runs a "~" and the line is split at each "~".
+template<typename F>
+qsizetype forEachColumn(QStringView line, F column)
+{
+    qsizetype count = 0, start = 0, i = 0;
+    const qsizetype n = line.size();
+    while (i < n) {
+        const QChar c = line[i];
+        if (isBlank(c)) {
+            column(count++, line.sliced(start, i - start));
+            while (i < n && isBlank(line[i]))
+                ++i;
+            start = i;
+        } else if (c == u'~') {
+            column(count++, line.sliced(start, i - start));
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    column(count++, line.sliced(start));
+    return count;
+}
+
+} // namespace
+
 QStringList splitHandlingLine(const QString &line)
 {
-    QString text = line;
-    CollapseRuns(QStringLiteral("\t"), QStringLiteral(" "), text);
-    CollapseRuns(QStringLiteral(" "), QStringLiteral("~"), text);
-    text += u'~';
-    // Every column now ends at a "~"; the text after the last one is no column.
-    QStringList tokens = text.split(u'~');
-    tokens.removeLast();
+    QStringList tokens;
+    forEachColumn(line, [&](qsizetype, QStringView token) { tokens << token.toString(); });
     return tokens;
 }
 
-bool ParseHandlingLine(HandlingRecord &record, const QString &line, const QString &newName, QString &error)
+bool ParseHandlingLine(HandlingRecord &record, QStringView line, const QString &newName, QString &error)
 {
-    const QStringList tokens = splitHandlingLine(line);
-    if (tokens.size() < HandlingRecord::kFieldCount) {
-        error = QStringLiteral("The data line has %1 of the %2 columns of a car")
-                    .arg(tokens.size())
-                    .arg(HandlingRecord::kFieldCount);
+    std::array<QStringView, HandlingRecord::kFieldCount> columns;
+    const qsizetype count = forEachColumn(line, [&](qsizetype k, QStringView token) {
+        if (k < HandlingRecord::kFieldCount)
+            columns[static_cast<std::size_t>(k)] = token;
+    });
+    if (count < HandlingRecord::kFieldCount) {
+        error = QStringLiteral("The data line has %1 of the %2 columns of a car").arg(count).arg(HandlingRecord::kFieldCount);
         return false;
     }
-    record[HandlingRecord::Name] = newName.isEmpty() ? tokens[0] : newName;
+    record[HandlingRecord::Name] = newName.isEmpty() ? columns[0].toString() : newName;
     for (int k = 1; k < HandlingRecord::kFieldCount; ++k)
-        record[k] = handlingCodeToWord(k, tokens[k]);
+        record[k] = handlingCodeToWord(k, columns[static_cast<std::size_t>(k)]);
     return true;
 }
 
-bool ParseHandlingLine(HandlingTable &table, int slot, const QString &line, const QString &newName, QString &error)
+bool ParseHandlingLine(HandlingTable &table, int slot, QStringView line, const QString &newName, QString &error)
 {
     if (slot < 0 || slot >= kHandlingSlots) {
         error = QStringLiteral("There is no slot %1: the editor holds at most %2 cars").arg(slot).arg(kHandlingSlots);
@@ -62,11 +96,19 @@ bool ParseHandlingLine(HandlingTable &table, int slot, const QString &line, cons
     return ParseHandlingLine(table[static_cast<std::size_t>(slot)], line, newName, error);
 }
 
+void appendHandlingDataLine(QString &out, const HandlingRecord &record)
+{
+    out += PadField(record[HandlingRecord::Name], 2, 1);
+    for (int k = 1; k < HandlingRecord::kFieldCount; ++k) {
+        out += handlingWrittenText(k, record[k]);
+        out += u'\t';
+    }
+}
+
 QString handlingDataLine(const HandlingRecord &record)
 {
-    QString line = PadField(record[HandlingRecord::Name], 2, 1);
-    for (int k = 1; k < HandlingRecord::kFieldCount; ++k)
-        line += PadField(handlingWordToCode(k, record[k]), 1, 1);
+    QString line;
+    appendHandlingDataLine(line, record);
     return line;
 }
 
@@ -98,7 +140,7 @@ QString handlingRecordProblem(const HandlingRecord &record, int slot)
             .arg(title, handlingFieldName(field), what);
     };
     for (int k = 0; k < HandlingRecord::kFieldCount; ++k) {
-        const QString text = handlingWordToCode(k, record[k]);
+        const QString &text = handlingWrittenText(k, record[k]);
         if (text.isEmpty())
             return problem(k, QStringLiteral("is empty"));
         for (const QChar c : text) {

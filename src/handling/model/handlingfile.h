@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 
@@ -24,13 +25,14 @@ QStringList splitHandlingLine(const QString &line);
 // any other token is kept as it is. Columns after the 32nd are ignored.
 // Returns false and sets `error` when the line has fewer than 32 columns; the
 // record is left as it was then.
-bool ParseHandlingLine(HandlingRecord &record, const QString &line, const QString &newName, QString &error);
+bool ParseHandlingLine(HandlingRecord &record, QStringView line, const QString &newName, QString &error);
 // The same for slot `slot` of a table; a slot outside 0 to 200 is an error.
-bool ParseHandlingLine(HandlingTable &table, int slot, const QString &line, const QString &newName, QString &error);
+bool ParseHandlingLine(HandlingTable &table, int slot, QStringView line, const QString &newName, QString &error);
 
 // The data line the writer makes for a car, without its line end: the Name,
 // tabs by its length, then every other field and a tab, codes for words.
 QString handlingDataLine(const HandlingRecord &record);
+void appendHandlingDataLine(QString &out, const HandlingRecord &record);
 // "; A", three tabs, then "B" to "AF" each followed by a tab.
 QString handlingLetterLine();
 // "; NAME", three tabs, then the title words of columns B to AF, each followed by a tab.

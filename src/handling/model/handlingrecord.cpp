@@ -111,22 +111,76 @@ bool isHandlingCodeField(int field)
     return !codesOf(field).empty();
 }
 
+namespace {
+
+// The code tables as strings, made once, so that reading and writing a file
+// copies shared strings instead of building new ones for every car.
+struct CodeStrings {
+    QStringList codes;
+    QStringList words;
+};
+
+const CodeStrings *codeStringsOf(int field)
+{
+    if (field != HandlingRecord::DriveType && field != HandlingRecord::EngineType &&
+        field != HandlingRecord::FrontLights && field != HandlingRecord::RearLights)
+        return nullptr;
+    static const auto make = [](std::span<const HandlingCode> table) {
+        CodeStrings strings;
+        for (const HandlingCode &c : table) {
+            strings.codes << QString::fromLatin1(c.code);
+            strings.words << QString::fromLatin1(c.word);
+        }
+        return strings;
+    };
+    static const CodeStrings drive = make(DriveCodes);
+    static const CodeStrings engine = make(EngineCodes);
+    static const CodeStrings light = make(LightCodes);
+    switch (field) {
+    case HandlingRecord::DriveType:
+        return &drive;
+    case HandlingRecord::EngineType:
+        return &engine;
+    case HandlingRecord::FrontLights:
+    case HandlingRecord::RearLights:
+        return &light;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
 QString handlingCodeToWord(int field, const QString &code)
 {
-    for (const HandlingCode &c : codesOf(field)) {
-        if (code == QLatin1String(c.code))
-            return QString::fromLatin1(c.word);
+    return handlingCodeToWord(field, QStringView(code));
+}
+
+QString handlingCodeToWord(int field, QStringView code)
+{
+    if (const CodeStrings *strings = codeStringsOf(field)) {
+        for (qsizetype i = 0; i < strings->codes.size(); ++i) {
+            if (code == strings->codes[i])
+                return strings->words[i];
+        }
     }
-    return code;
+    return code.toString();
+}
+
+const QString &handlingWrittenText(int field, const QString &text)
+{
+    if (const CodeStrings *strings = codeStringsOf(field)) {
+        for (qsizetype i = 0; i < strings->words.size(); ++i) {
+            if (text == strings->words[i])
+                return strings->codes[i];
+        }
+    }
+    return text;
 }
 
 QString handlingWordToCode(int field, const QString &word)
 {
-    for (const HandlingCode &c : codesOf(field)) {
-        if (word == QLatin1String(c.word))
-            return QString::fromLatin1(c.code);
-    }
-    return word;
+    return handlingWrittenText(field, word);
 }
 
 QStringList handlingCodeWords(int field)

@@ -83,8 +83,11 @@ bool isHandlingCodeField(int field);
 // The word of a code of a code field, compared exactly. A code that is none of
 // the table's comes back unchanged, so that it is written back as it was read.
 QString handlingCodeToWord(int field, const QString &code);
+QString handlingCodeToWord(int field, QStringView code);
 // The code of a word of a code field; a text that is no word comes back unchanged.
 QString handlingWordToCode(int field, const QString &word);
+// The same without a copy: a table's code, or `text` itself.
+const QString &handlingWrittenText(int field, const QString &text);
 // The words of a code field in table order (for the window's lists).
 QStringList handlingCodeWords(int field);
 
