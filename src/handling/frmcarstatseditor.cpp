@@ -91,17 +91,26 @@ constexpr PageItem kPageItems[] = {
 
 // At most 14 typed characters; a longer name set from code stays as it is and
 // may still be shortened.
+} // namespace
+
 class NameLengthValidator : public QValidator
 {
 public:
     explicit NameLengthValidator(QLineEdit *edit)
         : QValidator(edit)
-        , m_edit(edit)
+        , m_length(edit->text().size())
     {
+        // The box already holds the edited text when it asks; keep the length before.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) { m_length = t.size(); });
     }
+    // Set while code puts a name into the box, which is never cut.
+    bool fromCode = false;
+
     State validate(QString &input, int &pos) const override
     {
-        const qsizetype allowed = std::max<qsizetype>(kMaxTypedName, m_edit->text().size());
+        if (fromCode)
+            return Acceptable;
+        const qsizetype allowed = std::max<qsizetype>(kMaxTypedName, m_length);
         if (input.size() > allowed) {
             // Drop what does not fit of the text just typed or pasted.
             const qsizetype excess = input.size() - allowed;
@@ -113,8 +122,10 @@ public:
     }
 
 private:
-    QLineEdit *m_edit;
+    qsizetype m_length;
 };
+
+namespace {
 
 // Upper case as far as the single-byte file can hold it.
 QString upperCaseName(const QString &text)
@@ -163,7 +174,8 @@ void frmcarstatseditor::buildEditorFrame()
     QGroupBox *f = frame(this, "frameeditor", QStringLiteral("Editor"), 120, 120, 4845, 1065);
     m_lblrename = label(f, "lblrename", QStringLiteral("Rename:"), 120, 345, 1020);
     m_txtidentifier = textBox(f, "txtidentifier", 1200, 300, 1560);
-    m_txtidentifier->setValidator(new NameLengthValidator(m_txtidentifier));
+    m_nameValidator = new NameLengthValidator(m_txtidentifier);
+    m_txtidentifier->setValidator(m_nameValidator);
     m_cmbcars = dropDownList(f, "cmbcars", {}, 2880, 300, 1845);
     label(f, "lbleditor", QStringLiteral("Select Editor:"), 120, 705, 1020);
     QStringList items;
@@ -325,7 +337,7 @@ void frmcarstatseditor::cmbcars_Click()
         const QString value = slot >= 0 ? m_model.car(slot)[step.field] : QString();
         switch (step.kind) {
         case Shown::Name:
-            m_txtidentifier->setText(value);
+            setNameText(value);
             break;
         case Shown::Text:
             findChild<QLineEdit *>(QLatin1String(step.control))->setText(value);
@@ -368,7 +380,7 @@ void frmcarstatseditor::txtidentifier_Change()
     const int caret = m_txtidentifier->cursorPosition();
     const QString upper = upperCaseName(m_txtidentifier->text());
     if (upper != m_txtidentifier->text())
-        m_txtidentifier->setText(upper); // runs this handler once more, nested
+        setNameText(upper); // runs this handler once more, nested
     m_txtidentifier->setCursorPosition(caret);
 
     const int slot = shownSlot();
@@ -379,7 +391,20 @@ void frmcarstatseditor::txtidentifier_Change()
     m_cmbcars->setItemText(slot, name);
 }
 
+void frmcarstatseditor::setNameText(const QString &text)
+{
+    const bool before = m_nameValidator->fromCode;
+    m_nameValidator->fromCode = true;
+    m_txtidentifier->setText(text);
+    m_nameValidator->fromCode = before;
+}
+
 // -- The comment window
+
+frmcarcomments *frmcarstatseditor::comments() const
+{
+    return m_comments;
+}
 
 frmcarcomments *frmcarstatseditor::commentsWindow()
 {

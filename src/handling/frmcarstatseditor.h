@@ -13,6 +13,7 @@ class QLineEdit;
 namespace tq {
 
 class FlagPage;
+class NameLengthValidator;
 class frmcarcomments;
 class frmmain;
 
@@ -46,7 +47,7 @@ public:
 
     // The comment window, nullptr until a load made it; commentsWindow()
     // makes a hidden one when there is none.
-    frmcarcomments *comments() const { return m_comments; }
+    frmcarcomments *comments() const;
     frmcarcomments *commentsWindow();
     // Shows the comment window (non-modal), making it when needed.
     void showComments();
@@ -85,6 +86,8 @@ private:
     // Stores a control's text into a field of the shown car.
     void storeField(int field, const QString &text);
     void showListWord(QComboBox *list, const QString &word);
+    // Puts a name into the rename box without the limit on typed characters.
+    void setNameText(const QString &text);
     void showAbs(const QString &abs);
 
     frmmain *m_main = nullptr;
@@ -93,6 +96,7 @@ private:
     bool m_loading = false;
 
     QLineEdit *m_txtidentifier = nullptr;
+    NameLengthValidator *m_nameValidator = nullptr;
     QLabel *m_lblrename = nullptr;
     QComboBox *m_cmbcars = nullptr;
     QComboBox *m_cmbeditor = nullptr;
