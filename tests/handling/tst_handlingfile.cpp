@@ -185,6 +185,10 @@ void TestHandlingFile::parsesLine_data()
     QTest::newRow("32 columns and trailing blanks")
         << line(QStringLiteral("BUS"), QStringLiteral("R"), QStringLiteral("P"), QStringLiteral("0 1 \t ")) << QString()
         << QStringLiteral("BUS") << QStringList{"Rear Wheels", "Petrol", "Long", "Small"};
+    // An indented line is the same car, not a nameless one with shifted columns.
+    QTest::newRow("indented line")
+        << QStringLiteral(" \t") + line(QStringLiteral("BUS"), QStringLiteral("R"), QStringLiteral("P"), QStringLiteral("0 1"))
+        << QString() << QStringLiteral("BUS") << QStringList{"Rear Wheels", "Petrol", "Long", "Small"};
 }
 
 void TestHandlingFile::parsesLine()

@@ -72,6 +72,10 @@ QStringList splitHandlingLine(const QString &line)
 
 bool ParseHandlingLine(HandlingRecord &record, QStringView line, const QString &newName, QString &error)
 {
+    // Indentation is no column: read as an empty first column it would shift
+    // every field and leave a nameless car that the writer drops.
+    while (!line.isEmpty() && isBlank(line.front()))
+        line = line.sliced(1);
     std::array<QStringView, HandlingRecord::kFieldCount> columns;
     const qsizetype count = forEachColumn(line, [&](qsizetype k, QStringView token) {
         if (k < HandlingRecord::kFieldCount)
