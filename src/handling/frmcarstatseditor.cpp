@@ -4,6 +4,7 @@
 #include "handling/formcontrols.h"
 #include "handling/frmcarcomments.h"
 #include "handling/handlingpages.h"
+#include "handling/namelengthvalidator.h"
 #include "handling/model/handlingfile.h"
 #include "platform/model/clock.h"
 #include "platform/model/numbers.h"
@@ -24,7 +25,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QValidator>
 
 namespace tq {
 
@@ -89,44 +89,6 @@ constexpr PageItem kPageItems[] = {
     {"Suspension", "framesuspension", 1905}, {"Design", "framedesign", 2625},
 };
 
-// At most 14 typed characters; a longer name set from code stays as it is and
-// may still be shortened.
-} // namespace
-
-class NameLengthValidator : public QValidator
-{
-public:
-    explicit NameLengthValidator(QLineEdit *edit)
-        : QValidator(edit)
-        , m_length(edit->text().size())
-    {
-        // The box already holds the edited text when it asks; keep the length before.
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) { m_length = t.size(); });
-    }
-    // Set while code puts a name into the box, which is never cut.
-    bool fromCode = false;
-
-    State validate(QString &input, int &pos) const override
-    {
-        if (fromCode)
-            return Acceptable;
-        const qsizetype allowed = std::max<qsizetype>(kMaxTypedName, m_length);
-        if (input.size() > allowed) {
-            // Drop what does not fit of the text just typed or pasted.
-            const qsizetype excess = input.size() - allowed;
-            const qsizetype from = std::max<qsizetype>(0, pos - excess);
-            input.remove(from, excess);
-            pos = static_cast<int>(from);
-        }
-        return Acceptable;
-    }
-
-private:
-    qsizetype m_length;
-};
-
-namespace {
-
 // Upper case as far as the single-byte file can hold it.
 QString upperCaseName(const QString &text)
 {
@@ -174,7 +136,7 @@ void frmcarstatseditor::buildEditorFrame()
     QGroupBox *f = frame(this, "frameeditor", QStringLiteral("Editor"), 120, 120, 4845, 1065);
     m_lblrename = label(f, "lblrename", QStringLiteral("Rename:"), 120, 345, 1020);
     m_txtidentifier = textBox(f, "txtidentifier", 1200, 300, 1560);
-    m_nameValidator = new NameLengthValidator(m_txtidentifier);
+    m_nameValidator = new NameLengthValidator(m_txtidentifier, kMaxTypedName);
     m_txtidentifier->setValidator(m_nameValidator);
     m_cmbcars = dropDownList(f, "cmbcars", {}, 2880, 300, 1845);
     label(f, "lbleditor", QStringLiteral("Select Editor:"), 120, 705, 1020);
