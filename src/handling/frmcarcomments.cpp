@@ -40,6 +40,7 @@ frmcarcomments::frmcarcomments(QWidget *owner, QWidget *parent)
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::TypeWriter);
     courier.setPointSizeF(8.25);
+    courier.setBold(false); // not the frame caption's bold
     m_text->setFont(courier);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

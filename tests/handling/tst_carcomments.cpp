@@ -71,6 +71,7 @@ void CarCommentsTest::shownAfterLoad()
 
     QPlainTextEdit *box = control<QPlainTextEdit>(c, "txtcomments");
     QCOMPARE(box->font().family(), QStringLiteral("Courier New"));
+    QVERIFY(!box->font().bold());
     QCOMPARE(box->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
