@@ -156,7 +156,8 @@ void frmmain::mnuminimize_Click()
         if (QWidget *sub = w->parentWidget())
             sub->showMinimized();
         for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
-            if (sub->widget() && sub->widget()->property("tqOwner").value<QObject *>() == w)
+            // A companion the player hid stays hidden.
+            if (sub->isVisible() && sub->widget() && sub->widget()->property("tqOwner").value<QObject *>() == w)
                 sub->showMinimized();
         }
     }

@@ -139,6 +139,11 @@ void CarCommentsTest::minimizeAllTakesIt()
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuminimize")));
     QVERIFY(subOf(e)->isMinimized());
     QVERIFY(subOf(e->comments())->isMinimized());
+
+    // Comments the player hid stay hidden.
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnushowhidecomments")));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuminimize")));
+    QVERIFY(!subOf(e->comments())->isVisible());
 }
 
 void CarCommentsTest::resizeRule()
