@@ -66,6 +66,24 @@ public slots:
     // -- Options > Car Stats commands that change the table as a whole, the
     // -- sorted lists, the full names and the error report are added here;
     // -- installHandlingEditor connects the menu items to them.
+    // Each keeps list item i and slot i together, shows the selected car again
+    // and reports its outcome in the status line (carcommands.cpp).
+    void RemoveCar();
+    void RestoreOriginalLine();
+    void AddNewCar();
+    void AllFours();
+    void NoFlips();
+    void FastCars();
+    void MonsterTrucks();
+    void NoDamage();
+    // Writes error-report.txt and opens it in the text viewer.
+    void ErrorReport();
+    // The car list shows full vehicle names (renaming off), or identifiers again.
+    void NoAbbreviations();
+    void Abbreviations();
+    // Writes the sorted list of `ListType` ("identifier", "acceleration",
+    // "velocity", "mass", "money") to tempfile.txt and opens it.
+    void ShowList(const QString &ListType);
 
 protected:
     bool &openFlag() override;

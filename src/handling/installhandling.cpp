@@ -44,6 +44,18 @@ void mnushowhidecomments_Click(frmcarstatseditor *editor, QAction *item)
     }
 }
 
+// The caption alone says which names the list shows next.
+void mnufullnames_Click(frmcarstatseditor *editor, QAction *item)
+{
+    if (item->text() == QStringLiteral("Show Full Car Names")) {
+        editor->NoAbbreviations();
+        item->setText(QStringLiteral("Show Identifiers"));
+    } else {
+        editor->Abbreviations();
+        item->setText(QStringLiteral("Show Full Car Names"));
+    }
+}
+
 void mnujumpstats_Click(frmcarstatseditor *editor)
 {
     editor->showComments();
@@ -86,13 +98,39 @@ void installHandlingEditor(frmmain &main)
             mnujumpstats_Click(e);
     });
 
-    // ---- Options > Car Stats: the remaining items are connected here ----
-    // mnulistvehicleacc, mnulistvehicleidentifier, mnulistvehiclemoney,
-    // mnulistvehiclemass, mnulistvehiclevelocity (ShowList), mnuallfours,
-    // mnuallmonsters, mnunoflips, mnuallnodamage, mnufastvehicles (presets),
-    // mnurestorecar, mnuremovecar, mnuaddcar, mnufullnames (caption toggle)
-    // and mnuerrorreport, each to a public slot of frmcarstatseditor.
-    // ---- end of the remaining items ----
+    // Options > Car Stats: the sorted lists, the presets, the car commands,
+    // the full-names toggle and the error report.
+    const auto connectItem = [m](const char *name, void (frmcarstatseditor::*command)()) {
+        QObject::connect(m->item(name), &QAction::triggered, m, [m, command] {
+            if (frmcarstatseditor *e = openEditor(*m))
+                (e->*command)();
+        });
+    };
+    const auto connectList = [m](const char *name, const char *ListType) {
+        QObject::connect(m->item(name), &QAction::triggered, m, [m, ListType] {
+            if (frmcarstatseditor *e = openEditor(*m))
+                e->ShowList(QLatin1String(ListType));
+        });
+    };
+    connectList("mnulistvehicleacc", "acceleration");
+    connectList("mnulistvehicleidentifier", "identifier");
+    connectList("mnulistvehiclemoney", "money");
+    connectList("mnulistvehiclemass", "mass");
+    connectList("mnulistvehiclevelocity", "velocity");
+    connectItem("mnuallfours", &frmcarstatseditor::AllFours);
+    connectItem("mnuallmonsters", &frmcarstatseditor::MonsterTrucks);
+    connectItem("mnunoflips", &frmcarstatseditor::NoFlips);
+    connectItem("mnuallnodamage", &frmcarstatseditor::NoDamage);
+    connectItem("mnufastvehicles", &frmcarstatseditor::FastCars);
+    connectItem("mnurestorecar", &frmcarstatseditor::RestoreOriginalLine);
+    connectItem("mnuremovecar", &frmcarstatseditor::RemoveCar);
+    connectItem("mnuaddcar", &frmcarstatseditor::AddNewCar);
+    connectItem("mnuerrorreport", &frmcarstatseditor::ErrorReport);
+    QAction *fullNames = main.item("mnufullnames");
+    QObject::connect(fullNames, &QAction::triggered, m, [m, fullNames] {
+        if (frmcarstatseditor *e = openEditor(*m))
+            mnufullnames_Click(e, fullNames);
+    });
 }
 
 } // namespace tq
