@@ -77,7 +77,13 @@ void mnujumpstats_Click(frmcarstatseditor *editor)
 void installHandlingEditor(frmmain &main)
 {
     frmmain *m = &main;
-    main.registerEditor(EditorKind::CarStats, [m] { return new frmcarstatseditor(m); });
+    main.registerEditor(EditorKind::CarStats, [m] {
+        // A new window shows identifiers and its comments: the two toggles
+        // must offer the other state, whatever an earlier window left them at.
+        m->item("mnufullnames")->setText(QStringLiteral("Show Full Car Names"));
+        m->item("mnushowhidecomments")->setText(QStringLiteral("Hide Comments"));
+        return new frmcarstatseditor(m);
+    });
 
     // Options > Car Stats > Comments.
     QObject::connect(main.item("mnuaddcarauthor"), &QAction::triggered, m, [m] {

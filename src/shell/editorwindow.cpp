@@ -40,6 +40,7 @@ void EditorWindow::closeEvent(QCloseEvent *event)
         openFlag() = false;
         allowCompanionsToClose();
         closeCompanions();
+        m_closed = true;
         event->accept();
         return;
     }
@@ -57,6 +58,7 @@ void EditorWindow::closeEvent(QCloseEvent *event)
     openFlag() = false;
     allowCompanionsToClose();
     closeCompanions();
+    m_closed = true;
     event->accept();
 }
 

@@ -25,6 +25,9 @@ public:
     // Closes the window the way its close box does (the save question included).
     // Returns true when it closed.
     bool closeWindow();
+    // True once the window agreed to close; it is deleted later and must not
+    // be used again.
+    bool isClosed() const { return m_closed; }
 
 protected:
     // The editor's shared open flag.
@@ -44,6 +47,7 @@ protected:
 
 private:
     QMdiSubWindow *subWindow() const;
+    bool m_closed = false;
 };
 
 } // namespace tq

@@ -37,8 +37,10 @@ void frmmain::registerEditor(EditorKind kind, EditorFactory factory)
 
 EditorWindow *frmmain::editor(EditorKind kind) const
 {
+    // A closed window waits for its deletion; a new opening makes a new one.
     const auto it = m_editors.find(kind);
-    return it == m_editors.end() ? nullptr : it->second.data();
+    EditorWindow *w = it == m_editors.end() ? nullptr : it->second.data();
+    return w && !w->isClosed() ? w : nullptr;
 }
 
 void frmmain::connectLifecycle()

@@ -97,6 +97,7 @@ private slots:
     void outputFailures_data();
     void outputFailures();
     void fullNames();
+    void togglesFollowANewWindow();
 };
 
 void CarCommandsTest::presets_data()
@@ -621,6 +622,24 @@ void CarCommandsTest::fullNames()
     retype(e->txtidentifier(), QStringLiteral("fishvan"));
     QCOMPARE(e->model().car(0)[F::Name], QStringLiteral("FISHVAN"));
     QCOMPARE(e->cmbcars()->itemText(0), QStringLiteral("FISHVAN"));
+}
+
+void CarCommandsTest::togglesFollowANewWindow()
+{
+    // A reopened editor shows identifiers and its comments, so the toggles
+    // offer full names and hiding again.
+    MainFixture f;
+    QVERIFY(openCarStats(f));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnufullnames")));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnushowhidecomments")));
+    f.dialogs.expectMessage(QStringLiteral("Save changes before closing car stat editor?"), Answer::No);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnucloseall")));
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    QCOMPARE(action(f.main.get(), QStringLiteral("mnufullnames"))->text(), QStringLiteral("Show Full Car Names"));
+    QCOMPARE(action(f.main.get(), QStringLiteral("mnushowhidecomments"))->text(), QStringLiteral("Hide Comments"));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnufullnames")));
+    QVERIFY(e->FullNamesShown);
 }
 
 QTEST_MAIN(CarCommandsTest)

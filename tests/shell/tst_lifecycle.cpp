@@ -6,6 +6,8 @@
 #include "support/mainfixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -30,6 +32,7 @@ public:
     void LoadFile() override
     {
         journal << QStringLiteral("load ") + m_name;
+        QCoreApplication::processEvents(); // as the file readers do once a line
         if (m_fail)
             failLoad(QStringLiteral("File not found: ") + m_name);
     }
@@ -89,6 +92,7 @@ private slots:
     void failedSaveKeepsWindowOpen();
     void closeKeepsProgramOnCancel();
     void minimizeAllAndWindowList();
+    void reopenRightAfterClosing();
 };
 
 void tst_lifecycle::unbuiltEditorsStayDisabled()
@@ -252,6 +256,23 @@ void tst_lifecycle::minimizeAllAndWindowList()
     f.dialogs.expectMessage(QStringLiteral("closing colours"), Answer::No);
     f.dialogs.expectMessage(QStringLiteral("closing weapons"), Answer::No);
     QVERIFY(f.main->mnucloseall_Click());
+}
+
+void tst_lifecycle::reopenRightAfterClosing()
+{
+    // The closed window is deleted later; opening again at once must not reuse it.
+    Fixture f;
+    QVERIFY(f.open("mnuwse"));
+    QPointer<EditorWindow> first = f.main->editor(EditorKind::Weapon);
+    f.dialogs.expectMessage(QStringLiteral("closing weapons"), Answer::No);
+    QVERIFY(first->closeWindow());
+    QVERIFY(!f.main->editor(EditorKind::Weapon));
+    QVERIFY(f.open("mnuwse"));
+    QVERIFY(shared().WeaponEditorOpen);
+    EditorWindow *second = f.main->editor(EditorKind::Weapon);
+    QVERIFY(second && second != first);
+    QTRY_VERIFY(!first);
+    QCOMPARE(journal, (QStringList{"load weapons", "load weapons"}));
 }
 
 QTEST_MAIN(tst_lifecycle)
