@@ -3,6 +3,7 @@
 #include "handlingtestdata.h"
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
+#include "shell/model/miscfunctions.h"
 #include "support/testenv.h"
 
 #include <QBuffer>
@@ -58,7 +59,12 @@ private slots:
     void fullTable();
     void loadFailures_data();
     void loadFailures();
+    void lineEnds_data();
+    void lineEnds();
+    void reloadOverFilledTable();
+    void loadFromThePump();
     void writerLayout();
+    void nameTabs();
     void writerWithoutComments();
     void unknownCodesRoundTrip();
     void refusedSave_data();
@@ -361,6 +367,101 @@ void TestHandlingFile::loadFailures()
     QVERIFY2(error.startsWith(QStringLiteral("Line ")), qPrintable(error));
 }
 
+void TestHandlingFile::lineEnds_data()
+{
+    QTest::addColumn<QString>("lineEnd");
+    QTest::newRow("CR LF") << QStringLiteral("\r\n");
+    QTest::newRow("LF") << QStringLiteral("\n");
+    QTest::newRow("lone CR") << QStringLiteral("\r");
+}
+
+void TestHandlingFile::lineEnds()
+{
+    QFETCH(QString, lineEnd);
+    const QStringList lines{QStringLiteral(";one"), QString(), carLine(QStringLiteral("BUS")), QStringLiteral("; after"),
+                            carLine(QStringLiteral("TAXI"), QStringLiteral(" "))};
+    HandlingModel model;
+    QString error;
+    int pumped = 0;
+    QVERIFY2(model.load(lines.join(lineEnd) + lineEnd, [&] { ++pumped; }, error), qPrintable(error));
+    QCOMPARE(pumped, lines.size());
+    QCOMPARE(model.comments, QStringLiteral(";one"));
+    QCOMPARE(model.LastCar, 1);
+    QCOMPARE(model.car(0), validCar(QStringLiteral("BUS")));
+    QCOMPARE(model.car(1), validCar(QStringLiteral("TAXI")));
+}
+
+void TestHandlingFile::reloadOverFilledTable()
+{
+    // A second load writes over the strings of the first: it must give what a
+    // load into an empty model gives, and a text taken from a car before it
+    // must keep its value.
+    const auto file = [](int cars, const QString &mass, const QString &drive, const QString &rearLights) {
+        QStringList columns = tq::test::validColumns();
+        columns[HandlingRecord::Mass - 1] = mass;
+        columns[HandlingRecord::DriveType - 1] = drive;
+        columns[HandlingRecord::RearLights - 1] = rearLights;
+        QStringList lines{QStringLiteral("; file with %1 cars").arg(cars)};
+        for (int i = 0; i < cars; ++i)
+            lines << QStringLiteral("CAR%1 ").arg(QString(i + 1, u'X')) + columns.join(u' ');
+        return crlfLines(lines);
+    };
+    const QString first = file(5, QStringLiteral("1700.0"), QStringLiteral("F"), QStringLiteral("3"));
+    const QString second = file(3, QStringLiteral("123456.75"), QStringLiteral("r"), QStringLiteral("1"));
+
+    HandlingModel model;
+    QString error;
+    QVERIFY2(model.load(first, {}, error), qPrintable(error));
+    const QString massBefore = model.car(0)[HandlingRecord::Mass];
+    const QString nameBefore = model.car(4)[HandlingRecord::Name];
+    QVERIFY2(model.load(second, {}, error), qPrintable(error));
+
+    HandlingModel fresh;
+    QVERIFY2(fresh.load(second, {}, error), qPrintable(error));
+    QCOMPARE(model.LastCar, 2);
+    QCOMPARE(model.comments, fresh.comments);
+    QVERIFY(model.table == fresh.table);
+    QCOMPARE(model.car(0)[HandlingRecord::Mass], QStringLiteral("123456.75"));
+    QCOMPARE(model.car(0)[HandlingRecord::DriveType], QStringLiteral("r"));
+    QCOMPARE(model.car(0)[HandlingRecord::RearLights], QStringLiteral("Small"));
+    QCOMPARE(massBefore, QStringLiteral("1700.0"));
+    QCOMPARE(nameBefore, QStringLiteral("CARXXXXX"));
+
+    // And back to the first file, whose texts are shorter again.
+    QVERIFY2(model.load(first, {}, error), qPrintable(error));
+    HandlingModel freshFirst;
+    QVERIFY2(freshFirst.load(first, {}, error), qPrintable(error));
+    QCOMPARE(model.LastCar, 4);
+    QCOMPARE(model.car(0)[HandlingRecord::Mass], QStringLiteral("1700.0"));
+    QVERIFY(model.table == freshFirst.table);
+    QCOMPARE(saved(model), saved(freshFirst));
+}
+
+void TestHandlingFile::loadFromThePump()
+{
+    // The pump runs the window's events, which may start another load of the
+    // same model; the outer load must still read its own text.
+    HandlingModel model;
+    QString error, innerError;
+    bool nested = false;
+    const auto pump = [&] {
+        if (nested)
+            return;
+        nested = true;
+        QVERIFY2(model.load(crlfLines({carLine(QStringLiteral("PONY")), carLine(QStringLiteral("IDAHO")),
+                                       carLine(QStringLiteral("STINGER"))}),
+                            {}, innerError),
+                 qPrintable(innerError));
+    };
+    QVERIFY2(model.load(crlfLines({carLine(QStringLiteral("BUS")), carLine(QStringLiteral("TAXI"))}), pump, error),
+             qPrintable(error));
+    QVERIFY(nested);
+    QCOMPARE(model.LastCar, 1);
+    QCOMPARE(model.car(0), validCar(QStringLiteral("BUS")));
+    QCOMPARE(model.car(1), validCar(QStringLiteral("TAXI")));
+    QVERIFY(!model.car(2).inUse());
+}
+
 void TestHandlingFile::writerLayout()
 {
     HandlingModel model;
@@ -405,6 +506,17 @@ void TestHandlingFile::writerLayout()
     QCOMPARE(again.car(1), model.car(1));
     QCOMPARE(again.car(1)[HandlingRecord::TractionBias], QStringLiteral("0.5"));
     QCOMPARE(again.car(2), model.car(3));
+}
+
+void TestHandlingFile::nameTabs()
+{
+    // The Name is padded as PadField pads it: three tabs up to 7 characters,
+    // two up to 15, then one.
+    for (int length = 1; length <= 17; ++length) {
+        const QString name(length, u'N');
+        const QString line = handlingDataLine(validCar(name));
+        QVERIFY2(line.startsWith(PadField(name, 2, 1) + QStringLiteral("1700.0\t")), qPrintable(line));
+    }
 }
 
 void TestHandlingFile::writerWithoutComments()

@@ -8,6 +8,8 @@
 
 #include <QStringView>
 
+#include <algorithm>
+
 namespace tq {
 
 const std::array<const char *, 6> CommentFilters{
@@ -21,8 +23,14 @@ const std::array<const char *, 6> CommentFilters{
 
 bool isFilteredComment(const QString &line)
 {
-    for (const char *pattern : CommentFilters) {
-        if (Like(line, QString::fromLatin1(pattern)))
+    static const auto patterns = [] {
+        std::array<QString, CommentFilters.size()> strings;
+        for (std::size_t i = 0; i < CommentFilters.size(); ++i)
+            strings[i] = QString::fromLatin1(CommentFilters[i]);
+        return strings;
+    }();
+    for (const QString &pattern : patterns) {
+        if (Like(line, pattern))
             return true;
     }
     return false;
@@ -41,23 +49,27 @@ bool isBlank(QChar c)
 template<typename F>
 qsizetype forEachColumn(QStringView line, F column)
 {
-    qsizetype count = 0, start = 0, i = 0;
-    const qsizetype n = line.size();
-    while (i < n) {
-        const QChar c = line[i];
-        if (isBlank(c)) {
-            column(count++, line.sliced(start, i - start));
-            while (i < n && isBlank(line[i]))
-                ++i;
-            start = i;
-        } else if (c == u'~') {
-            column(count++, line.sliced(start, i - start));
-            start = ++i;
+    const QChar *const end = line.end();
+    const QChar *start = line.begin();
+    qsizetype count = 0;
+    for (const QChar *at = start; at != end;) {
+        // Most characters are neither blanks nor "~": pass them quickly.
+        if (*at > u' ' && *at != u'~') {
+            ++at;
+        } else if (isBlank(*at)) {
+            column(count++, QStringView(start, at));
+            do
+                ++at;
+            while (at != end && isBlank(*at));
+            start = at;
+        } else if (*at == u'~') {
+            column(count++, QStringView(start, at));
+            start = ++at;
         } else {
-            ++i;
+            ++at;
         }
     }
-    column(count++, line.sliced(start));
+    column(count++, QStringView(start, end));
     return count;
 }
 
@@ -70,24 +82,63 @@ QStringList splitHandlingLine(const QString &line)
     return tokens;
 }
 
-bool ParseHandlingLine(HandlingRecord &record, QStringView line, const QString &newName, QString &error)
+namespace {
+
+// Sets a field to `text`. A field with a buffer of its own that is large
+// enough takes the text in place, so that reading a file again into a filled
+// table allocates nothing.
+void setField(QString &field, QStringView text)
+{
+    if (field.isDetached() && field.capacity() >= text.size()) {
+        if (field.size() != text.size())
+            field.resize(text.size());
+        // A plain loop: fields are a few characters, too short for a memcpy call to pay.
+        QChar *to = field.data();
+        for (const QChar c : text)
+            *to++ = c;
+    } else {
+        field = text.toString();
+    }
+}
+
+} // namespace
+
+qsizetype handlingColumns(QStringView line, HandlingColumns &columns)
 {
     // Indentation is no column: read as an empty first column it would shift
     // every field and leave a nameless car that the writer drops.
     while (!line.isEmpty() && isBlank(line.front()))
         line = line.sliced(1);
-    std::array<QStringView, HandlingRecord::kFieldCount> columns;
-    const qsizetype count = forEachColumn(line, [&](qsizetype k, QStringView token) {
+    return forEachColumn(line, [&](qsizetype k, QStringView token) {
         if (k < HandlingRecord::kFieldCount)
             columns[static_cast<std::size_t>(k)] = token;
     });
+}
+
+void setHandlingRecord(HandlingRecord &record, const HandlingColumns &columns, const QString &newName)
+{
+    if (newName.isEmpty())
+        setField(record[HandlingRecord::Name], columns[0]);
+    else
+        record[HandlingRecord::Name] = newName;
+    for (int k = 1; k < HandlingRecord::kFieldCount; ++k) {
+        const QStringView column = columns[static_cast<std::size_t>(k)];
+        if (const QString *word = isHandlingCodeField(k) ? handlingCodeWord(k, column) : nullptr)
+            record[k] = *word;
+        else
+            setField(record[k], column);
+    }
+}
+
+bool ParseHandlingLine(HandlingRecord &record, QStringView line, const QString &newName, QString &error)
+{
+    HandlingColumns columns;
+    const qsizetype count = handlingColumns(line, columns);
     if (count < HandlingRecord::kFieldCount) {
         error = QStringLiteral("The data line has %1 of the %2 columns of a car").arg(count).arg(HandlingRecord::kFieldCount);
         return false;
     }
-    record[HandlingRecord::Name] = newName.isEmpty() ? columns[0].toString() : newName;
-    for (int k = 1; k < HandlingRecord::kFieldCount; ++k)
-        record[k] = handlingCodeToWord(k, columns[static_cast<std::size_t>(k)]);
+    setHandlingRecord(record, columns, newName);
     return true;
 }
 
@@ -100,13 +151,63 @@ bool ParseHandlingLine(HandlingTable &table, int slot, QStringView line, const Q
     return ParseHandlingLine(table[static_cast<std::size_t>(slot)], line, newName, error);
 }
 
-void appendHandlingDataLine(QString &out, const HandlingRecord &record)
+namespace {
+
+// The tabs PadField(name, 2, 1) puts after a Name of `size` characters.
+qsizetype nameTabCount(qsizetype size)
 {
-    out += PadField(record[HandlingRecord::Name], 2, 1);
+    if (size == 0)
+        return 0;
+    return size <= 7 ? 3 : (size <= 15 ? 2 : 1);
+}
+
+// A character of a field that would not read back the same: a blank, tab,
+// "~", line break, or one the single-byte file cannot hold.
+bool isUnwritable(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u > u' ' && u < u'~')
+        return false; // digits, letters and signs: nearly every character
+    return u == u' ' || u == u'\t' || u == u'~' || u == u'\r' || u == u'\n' || u > 0xFF;
+}
+
+bool isWritableText(QStringView text)
+{
+    return !text.isEmpty() && std::none_of(text.begin(), text.end(), isUnwritable);
+}
+
+} // namespace
+
+bool appendHandlingDataLine(QString &out, const HandlingRecord &record)
+{
+    // The texts and the line's length first, so that the line is copied
+    // straight into place instead of growing field by field; the characters
+    // are checked on the way.
+    const QString &name = record[HandlingRecord::Name];
+    const qsizetype nameTabs = nameTabCount(name.size());
+    std::array<QStringView, HandlingRecord::kFieldCount> texts;
+    texts[0] = name;
+    qsizetype length = name.size() + nameTabs;
     for (int k = 1; k < HandlingRecord::kFieldCount; ++k) {
-        out += handlingWrittenText(k, record[k]);
-        out += u'\t';
+        const QStringView text = handlingWrittenText(k, record[k]);
+        texts[static_cast<std::size_t>(k)] = text;
+        length += text.size() + 1;
     }
+    const qsizetype start = out.size();
+    out.resize(start + length);
+    QChar *to = out.data() + start;
+    bool unwritable = name.startsWith(u';');
+    for (int k = 0; k < HandlingRecord::kFieldCount; ++k) {
+        const QStringView text = texts[static_cast<std::size_t>(k)];
+        unwritable |= text.isEmpty();
+        for (const QChar c : text) {
+            unwritable |= isUnwritable(c);
+            *to++ = c;
+        }
+        to = std::fill_n(to, k == 0 ? nameTabs : 1, QChar(u'\t'));
+    }
+    Q_ASSERT(to == out.constData() + out.size());
+    return !unwritable;
 }
 
 QString handlingDataLine(const HandlingRecord &record)
@@ -116,25 +217,37 @@ QString handlingDataLine(const HandlingRecord &record)
     return line;
 }
 
-QString handlingLetterLine()
+const QString &handlingLetterLine()
 {
-    QString line = PadField(QStringLiteral("; A"), 2, 1);
-    for (int k = 1; k < HandlingRecord::kFieldCount; ++k)
-        line += PadField(handlingColumnLetter(k), 1, 1);
+    static const QString line = [] {
+        QString text = PadField(QStringLiteral("; A"), 2, 1);
+        for (int k = 1; k < HandlingRecord::kFieldCount; ++k)
+            text += PadField(handlingColumnLetter(k), 1, 1);
+        return text;
+    }();
     return line;
 }
 
-QString handlingTitleLine()
+const QString &handlingTitleLine()
 {
-    QString line = PadField(handlingTitleWord(HandlingRecord::Name), 2, 1);
-    for (int k = 1; k < HandlingRecord::kFieldCount; ++k)
-        line += PadField(handlingTitleWord(k), 1, 1);
+    static const QString line = [] {
+        QString text = PadField(handlingTitleWord(HandlingRecord::Name), 2, 1);
+        for (int k = 1; k < HandlingRecord::kFieldCount; ++k)
+            text += PadField(handlingTitleWord(k), 1, 1);
+        return text;
+    }();
     return line;
 }
 
 QString handlingRecordProblem(const HandlingRecord &record, int slot)
 {
     if (!record.inUse())
+        return {};
+    // Most cars are sound; look for what is wrong only when something is.
+    bool sound = !record[HandlingRecord::Name].startsWith(u';');
+    for (int k = 0; sound && k < HandlingRecord::kFieldCount; ++k)
+        sound = isWritableText(handlingWrittenText(k, record[k]));
+    if (sound)
         return {};
     const auto problem = [&](int field, const QString &what) {
         const QString title = field == HandlingRecord::Name ? QStringLiteral("NAME") : handlingTitleWord(field);

@@ -26,17 +26,26 @@ QStringList splitHandlingLine(const QString &line);
 // Returns false and sets `error` when the line has fewer than 32 columns; the
 // record is left as it was then.
 bool ParseHandlingLine(HandlingRecord &record, QStringView line, const QString &newName, QString &error);
+// The two halves of that, for a reader that checks every line before it
+// changes any car. handlingColumns finds the first 32 columns (indentation
+// skipped) and returns how many the line has; setHandlingRecord fills a car
+// from a line's 32 columns.
+using HandlingColumns = std::array<QStringView, HandlingRecord::kFieldCount>;
+qsizetype handlingColumns(QStringView line, HandlingColumns &columns);
+void setHandlingRecord(HandlingRecord &record, const HandlingColumns &columns, const QString &newName);
 // The same for slot `slot` of a table; a slot outside 0 to 200 is an error.
 bool ParseHandlingLine(HandlingTable &table, int slot, QStringView line, const QString &newName, QString &error);
 
 // The data line the writer makes for a car, without its line end: the Name,
 // tabs by its length, then every other field and a tab, codes for words.
 QString handlingDataLine(const HandlingRecord &record);
-void appendHandlingDataLine(QString &out, const HandlingRecord &record);
+// Appends that line to `out`. False when the car would not read back the same
+// (see handlingRecordProblem); `out` holds the line all the same.
+bool appendHandlingDataLine(QString &out, const HandlingRecord &record);
 // "; A", three tabs, then "B" to "AF" each followed by a tab.
-QString handlingLetterLine();
+const QString &handlingLetterLine();
 // "; NAME", three tabs, then the title words of columns B to AF, each followed by a tab.
-QString handlingTitleLine();
+const QString &handlingTitleLine();
 
 // Why a car cannot be written so that it reads back the same, or "" when it
 // can: a field that is empty, holds a blank, tab, "~", a line break or a

@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QIODevice>
+#include <QScopeGuard>
 
-#include <memory>
+#include <utility>
+#include <vector>
 
 namespace tq {
 
@@ -41,6 +43,37 @@ QString trimBlanks(const QString &text)
     return text.mid(from, to - from);
 }
 
+// The lines of a text, found with Qt's fast character search: they end at
+// CR LF, LF or a lone CR, and a final line end starts no line.
+class LineReader
+{
+public:
+    explicit LineReader(QStringView text) : m_text(text) {}
+
+    bool next(QStringView &line)
+    {
+        if (m_start >= m_text.size())
+            return false;
+        // The next LF is looked for again only once it is passed, so that a
+        // text of lone CRs is not searched to its end for every line.
+        if (m_nextLf < m_start) {
+            m_nextLf = m_text.indexOf(u'\n', m_start);
+            if (m_nextLf < 0)
+                m_nextLf = m_text.size();
+        }
+        const qsizetype cr = m_text.sliced(m_start, m_nextLf - m_start).indexOf(u'\r');
+        const qsizetype end = cr < 0 ? m_nextLf : m_start + cr;
+        line = m_text.sliced(m_start, end - m_start);
+        m_start = end + (end + 1 < m_text.size() && m_text[end] == u'\r' && m_text[end + 1] == u'\n' ? 2 : 1);
+        return true;
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_start = 0;
+    qsizetype m_nextLf = -1;
+};
+
 QString backupLabel(const QString &backupName)
 {
     return nativeName(backupName.isEmpty() ? QStringLiteral("handling.backup") : backupName);
@@ -50,32 +83,38 @@ QString backupLabel(const QString &backupName)
 
 bool HandlingModel::load(const QString &text, const EventPump &pump, QString &error, const QString &fileName)
 {
-    // Read into a fresh table so that a failed load leaves this one alone.
-    auto fresh = std::make_unique<HandlingTable>();
+    // Every line is checked before any car changes, so that a failed load
+    // leaves the model as it was; the cars are then written over the strings
+    // the table holds instead of into new ones. The columns point into the
+    // text: this copy keeps its buffer shared meanwhile, so that a car string
+    // that is the same buffer is not written over.
+    const QString keep = text;
+    // Taken over for this load and handed back after it, so that a load run
+    // from the event pump has a buffer of its own.
+    std::vector<HandlingColumns> cars = std::exchange(m_carColumns, {});
+    cars.reserve(kHandlingSlots);
+    const auto handBack = qScopeGuard([&] {
+        cars.clear();
+        m_carColumns = std::move(cars);
+    });
     QString newComments;
-    int count = 0;
-    bool seenCar = false;
     qsizetype lineNumber = 0;
-    // Lines end at CR LF, LF or a lone CR; a final line end starts no line.
-    const QStringView all(text);
-    for (qsizetype start = 0; start < all.size();) {
-        qsizetype end = start;
-        while (end < all.size() && all[end] != u'\r' && all[end] != u'\n')
-            ++end;
-        const QStringView line = all.sliced(start, end - start);
-        start = end + (end + 1 < all.size() && all[end] == u'\r' && all[end + 1] == u'\n' ? 2 : 1);
+    LineReader lines(keep);
+    for (QStringView line; lines.next(line);) {
         ++lineNumber;
 
         if (line.isEmpty()) {
             // skipped wherever it stands
         } else if (line.front() == u';') {
-            if (!seenCar) {
+            if (cars.empty()) {
                 const QString comment = line.toString();
-                if (!isFilteredComment(comment))
-                    newComments += comment + kCrLf;
+                if (!isFilteredComment(comment)) {
+                    newComments += comment;
+                    newComments += kCrLf;
+                }
             }
         } else {
-            seenCar = true;
+            const qsizetype count = static_cast<qsizetype>(cars.size());
             if (count >= kHandlingSlots) {
                 error = readError(fileName, QStringLiteral("line %1 holds car %2, and the editor holds at most %3 cars")
                                                 .arg(lineNumber)
@@ -83,22 +122,25 @@ bool HandlingModel::load(const QString &text, const EventPump &pump, QString &er
                                                 .arg(kHandlingSlots));
                 return false;
             }
-            QString why;
-            if (!ParseHandlingLine(*fresh, count, line, QString(), why)) {
+            if (handlingColumns(line, cars.emplace_back()) < HandlingRecord::kFieldCount) {
                 error = readError(fileName, QStringLiteral("line %1 has %2 of the %3 columns of a car")
                                                 .arg(lineNumber)
                                                 .arg(splitHandlingLine(line.toString()).size())
                                                 .arg(HandlingRecord::kFieldCount));
                 return false;
             }
-            ++count;
         }
         if (pump)
             pump();
     }
     if (newComments.endsWith(kCrLf))
         newComments.chop(2);
-    table = std::move(*fresh);
+
+    const int count = static_cast<int>(cars.size());
+    for (int slot = 0; slot < count; ++slot)
+        setHandlingRecord(car(slot), cars[static_cast<std::size_t>(slot)], QString());
+    for (int slot = count; slot < kHandlingSlots; ++slot)
+        car(slot).clear();
     LastCar = count - 1;
     comments = newComments;
     return true;
@@ -136,14 +178,8 @@ bool HandlingModel::fileText(const QString &versionText, const QString &dateTime
                                   .arg(c));
         }
     }
-    for (int slot = 0; slot < kHandlingSlots; ++slot) {
-        const QString problem = handlingRecordProblem(car(slot), slot);
-        if (!problem.isEmpty())
-            return refuse(problem);
-    }
-
-    const QString letters = handlingLetterLine();
-    const QString titles = handlingTitleLine();
+    const QString &letters = handlingLetterLine();
+    const QString &titles = handlingTitleLine();
     qsizetype size = 4096 + versionText.size() + dateTimeText.size() + commentText.size();
     for (const HandlingRecord &record : table) {
         if (record.inUse()) {
@@ -153,22 +189,35 @@ bool HandlingModel::fileText(const QString &versionText, const QString &dateTime
     }
     QString out;
     out.reserve(size);
-    out += QStringLiteral("; Generated By Tarnquill ") + versionText + QStringLiteral(" On ") + dateTimeText + kCrLf;
-    for (const QString &line : commentLines)
-        out += line + kCrLf;
-    out += letters + kCrLf;
-    out += titles + kCrLf;
-    for (const HandlingRecord &record : table) {
-        if (record.inUse()) {
-            appendHandlingDataLine(out, record);
-            out += kCrLf;
-        }
+    out += QStringLiteral("; Generated By Tarnquill ");
+    out += versionText;
+    out += QStringLiteral(" On ");
+    out += dateTimeText;
+    out += kCrLf;
+    for (const QString &line : commentLines) {
+        out += line;
+        out += kCrLf;
     }
-    out += titles + kCrLf;
-    out += letters + kCrLf;
-    out += QStringLiteral(";") + kCrLf;
-    out += QStringLiteral(";the end") + kCrLf;
-    text = out;
+    for (const QString *line : {&letters, &titles}) {
+        out += *line;
+        out += kCrLf;
+    }
+    // The cars are checked as they are written; the first that cannot be is
+    // the one the refusal names.
+    for (int slot = 0; slot < kHandlingSlots; ++slot) {
+        const HandlingRecord &record = car(slot);
+        if (!record.inUse())
+            continue;
+        if (!appendHandlingDataLine(out, record))
+            return refuse(handlingRecordProblem(record, slot));
+        out += kCrLf;
+    }
+    for (const QString *line : {&titles, &letters}) {
+        out += *line;
+        out += kCrLf;
+    }
+    out += QStringLiteral(";\r\n;the end\r\n");
+    text = std::move(out);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "handling/model/handlingfile.h"
 #include "handling/model/handlingrecord.h"
 #include "platform/model/textfile.h"
 
@@ -7,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QIODevice;
 
@@ -86,6 +88,10 @@ public:
     QString listFileText(const QString &ListType) const;
 
 private:
+    // Kept between loads (empty, with its room) so that a load does not
+    // allocate and free 100 KB each time.
+    std::vector<HandlingColumns> m_carColumns;
+
     HandlingStatus applyPreset(std::initializer_list<std::pair<int, const char *>> values, const char *message);
 };
 

@@ -1,5 +1,6 @@
 #include "handling/model/handlingrecord.h"
 
+#include <algorithm>
 #include <span>
 
 namespace tq {
@@ -106,76 +107,91 @@ QString handlingColumnLetter(int field)
     return QStringLiteral("A") + QChar(u'A' + field - 26);
 }
 
-bool isHandlingCodeField(int field)
-{
-    return !codesOf(field).empty();
-}
-
 namespace {
 
 // The code tables as strings, made once, so that reading and writing a file
-// copies shared strings instead of building new ones for every car.
+// share these strings instead of building new ones for every car.
 struct CodeStrings {
-    QStringList codes;
-    QStringList words;
+    static constexpr std::size_t kMax = 4;
+    std::array<QString, kMax> codes;
+    std::array<QString, kMax> words;
+    std::size_t count = 0;
+
+    template<std::size_t N>
+    explicit CodeStrings(const std::array<HandlingCode, N> &table)
+    {
+        static_assert(N <= kMax);
+        for (const HandlingCode &c : table) {
+            codes[count] = QString::fromLatin1(c.code);
+            words[count] = QString::fromLatin1(c.word);
+            ++count;
+        }
+    }
+};
+
+struct AllCodeStrings {
+    CodeStrings drive{DriveCodes};
+    CodeStrings engine{EngineCodes};
+    CodeStrings light{LightCodes};
 };
 
 const CodeStrings *codeStringsOf(int field)
 {
-    if (field != HandlingRecord::DriveType && field != HandlingRecord::EngineType &&
-        field != HandlingRecord::FrontLights && field != HandlingRecord::RearLights)
+    if (!isHandlingCodeField(field))
         return nullptr;
-    static const auto make = [](std::span<const HandlingCode> table) {
-        CodeStrings strings;
-        for (const HandlingCode &c : table) {
-            strings.codes << QString::fromLatin1(c.code);
-            strings.words << QString::fromLatin1(c.word);
-        }
-        return strings;
-    };
-    static const CodeStrings drive = make(DriveCodes);
-    static const CodeStrings engine = make(EngineCodes);
-    static const CodeStrings light = make(LightCodes);
+    static const AllCodeStrings all;
     switch (field) {
     case HandlingRecord::DriveType:
-        return &drive;
+        return &all.drive;
     case HandlingRecord::EngineType:
-        return &engine;
-    case HandlingRecord::FrontLights:
-    case HandlingRecord::RearLights:
-        return &light;
+        return &all.engine;
     default:
-        return nullptr;
+        return &all.light;
     }
+}
+
+// A text against a table string, inline: the texts are a few letters, and a
+// field read from the file holds the table's own string.
+bool sameText(QStringView text, const QString &tableText)
+{
+    return text.size() == tableText.size() &&
+           (text.data() == tableText.constData() || std::equal(text.begin(), text.end(), tableText.begin()));
 }
 
 } // namespace
 
+const QString *handlingCodeWord(int field, QStringView code)
+{
+    if (const CodeStrings *strings = codeStringsOf(field)) {
+        for (std::size_t i = 0; i < strings->count; ++i) {
+            if (sameText(code, strings->codes[i]))
+                return &strings->words[i];
+        }
+    }
+    return nullptr;
+}
+
 QString handlingCodeToWord(int field, const QString &code)
 {
-    return handlingCodeToWord(field, QStringView(code));
+    const QString *word = handlingCodeWord(field, code);
+    return word ? *word : code;
 }
 
 QString handlingCodeToWord(int field, QStringView code)
 {
-    if (const CodeStrings *strings = codeStringsOf(field)) {
-        for (qsizetype i = 0; i < strings->codes.size(); ++i) {
-            if (code == strings->codes[i])
-                return strings->words[i];
-        }
-    }
-    return code.toString();
+    const QString *word = handlingCodeWord(field, code);
+    return word ? *word : code.toString();
 }
 
-const QString &handlingWrittenText(int field, const QString &text)
+const QString *handlingWordCode(int field, QStringView word)
 {
     if (const CodeStrings *strings = codeStringsOf(field)) {
-        for (qsizetype i = 0; i < strings->words.size(); ++i) {
-            if (text == strings->words[i])
-                return strings->codes[i];
+        for (std::size_t i = 0; i < strings->count; ++i) {
+            if (sameText(word, strings->words[i]))
+                return &strings->codes[i];
         }
     }
-    return text;
+    return nullptr;
 }
 
 QString handlingWordToCode(int field, const QString &word)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 
@@ -79,15 +80,27 @@ extern const std::array<HandlingCode, 3> EngineCodes;
 extern const std::array<HandlingCode, 4> LightCodes;
 
 // True for the four fields that hold a word in memory and a code in the file.
-bool isHandlingCodeField(int field);
+constexpr bool isHandlingCodeField(int field)
+{
+    return field == HandlingRecord::DriveType || field == HandlingRecord::EngineType ||
+           field == HandlingRecord::FrontLights || field == HandlingRecord::RearLights;
+}
 // The word of a code of a code field, compared exactly. A code that is none of
 // the table's comes back unchanged, so that it is written back as it was read.
 QString handlingCodeToWord(int field, const QString &code);
 QString handlingCodeToWord(int field, QStringView code);
+// The table's word for a code, or nullptr when the field has no codes or
+// `code` is none of them; the table's code for a word likewise.
+const QString *handlingCodeWord(int field, QStringView code);
+const QString *handlingWordCode(int field, QStringView word);
 // The code of a word of a code field; a text that is no word comes back unchanged.
 QString handlingWordToCode(int field, const QString &word);
 // The same without a copy: a table's code, or `text` itself.
-const QString &handlingWrittenText(int field, const QString &text);
+inline const QString &handlingWrittenText(int field, const QString &text)
+{
+    const QString *code = isHandlingCodeField(field) ? handlingWordCode(field, text) : nullptr;
+    return code ? *code : text;
+}
 // The words of a code field in table order (for the window's lists).
 QStringList handlingCodeWords(int field);
 
