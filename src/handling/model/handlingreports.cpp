@@ -115,14 +115,14 @@ struct ListSpec {
     std::function<QString(const QString &)> line;
 };
 
-std::optional<QString> buildList(const HandlingModel &model, const ListSpec &spec)
+std::optional<QString> buildList(const HandlingModel &model, const ListSpec &list)
 {
     if (model.LastCar < 0)
         return std::nullopt;
     std::vector<QString> keys;
     keys.reserve(static_cast<std::size_t>(model.LastCar + 1));
     for (int slot = 0; slot <= model.LastCar; ++slot) {
-        std::optional<QString> key = spec.key(model.car(slot));
+        std::optional<QString> key = list.key(model.car(slot));
         if (!key)
             return std::nullopt;
         keys.push_back(std::move(*key));
@@ -130,12 +130,12 @@ std::optional<QString> buildList(const HandlingModel &model, const ListSpec &spe
     // Equal keys stay in the order they were added; reading from the largest
     // key therefore meets them in reverse.
     std::stable_sort(keys.begin(), keys.end(), sortKeyLess);
-    if (spec.largestFirst)
+    if (list.largestFirst)
         std::reverse(keys.begin(), keys.end());
     QStringList lines;
     for (const QString &key : keys)
-        lines << spec.line(key);
-    return QString::fromLatin1(spec.header) + kCrLf + kCrLf + lines.join(kCrLf);
+        lines << list.line(key);
+    return QString::fromLatin1(list.header) + kCrLf + kCrLf + lines.join(kCrLf);
 }
 
 QString keyNumberPart(const QString &key)
