@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -68,6 +70,7 @@ frmmain::frmmain(QWidget *parent)
     connect(m_windowsMenu, &QMenu::aboutToShow, this, &frmmain::rebuildWindowList);
 
     resize(twipsToPixels(10755), twipsToPixels(7470) + menuBar()->sizeHint().height());
+    qApp->installEventFilter(this);
 }
 
 frmmain::~frmmain()
@@ -259,6 +262,20 @@ void frmmain::ProcessCommandLine()
     } else if (sw == QStringLiteral("website")) {
         item("mnusite")->trigger();
     }
+}
+
+bool frmmain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+C opens and closes the log from every child window: text boxes
+    // must not claim it for copying first.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_C) && widget
+            && isAncestorOf(widget))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmmain::closeEvent(QCloseEvent *event)

@@ -1,4 +1,5 @@
 // Opening, saving and closing the editors; the menus follow the open flags.
+#include "platform/model/folders.h"
 #include "shell/editorwindow.h"
 #include "shell/frmmain.h"
 #include "shell/model/miscfunctions.h"
@@ -24,6 +25,9 @@ constexpr EditorKind kSaveAllOrder[] = {EditorKind::PedStats, EditorKind::PedGro
 constexpr EditorKind kCloseOrder[] = {EditorKind::PedStats, EditorKind::PedGroup, EditorKind::CarCol,
                                       EditorKind::Ide,      EditorKind::Weapon,   EditorKind::CarStats,
                                       EditorKind::FlightViewer};
+constexpr EditorKind kMinimizeOrder[] = {EditorKind::PedStats, EditorKind::PedGroup, EditorKind::CarCol,
+                                         EditorKind::CarStats, EditorKind::Ide,      EditorKind::Weapon,
+                                         EditorKind::FlightViewer};
 constexpr EditorKind kEditorMenuOrder[] = {EditorKind::PedGroup, EditorKind::PedStats, EditorKind::CarCol,
                                            EditorKind::Ide,      EditorKind::Weapon,   EditorKind::CarStats,
                                            EditorKind::FlightViewer};
@@ -136,7 +140,7 @@ void frmmain::mnustr_DropDown()
     }
     ShowStatus(QStringLiteral("help"), QStringLiteral("Using ") + QuoteText(QStringLiteral("Save To Root"))
                                            + QStringLiteral(" options will save to ")
-                                           + QuoteText(QStringLiteral("c:\\file.name"))
+                                           + QuoteText(rootFolder() + QStringLiteral("file.name"))
                                            + QStringLiteral(" instead of your GTA3 data directory"));
 }
 
@@ -151,7 +155,7 @@ void frmmain::mnuminimize_Click()
 {
     // Each open editor, then its comment window: a companion window names its
     // editor in the property "tqOwner".
-    for (EditorKind kind : kCloseOrder) {
+    for (EditorKind kind : kMinimizeOrder) {
         EditorWindow *w = editor(kind);
         if (!w || !isOpen(kind))
             continue;

@@ -48,8 +48,8 @@ QColor statusColour(int index)
 void ShowStatus(const QString &kind, QString &message)
 {
     if (kind == QStringLiteral("help")) {
-        long long showHelp = 0;
-        if (!readWhole(QStringLiteral("options"), QStringLiteral("showhelp"), showHelp) || showHelp == 0)
+        const QString showHelp = ReadINI(QStringLiteral("options"), QStringLiteral("showhelp"));
+        if (!num::isNumber(showHelp) || num::toNumber(showHelp) == 0.0)
             return;
     }
     if (!message.endsWith(u'.') && !message.endsWith(u'!'))

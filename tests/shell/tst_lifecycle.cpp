@@ -177,8 +177,9 @@ void tst_lifecycle::saveToRootHelp()
 {
     Fixture f;
     openMenu(f.main.get(), QStringLiteral("mnustr"));
-    QCOMPARE(f.status(), QStringLiteral("Help: Using 'Save To Root' options will save to 'c:\\file.name' instead of "
-                                        "your GTA3 data directory."));
+    // The root of drive C is the stand-in folder here, named by its real path.
+    QCOMPARE(f.status(), QStringLiteral("Help: Using 'Save To Root' options will save to '") + f.env.rootDir()
+                             + QStringLiteral("file.name' instead of your GTA3 data directory."));
 }
 
 void tst_lifecycle::closeAllCancelAndNo()

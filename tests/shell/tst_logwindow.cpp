@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -60,6 +62,7 @@ private slots:
     void clearKeepsLastLoggedMessage();
     void saveWritesDatedFile();
     void saveFailureIsReported();
+    void ctrlCFromTextBoxes();
 };
 
 void tst_logwindow::openShowsHeaderOnly()
@@ -229,6 +232,26 @@ void tst_logwindow::saveFailureIsReported()
     QVERIFY(f.status().size() > prefix.size() + 1); // the reason follows
     QVERIFY(!txtlog(f)->toPlainText().contains(QStringLiteral("Complete log saved")));
     QVERIFY(!QFileInfo::exists(missing));
+}
+
+void tst_logwindow::ctrlCFromTextBoxes()
+{
+    // Ctrl+C reaches the log from any child window, text boxes included.
+    MainFixture f;
+    QMainWindow *m = f.main.get();
+    m->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m));
+    QVERIFY(triggerAction(m, QStringLiteral("mnuopenlog")));
+    QPlainTextEdit *box = txtlog(f);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(!shared().LogOpen);
+    QCOMPARE(openLogCaption(f), QStringLiteral("Open"));
+    auto *other = new QLineEdit;
+    f.main->addChild(other);
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(shared().LogOpen);
 }
 
 QTEST_MAIN(tst_logwindow)

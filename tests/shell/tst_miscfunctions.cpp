@@ -205,6 +205,10 @@ void tst_miscfunctions::helpSwitch()
                             "helpcolour=2\r\n");
     ShowStatus(QStringLiteral("help"), QStringLiteral("A hint"));
     QCOMPARE(status.text(), QStringLiteral("Help: A hint."));
+    // Any number but 0 is on, a fraction too.
+    TestEnv::writeFile(ini, "[options]\r\nshowhelp=0.4\r\n[statustext]\r\nhelp=Help\r\nhelpcolour=2\r\n");
+    ShowStatus(QStringLiteral("help"), QStringLiteral("Small hint"));
+    QCOMPARE(status.text(), QStringLiteral("Help: Small hint."));
     QCOMPARE(status.palette().color(QPalette::WindowText), QColor(0, 128, 0));
     setStatusLabel(nullptr);
 }

@@ -14,7 +14,8 @@ bool Like(const QString &text, const QString &pattern)
                 starT = t;
                 continue;
             }
-            const bool one = pc == u'?' || (pc == u'#' && text[t].isDigit() && text[t].unicode() < 128) || pc == text[t];
+            const bool one = pc == u'#' ? (text[t].isDigit() && text[t].unicode() < 128)
+                                        : (pc == u'?' || pc == text[t]);
             if (one) {
                 ++t;
                 ++p;
