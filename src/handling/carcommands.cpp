@@ -150,9 +150,10 @@ void frmcarstatseditor::AddNewCar()
 
     const HandlingStatus status = m_model.AddNewCar(newName, sourceName, backup, handlingBackupPath());
     if (status.changed) {
-        // Listed under its identifier, whatever names the list shows.
-        const QSignalBlocker block(m_cmbcars);
+        // Listed under its identifier, whatever names the list shows. As for
+        // every new car the first car is selected (and so shown) on the way.
         m_cmbcars->addItem(m_model.car(m_model.LastCar)[F::Name]);
+        m_cmbcars->setCurrentIndex(0);
         m_cmbcars->setCurrentIndex(m_cmbcars->count() - 1);
     }
     cmbcars_Click();

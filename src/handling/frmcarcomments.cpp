@@ -10,7 +10,9 @@
 #include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace tq {
 
@@ -59,8 +61,10 @@ QSize frmcarcomments::sizeHint() const
 
 QString frmcarcomments::commentText() const
 {
-    QString text = m_text->toPlainText();
-    text.replace(u'\n', QStringLiteral("\r\n"));
+    // The raw text: toPlainText() would turn a non-breaking space into a blank.
+    QString text = m_text->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
     return text;
 }
 

@@ -89,18 +89,6 @@ constexpr PageItem kPageItems[] = {
     {"Suspension", "framesuspension", 1905}, {"Design", "framedesign", 2625},
 };
 
-// Upper case as far as the single-byte file can hold it.
-QString upperCaseName(const QString &text)
-{
-    QString upper = text;
-    for (QChar &c : upper) {
-        const QChar u = c.toUpper();
-        if (u.unicode() <= 0xFF)
-            c = u;
-    }
-    return upper;
-}
-
 Qt::CheckState absState(int value)
 {
     return value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked;

@@ -87,6 +87,7 @@ private slots:
     void addNewCar_data();
     void addNewCar();
     void addNewCarWhenFull();
+    void addNewCarShowsFirstCarOnTheWay();
     void missingBackup_data();
     void missingBackup();
     void errorReport();
@@ -325,6 +326,25 @@ void CarCommandsTest::addNewCar()
     QCOMPARE(control<QLineEdit>(e, "txtmass")->text(), backupCar(QStringLiteral("KURUMA"))[F::Mass]);
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
     QCOMPARE(namesInFile(gameHandlingPath(f)), QStringList({"FIRST", "SECOND", "THIRD", added}));
+}
+
+void CarCommandsTest::addNewCarShowsFirstCarOnTheWay()
+{
+    // As for every new car, the first car is selected before the new one, so
+    // its handlers run: its one-digit flags take their four-digit form once
+    // the boxes change state.
+    MainFixture f;
+    writeHandling(f, {carLine(QStringLiteral("FIRST"), {{F::Flags, QStringLiteral("0")}}),
+                      carLine(QStringLiteral("SECOND"), {{F::Flags, QStringLiteral("2001")}})});
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    e->cmbcars()->setCurrentIndex(1);
+    QCOMPARE(e->model().car(0)[F::Flags], QStringLiteral("0"));
+    f.dialogs.expectInput(QStringLiteral("Enter the name of your new car:"), QStringLiteral("NEW"));
+    f.dialogs.expectInput(QStringLiteral("Enter the name of the car to use data from:"), QStringLiteral("KURUMA"));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuaddcar")));
+    QCOMPARE(e->shownSlot(), 2);
+    QCOMPARE(e->model().car(0)[F::Flags], QStringLiteral("0000"));
 }
 
 void CarCommandsTest::addNewCarWhenFull()

@@ -40,6 +40,7 @@ class CarCommentsTest : public QObject
     Q_OBJECT
 private slots:
     void shownAfterLoad();
+    void everyByteSurvivesSaving();
     void refusesToCloseAlone();
     void closesWithEditor();
     void minimizeAllTakesIt();
@@ -90,6 +91,16 @@ void CarCommentsTest::shownAfterLoad()
     const QByteArray text = TestEnv::readFile(gameHandlingPath(f));
     const qsizetype headerEnd = text.indexOf("\r\n") + 2;
     QVERIFY(text.mid(headerEnd).startsWith("; rewritten\r\n; two lines\r\n; A\t\t\tB\t"));
+}
+
+void CarCommentsTest::everyByteSurvivesSaving()
+{
+    // A non-breaking space (byte A0) in a comment is written back as it was.
+    MainFixture f;
+    TestEnv::writeFile(gameHandlingPath(f), "; caf\xe9\xa0" "bar\xa0\r\n" + carLine(QStringLiteral("ALPHA")).toLatin1() + "\r\n");
+    QVERIFY(openCarStats(f));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
+    QVERIFY(TestEnv::readFile(gameHandlingPath(f)).contains("\r\n; caf\xe9\xa0" "bar\xa0\r\n; A\t"));
 }
 
 void CarCommentsTest::refusesToCloseAlone()

@@ -286,6 +286,10 @@ void TestHandlingCommands::addNewCar()
     QCOMPARE(model.LastCar, lastCar + 1);
     const HandlingRecord &added = model.car(model.LastCar);
     QCOMPARE(added[HandlingRecord::Name], QStringLiteral("MYRIDE"));
+    // Upper case only as far as the single-byte file can hold it.
+    QVERIFY(model.AddNewCar(QStringLiteral("\u00ff\u00e9t\u00e9"), QStringLiteral("KURUMA"), fixtureBackup()).changed);
+    QCOMPARE(model.car(model.LastCar)[HandlingRecord::Name], QStringLiteral("\u00ff\u00c9T\u00c9"));
+    QVERIFY(model.RemoveCar(model.LastCar).changed);
 
     QString line, error;
     QVERIFY(tq::findBackupLine(fixtureBackup(), QStringLiteral("KURUMA"), line));

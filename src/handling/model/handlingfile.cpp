@@ -75,6 +75,17 @@ qsizetype forEachColumn(QStringView line, F column)
 
 } // namespace
 
+qsizetype handlingColumnCount(QStringView line)
+{
+    while (!line.isEmpty() && isBlank(line.back()))
+        line.chop(1);
+    while (!line.isEmpty() && isBlank(line.front()))
+        line = line.sliced(1);
+    if (line.isEmpty())
+        return 0;
+    return forEachColumn(line, [](qsizetype, QStringView) {});
+}
+
 QStringList splitHandlingLine(const QString &line)
 {
     QStringList tokens;

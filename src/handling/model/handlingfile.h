@@ -32,6 +32,9 @@ bool ParseHandlingLine(HandlingRecord &record, QStringView line, const QString &
 // from a line's 32 columns.
 using HandlingColumns = std::array<QStringView, HandlingRecord::kFieldCount>;
 qsizetype handlingColumns(QStringView line, HandlingColumns &columns);
+// The number of columns a data line holds, for messages: indentation and
+// blanks at its end count as none.
+qsizetype handlingColumnCount(QStringView line);
 void setHandlingRecord(HandlingRecord &record, const HandlingColumns &columns, const QString &newName);
 // The same for slot `slot` of a table; a slot outside 0 to 200 is an error.
 bool ParseHandlingLine(HandlingTable &table, int slot, QStringView line, const QString &newName, QString &error);

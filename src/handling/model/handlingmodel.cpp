@@ -125,7 +125,7 @@ bool HandlingModel::load(const QString &text, const EventPump &pump, QString &er
             if (handlingColumns(line, cars.emplace_back()) < HandlingRecord::kFieldCount) {
                 error = readError(fileName, QStringLiteral("line %1 has %2 of the %3 columns of a car")
                                                 .arg(lineNumber)
-                                                .arg(splitHandlingLine(line.toString()).size())
+                                                .arg(handlingColumnCount(line))
                                                 .arg(HandlingRecord::kFieldCount));
                 return false;
             }
@@ -165,7 +165,10 @@ bool HandlingModel::fileText(const QString &versionText, const QString &dateTime
     };
 
     const QString commentText = trimBlanks(comments);
-    const QStringList commentLines = commentText.isEmpty() ? QStringList{QString()} : splitLines(commentText);
+    QStringList commentLines = commentText.isEmpty() ? QStringList{QString()} : splitLines(commentText);
+    // The text is written as it stands: a final line break leaves an empty line.
+    if (commentText.endsWith(u'\n') || commentText.endsWith(u'\r'))
+        commentLines << QString();
     for (qsizetype i = 0; i < commentLines.size(); ++i) {
         const QString &line = commentLines[i];
         // A line that does not begin with ";" would be read back as a car.
@@ -245,7 +248,7 @@ HandlingStatus HandlingModel::RestoreOriginalLine(int slot, const QString &backu
         return {QStringLiteral("error"),
                 QStringLiteral("The original line for %1 in %2 has %3 of the %4 columns of a car; the car was not changed")
                     .arg(QuoteText(name), backupLabel(backupName))
-                    .arg(splitHandlingLine(line).size())
+                    .arg(handlingColumnCount(line))
                     .arg(HandlingRecord::kFieldCount),
                 false};
     }
@@ -268,11 +271,11 @@ HandlingStatus HandlingModel::AddNewCar(const QString &newName, const QString &s
                 false};
     }
     QString why;
-    if (!ParseHandlingLine(car(LastCar + 1), line, newName.toUpper(), why)) {
+    if (!ParseHandlingLine(car(LastCar + 1), line, upperCaseName(newName), why)) {
         return {QStringLiteral("error"),
                 QStringLiteral("The original line for %1 in %2 has %3 of the %4 columns of a car; no car was added")
                     .arg(QuoteText(sourceName), backupLabel(backupName))
-                    .arg(splitHandlingLine(line).size())
+                    .arg(handlingColumnCount(line))
                     .arg(HandlingRecord::kFieldCount),
                 false};
     }

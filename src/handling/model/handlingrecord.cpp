@@ -207,4 +207,15 @@ QStringList handlingCodeWords(int field)
     return words;
 }
 
+QString upperCaseName(const QString &text)
+{
+    QString upper = text;
+    for (QChar &c : upper) {
+        const QChar u = c.toUpper();
+        if (u.unicode() <= 0xFF)
+            c = u;
+    }
+    return upper;
+}
+
 } // namespace tq

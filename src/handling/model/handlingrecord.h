@@ -104,4 +104,8 @@ inline const QString &handlingWrittenText(int field, const QString &text)
 // The words of a code field in table order (for the window's lists).
 QStringList handlingCodeWords(int field);
 
+// A car name in upper case as far as the single-byte file can hold it: a
+// letter whose capital it cannot hold stays as it is.
+QString upperCaseName(const QString &text);
+
 } // namespace tq
