@@ -1,6 +1,6 @@
 #include "handling/flagpage.h"
 
-#include "handling/formcontrols.h"
+#include "shell/formcontrols.h"
 #include "handling/handlingpages.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "handling/frmcarcomments.h"
 
-#include "handling/formcontrols.h"
+#include "shell/formcontrols.h"
 #include "platform/model/numbers.h"
 #include "platform/twips.h"
 #include "shell/model/shared.h"

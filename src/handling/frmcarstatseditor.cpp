@@ -1,7 +1,7 @@
 #include "handling/frmcarstatseditor.h"
 
 #include "handling/flagpage.h"
-#include "handling/formcontrols.h"
+#include "shell/formcontrols.h"
 #include "handling/frmcarcomments.h"
 #include "handling/handlingpages.h"
 #include "handling/namelengthvalidator.h"

@@ -1,6 +1,6 @@
 #include "handling/handlingpages.h"
 
-#include "handling/formcontrols.h"
+#include "shell/formcontrols.h"
 #include "handling/model/handlingrecord.h"
 
 #include <QComboBox>

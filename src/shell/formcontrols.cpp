@@ -1,4 +1,4 @@
-#include "handling/formcontrols.h"
+#include "shell/formcontrols.h"
 
 #include "platform/twips.h"
 
