@@ -15,10 +15,10 @@
 namespace tq {
 
 namespace {
-// The open handling editor, or nullptr.
+// The open handling editor, or nullptr (also while it still reads its file).
 frmcarstatseditor *openEditor(const frmmain &main)
 {
-    return main.editorAs<frmcarstatseditor>(EditorKind::CarStats);
+    return main.commandTargetAs<frmcarstatseditor>(EditorKind::CarStats);
 }
 
 void mnuaddcarauthor_Click(frmcarstatseditor *editor)

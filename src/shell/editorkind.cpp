@@ -6,18 +6,18 @@ const std::array<EditorInfo, 7> &editorInfos()
 {
     static const std::array<EditorInfo, 7> infos{{
         {EditorKind::CarCol, &SharedState::CarColEditorOpen, "mnucce", "mnusavecarcols", "mnustrcarcols", "mnuoptcce",
-         "mnurestorecarcols", "Loaded Car Colour Editor"},
+         "mnurestorecarcols", "Loaded Car Colour Editor", "carcols.dat"},
         {EditorKind::CarStats, &SharedState::CarStatsEditorOpen, "mnucse", "mnusavecarstats", "mnustrcarstats",
-         "mnuoptcse", "mnurestorecarstats", "Loaded Car Stats Editor"},
+         "mnuoptcse", "mnurestorecarstats", "Loaded Car Stats Editor", "handling.cfg"},
         {EditorKind::Ide, &SharedState::IdeEditorOpen, "mnudie", "mnusaveide", "mnustride", "mnuoptide",
-         "mnurestoreide", "Loaded 'Default.IDE' Editor"},
+         "mnurestoreide", "Loaded 'Default.IDE' Editor", "default.ide"},
         {EditorKind::PedGroup, &SharedState::PedGroupEditorOpen, "mnupge", "mnusavepedgroups", "mnustrpedgroups",
-         "mnuoptpge", "mnurestorepedgroup", ""},
+         "mnuoptpge", "mnurestorepedgroup", "", "pedgrp.dat"},
         {EditorKind::PedStats, &SharedState::PedEditorOpen, "mnupse", "mnusavepedstats", "mnustrpedstats",
-         "mnuoptpse", "mnurestorepedstats", "Loaded Pedestrian Stat Editor"},
+         "mnuoptpse", "mnurestorepedstats", "Loaded Pedestrian Stat Editor", "pedstats.dat"},
         {EditorKind::Weapon, &SharedState::WeaponEditorOpen, "mnuwse", "mnusaveweaponstats", "mnustrweaponstats",
-         "mnuoptwse", "mnurestoreweaponstats", "Loaded Weapon Stat Editor"},
-        {EditorKind::FlightViewer, &SharedState::FlightViewerOpen, "mnuftw", nullptr, nullptr, nullptr, nullptr, ""},
+         "mnuoptwse", "mnurestoreweaponstats", "Loaded Weapon Stat Editor", "weapon.dat"},
+        {EditorKind::FlightViewer, &SharedState::FlightViewerOpen, "mnuftw", nullptr, nullptr, nullptr, nullptr, "", nullptr},
     }};
     return infos;
 }

@@ -19,6 +19,7 @@ struct EditorInfo {
     const char *optionsMenu; // Options submenu
     const char *restoreItem; // File > Restore BackUp
     const char *openStatus;  // status shown by the opener (none: "")
+    const char *fileName;    // the game file it edits (none for the viewer)
 };
 
 const std::array<EditorInfo, 7> &editorInfos();

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace tq {
 
@@ -17,6 +18,16 @@ EditorWindow::EditorWindow(QWidget *parent)
 QMdiSubWindow *EditorWindow::subWindow() const
 {
     return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+void EditorWindow::runLoad()
+{
+    // A failed load closes the window, which is deleted later, not now.
+    QPointer<EditorWindow> self(this);
+    m_readingFile = true;
+    LoadFile();
+    if (self)
+        m_readingFile = false;
 }
 
 bool EditorWindow::closeWindow()

@@ -19,6 +19,11 @@ public:
     // reports the outcome. Returns false when nothing was written.
     virtual bool SaveFile(bool RootFolder) = 0;
 
+    // Runs LoadFile() with isLoading() set. The readers pump events once a
+    // line, so menu commands can arrive meanwhile; frmmain refuses them.
+    void runLoad();
+    bool isLoading() const { return m_readingFile; }
+
     // Set only by a failed load; closing then asks no question.
     bool skipsaveprompt = false;
 
@@ -48,6 +53,7 @@ protected:
 private:
     QMdiSubWindow *subWindow() const;
     bool m_closed = false;
+    bool m_readingFile = false;
 };
 
 } // namespace tq

@@ -35,6 +35,10 @@ public:
     // The open window of an editor, or nullptr.
     EditorWindow *editor(EditorKind kind) const;
     template <class T> T *editorAs(EditorKind kind) const { return qobject_cast<T *>(editor(kind)); }
+    // The open editor a menu command acts on, or nullptr. While the editor is
+    // still reading its file the command is refused with an error status.
+    EditorWindow *commandTarget(EditorKind kind) const;
+    template <class T> T *commandTargetAs(EditorKind kind) const { return qobject_cast<T *>(commandTarget(kind)); }
 
     // Start-up. Returns false when the program must end (no usable info.ini);
     // the message box has then been shown and nothing was written.
@@ -51,7 +55,8 @@ public:
 
     // Openers and commands that other windows reach.
     void openEditor(EditorKind kind);
-    void saveEditor(EditorKind kind, bool rootFolder);
+    // False when the editor is open and its file was not written.
+    bool saveEditor(EditorKind kind, bool rootFolder);
     void mnusaveall_Click();
     void mnuminimize_Click();
     // Closes the editors in the Close All order; false when one stayed open.

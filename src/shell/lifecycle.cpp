@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 
 namespace tq {
 
@@ -45,6 +46,21 @@ EditorWindow *frmmain::editor(EditorKind kind) const
     const auto it = m_editors.find(kind);
     EditorWindow *w = it == m_editors.end() ? nullptr : it->second.data();
     return w && !w->isClosed() ? w : nullptr;
+}
+
+EditorWindow *frmmain::commandTarget(EditorKind kind) const
+{
+    EditorWindow *w = editor(kind);
+    if (!w || !isOpen(kind))
+        return nullptr;
+    if (w->isLoading()) {
+        const char *file = editorInfo(kind).fileName;
+        ShowStatus(QStringLiteral("error"), QStringLiteral("Please wait until ")
+                                                + QuoteText(QString::fromLatin1(file ? file : ""))
+                                                + QStringLiteral(" has been read"));
+        return nullptr;
+    }
+    return w;
 }
 
 void frmmain::connectLifecycle()
@@ -89,15 +105,20 @@ void frmmain::openEditor(EditorKind kind)
     shared().*(info.flag) = true;
     if (kind == EditorKind::FlightViewer)
         return;
-    w->LoadFile();
-    item(info.editorItem)->setEnabled(false);
+    QPointer<EditorWindow> alive(w);
+    w->runLoad();
+    item(info.editorItem)->setEnabled(!alive || alive->isClosed());
     item(info.saveItem)->setEnabled(true);
 }
 
-void frmmain::saveEditor(EditorKind kind, bool rootFolder)
+bool frmmain::saveEditor(EditorKind kind, bool rootFolder)
 {
-    if (EditorWindow *w = editor(kind); w && isOpen(kind))
-        w->SaveFile(rootFolder);
+    EditorWindow *w = editor(kind);
+    if (!w || !isOpen(kind))
+        return true;
+    if (EditorWindow *target = commandTarget(kind))
+        return target->SaveFile(rootFolder);
+    return false;
 }
 
 void frmmain::mnufile_DropDown()
@@ -146,9 +167,16 @@ void frmmain::mnustr_DropDown()
 
 void frmmain::mnusaveall_Click()
 {
-    for (EditorKind kind : kSaveAllOrder)
-        saveEditor(kind, false);
-    ShowStatus(QStringLiteral("info"), QStringLiteral("All files saved"));
+    QStringList failed;
+    for (EditorKind kind : kSaveAllOrder) {
+        if (!saveEditor(kind, false))
+            failed.append(QuoteText(QString::fromLatin1(editorInfo(kind).fileName)));
+    }
+    // A failure's own message stays readable in the log; this one names them all.
+    if (failed.isEmpty())
+        ShowStatus(QStringLiteral("info"), QStringLiteral("All files saved"));
+    else
+        ShowStatus(QStringLiteral("error"), QStringLiteral("Not saved: ") + failed.join(QStringLiteral(", ")));
 }
 
 void frmmain::mnuminimize_Click()

@@ -1,0 +1,11 @@
+#include "colours/installcolours.h"
+
+#include "shell/frmmain.h"
+
+namespace tq {
+
+void installColoursEditor(frmmain &)
+{
+}
+
+} // namespace tq

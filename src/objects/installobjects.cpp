@@ -1,0 +1,11 @@
+#include "objects/installobjects.h"
+
+#include "shell/frmmain.h"
+
+namespace tq {
+
+void installObjectsEditor(frmmain &)
+{
+}
+
+} // namespace tq

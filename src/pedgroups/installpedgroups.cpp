@@ -1,0 +1,11 @@
+#include "pedgroups/installpedgroups.h"
+
+#include "shell/frmmain.h"
+
+namespace tq {
+
+void installPedGroupsEditor(frmmain &)
+{
+}
+
+} // namespace tq

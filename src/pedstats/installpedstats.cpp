@@ -1,0 +1,11 @@
+#include "pedstats/installpedstats.h"
+
+#include "shell/frmmain.h"
+
+namespace tq {
+
+void installPedStatsEditor(frmmain &)
+{
+}
+
+} // namespace tq
