@@ -200,7 +200,11 @@ void tst_lifecycle::closeAllCancelAndNo()
     QCOMPARE(f.dialogs.seen.front().buttons, MsgButtons::YesNoCancel);
     QCOMPARE(f.dialogs.seen.front().icon, MsgIcon::Exclamation);
     QCOMPARE(f.dialogs.seen.front().defaultButton, Answer::Yes);
+    // Asked again, No closes it without saving.
     f.dialogs.expectMessage(QStringLiteral("closing pedstats"), Answer::No);
+    QVERIFY(f.main->mnucloseall_Click());
+    QVERIFY(!shared().PedEditorOpen);
+    QVERIFY(!journal.contains(QStringLiteral("save pedstats")));
 }
 
 void tst_lifecycle::closeQuestionYesSavesFirst()
@@ -222,7 +226,11 @@ void tst_lifecycle::failedSaveKeepsWindowOpen()
     QVERIFY(!f.main->editor(EditorKind::CarStats)->closeWindow());
     QVERIFY(shared().CarStatsEditorOpen);
     QVERIFY(f.main->editor(EditorKind::CarStats));
+    // No then closes it, changes dropped.
     f.dialogs.expectMessage(QStringLiteral("closing handling"), Answer::No);
+    QVERIFY(f.main->editor(EditorKind::CarStats)->closeWindow());
+    QVERIFY(!shared().CarStatsEditorOpen);
+    QCOMPARE(journal, (QStringList{"load handling", "save handling"}));
 }
 
 void tst_lifecycle::closeKeepsProgramOnCancel()
