@@ -548,6 +548,8 @@ void CarStatsWindowTest::loadFailures_data()
     QTest::newRow("missing file") << QStringList() << "handling.cfg";
     QTest::newRow("202nd car") << full << "line 202";
     QTest::newRow("31 columns") << QStringList({carLine(QStringLiteral("GOOD")), shortLine.join(u'\t')}) << "line 2";
+    QTest::newRow("line beginning with ~") << QStringList({carLine(QStringLiteral("GOOD")), u'~' + carLine(QStringLiteral("TILDE"))})
+                                           << "line 2";
     QTest::newRow("blanks and tabs only") << QStringList({QStringLiteral(" \t "), carLine(QStringLiteral("GOOD"))})
                                           << "line 1";
 }
