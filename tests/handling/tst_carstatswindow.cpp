@@ -1,6 +1,7 @@
 // The handling editor window: opening, pages, showing and editing a car,
 // renaming, ABS, loading failures, saving and the close question.
 #include "carstatstest.h"
+#include "support/filesizelimit.h"
 
 #include "handling/frmcarcomments.h"
 #include "handling/model/handlingrecord.h"
@@ -109,6 +110,8 @@ private slots:
     void saveItems();
     void saveFailures_data();
     void saveFailures();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
     void shortcutAndSwitch();
     void commandsWaitForTheLoad_data();
     void commandsWaitForTheLoad();
@@ -643,6 +646,44 @@ void CarStatsWindowTest::saveFailures()
     QVERIFY(!f.status().contains(QStringLiteral("File save complete")));
     if (blocked.isEmpty())
         QCOMPARE(TestEnv::readFile(gameHandlingPath(f)), before);
+}
+
+void CarStatsWindowTest::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("file"); // <game>, <root>, <program> stand for the sandbox folders
+    QTest::newRow("Save") << "mnusavecarstats" << "<game>data/handling.cfg";
+    QTest::newRow("Save To Root") << "mnustrcarstats" << "<root>handling.cfg";
+    QTest::newRow("error report") << "mnuerrorreport" << "<program>error-report.txt";
+    QTest::newRow("sorted list") << "mnulistvehiclemass" << "<program>tempfile.txt";
+}
+
+void CarStatsWindowTest::fullDiskKeepsOldFile()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, file);
+    MainFixture f;
+    writeHandling(f, {carLine(QStringLiteral("ALPHA")), carLine(QStringLiteral("BETA"))});
+    QVERIFY(openCarStats(f));
+    const QString path = QString(file)
+                             .replace(QStringLiteral("<game>"), f.env.gameDir())
+                             .replace(QStringLiteral("<root>"), f.env.rootDir())
+                             .replace(QStringLiteral("<program>"), f.env.programDir());
+    if (!QFile::exists(path))
+        TestEnv::writeFile(path, "the player's own file\r\n");
+    const QByteArray before = TestEnv::readFile(path);
+    {
+        // A disk with room for 16 bytes of a new file.
+        FileSizeLimit limit(16);
+        QVERIFY(limit.active());
+        QVERIFY(triggerAction(f.main.get(), item));
+    }
+    QCOMPARE(TestEnv::readFile(path), before);
+    QCOMPARE(f.status(), QStringLiteral("Error: Cannot write '%1': File too large.").arg(path));
+    QVERIFY(f.launcher.urls.isEmpty()); // nothing half-written is shown
+    // Nor is the temporary file left beside it.
+    const QFileInfo info(path);
+    QCOMPARE(QDir(info.absolutePath()).entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files), QStringList());
 }
 
 void CarStatsWindowTest::shortcutAndSwitch()
