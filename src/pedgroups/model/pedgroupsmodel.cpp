@@ -169,6 +169,16 @@ bool PedGroupsModel::hasAreas(PedGroupStatus &status) const
     return false;
 }
 
+bool PedGroupsModel::isShown(int index, PedGroupStatus &status) const
+{
+    if (!hasAreas(status))
+        return false;
+    if (index >= 0 && index < listedAreas())
+        return true;
+    status = {QStringLiteral("error"), QStringLiteral("No area is shown"), false};
+    return false;
+}
+
 QString PedGroupsModel::randomPeds(const RandomSource &next) const
 {
     QStringList peds;
@@ -201,7 +211,7 @@ PedGroupStatus PedGroupsModel::ErrorScan() const
 PedGroupStatus PedGroupsModel::RandomizeArea(int index, const RandomSource &next)
 {
     PedGroupStatus status;
-    if (!hasAreas(status))
+    if (!isShown(index, status))
         return status;
     if (KnownPeds.isEmpty())
         return {QStringLiteral("error"),
@@ -298,7 +308,7 @@ PedGroupStatus PedGroupsModel::Replace(const QString &from, const QString &to)
 PedGroupStatus PedGroupsModel::SetArea(int index, const QString &ped)
 {
     PedGroupStatus status;
-    if (!hasAreas(status))
+    if (!isShown(index, status))
         return status;
     if (!isKnownPed(ped))
         return {QStringLiteral("error"), QStringLiteral("Could not find the pedestrian ") + QuoteText(ped) + u'.',

@@ -83,9 +83,11 @@ public:
     // A new area named `answer` (commas and "#" removed) holding area 1's peds.
     // An empty name does nothing and reports nothing.
     PedGroupStatus CreateArea(const QString &answer, int &index);
+    // False with an error status when the list holds no area to change.
+    bool hasAreas(PedGroupStatus &status) const;
 
 private:
-    bool hasAreas(PedGroupStatus &status) const;
+    bool isShown(int index, PedGroupStatus &status) const;
     QString randomPeds(const RandomSource &next) const;
 };
 
