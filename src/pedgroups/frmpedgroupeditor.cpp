@@ -99,8 +99,10 @@ void frmpedgroupeditor::cmbareas_Click()
     QString original;
     {
         ShowingGuard guard(m_showing);
-        if (i < 0) {
-            m_frame->setTitle(QStringLiteral("Editor"));
+        // No area, or a new one whose peds are not in yet: eight empty boxes.
+        if (i < 0 || m_model.AreaPeds[static_cast<std::size_t>(i)].isEmpty()) {
+            m_frame->setTitle(i < 0 ? QStringLiteral("Editor")
+                                    : QStringLiteral("Editor: [") + m_cmbareas->itemText(i) + u']');
             for (QComboBox *box : m_cmbped) {
                 box->setCurrentIndex(-1);
                 box->setEditText(QString());

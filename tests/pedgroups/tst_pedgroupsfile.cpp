@@ -271,6 +271,7 @@ void TestPedGroupsFile::refusesAreasThatReadBackOtherwise_data()
     QTest::addColumn<QString>("error");
 
     const QString area = QStringLiteral("Cannot save 'pedgrp.dat': area 'Docks' #2");
+    QTest::newRow("no peds") << "" << area + " has no peds";
     QTest::newRow("seven peds") << "a,b,c,d,e,f,g" << area + " has 7 of its eight peds";
     QTest::newRow("empty ped") << "a,b,,d,e,f,g,h" << area + ", ped 3 is empty";
     QTest::newRow("empty last") << "a,b,c,d,e,f,g," << area + ", ped 8 is empty";

@@ -63,9 +63,12 @@ QString areaLine(const QString &peds, const QString &name)
 
 QString areaProblem(int slot, const QString &name, const QString &peds)
 {
-    if (peds.isEmpty())
+    if (peds.isEmpty() && name.isEmpty())
         return {};
     const QString area = QStringLiteral("area %1 #%2").arg(QuoteText(name)).arg(slot + 1);
+    // A new area whose peds are not in yet would vanish from the file.
+    if (peds.isEmpty())
+        return area + QStringLiteral(" has no peds");
     const QStringList names = peds.split(u',');
     if (names.size() < kPedsPerArea)
         return QStringLiteral("%1 has %2 of its eight peds").arg(area).arg(names.size());

@@ -31,7 +31,7 @@ std::array<QString, kPedsPerArea> cutAreaPeds(const QString &peds);
 QString areaLine(const QString &peds, const QString &name);
 
 // Why an area cannot be written so that it reads back the same, or "" when it
-// can: fewer than eight names, an empty name, or a name holding a separator,
+// can: no peds (a named area would vanish), fewer than eight names, an empty name, or a name holding a separator,
 // "#", "~", a line break or a character the single-byte file cannot hold.
 // The text names the area (its name and number) and the ped.
 QString areaProblem(int slot, const QString &name, const QString &peds);

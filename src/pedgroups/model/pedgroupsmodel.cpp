@@ -143,8 +143,6 @@ bool PedGroupsModel::fileText(QString &text, QString &error, const QString &path
     QString out = HeaderText + kCrLf;
     for (int i = 0; i < kAreaSlots; ++i) {
         const QString &peds = AreaPeds[static_cast<std::size_t>(i)];
-        if (peds.isEmpty())
-            continue;
         const QString &name = AreaNames[static_cast<std::size_t>(i)];
         // An area that reads back short would be taken for a damaged file.
         const QString problem = areaProblem(i, name, peds);
@@ -152,6 +150,8 @@ bool PedGroupsModel::fileText(QString &text, QString &error, const QString &path
             error = fileError("save", path, problem);
             return false;
         }
+        if (peds.isEmpty())
+            continue;
         out += areaLine(peds, name);
         out += kCrLf;
     }
