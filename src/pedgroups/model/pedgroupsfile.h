@@ -29,6 +29,7 @@ std::array<QString, kPedsPerArea> cutAreaPeds(const QString &peds);
 // The written line of an area, without its line end: each ped in its column,
 // then "# " and the name.
 QString areaLine(const QString &peds, const QString &name);
+void appendAreaLine(QString &out, const QString &peds, const QString &name);
 
 // Why an area cannot be written so that it reads back the same, or "" when it
 // can: no peds (a named area would vanish), fewer than eight names, an empty name, or a name holding a separator,

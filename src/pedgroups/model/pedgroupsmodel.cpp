@@ -140,7 +140,10 @@ bool PedGroupsModel::setKnownPeds(const QStringList &values, const EventPump &pu
 
 bool PedGroupsModel::fileText(QString &text, QString &error, const QString &path) const
 {
-    QString out = HeaderText + kCrLf;
+    QString out;
+    out.reserve(HeaderText.size() + 2 + kAreaSlots * 128);
+    out += HeaderText;
+    out += kCrLf;
     for (int i = 0; i < kAreaSlots; ++i) {
         const QString &peds = AreaPeds[static_cast<std::size_t>(i)];
         const QString &name = AreaNames[static_cast<std::size_t>(i)];
@@ -152,7 +155,7 @@ bool PedGroupsModel::fileText(QString &text, QString &error, const QString &path
         }
         if (peds.isEmpty())
             continue;
-        out += areaLine(peds, name);
+        appendAreaLine(out, peds, name);
         out += kCrLf;
     }
     text = out;
