@@ -1,5 +1,8 @@
 #include "pedstats/model/pedstatrecord.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace tq {
 
 const std::array<const char *, PedStatRecord::kFieldCount> PedStatRecord::kFieldNames{
@@ -30,14 +33,14 @@ void PedStatRecord::set(int field, QStringView text)
 {
     const qsizetype width = kWidths[static_cast<std::size_t>(field)];
     QString &f = m_fields[static_cast<std::size_t>(field)];
-    if (text.size() >= width) {
-        f = text.first(width).toString();
-    } else {
-        f.resize(0);
-        f.reserve(width);
-        f.append(text);
-        f.append(QString(width - text.size(), u' '));
-    }
+    // Written in place: a reader stores a thousand fields. The text may be a
+    // view of this very field (then it stays valid: the size does not change,
+    // and a shared buffer is left to its other owner).
+    const qsizetype n = std::min(text.size(), width);
+    f.resize(width);
+    QChar *d = f.data();
+    std::memmove(static_cast<void *>(d), text.data(), static_cast<std::size_t>(n) * sizeof(QChar));
+    std::fill(d + n, d + width, QChar(u' '));
 }
 
 QStringView trimBlanksView(QStringView text)

@@ -144,7 +144,7 @@ QString PedStatsModel::statProblem(const PedStatRecord &record, int slot)
     if (!record.inUse())
         return {};
     for (int f = 0; f < PedStatRecord::kFieldCount; ++f) {
-        const QString v = record.value(f);
+        const QStringView v = trimBlanksView(record[f]);
         QString why;
         if (v.isEmpty() && f != F::Flags)
             why = QStringLiteral("is empty");
@@ -170,7 +170,7 @@ QString pedStatDataLine(const PedStatRecord &record)
         line += record[f];
         line += u' ';
     }
-    line += record.value(F::Flags);
+    line += trimBlanksView(record[F::Flags]);
     return line;
 }
 
@@ -186,7 +186,8 @@ bool PedStatsModel::saveText(const QString &versionText, const QString &dateTime
         PedStatRecord &r = stat(slot);
         if (!r.inUse())
             continue;
-        r.set(F::Flags, r.value(F::Flags));
+        if (r[F::Flags].startsWith(u' '))
+            r.set(F::Flags, trimBlanksView(r[F::Flags]));
         const QString why = statProblem(r, slot);
         if (!why.isEmpty())
             return refuse(why);
