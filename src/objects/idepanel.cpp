@@ -4,7 +4,9 @@
 #include "shell/formcontrols.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace tq {
 
@@ -36,6 +38,33 @@ void IdePanel::addIdList(const char *name, const QString &caption, int left, int
 void IdePanel::rowCaption(int row, const QString &caption, const char *name)
 {
     form::label(this, name, caption, 120, rowTop(row) + 45, 1080);
+}
+
+namespace {
+// Eats Return and Enter in an editable list's box: the list would take them
+// for choosing the entry that equals the typed text.
+class ReturnEater : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return event->type() == QEvent::KeyPress;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+void IdePanel::storeOnlyChoices(QComboBox *combo)
+{
+    if (QLineEdit *box = combo->lineEdit())
+        box->installEventFilter(new ReturnEater(box));
 }
 
 int IdePanel::selectedId() const

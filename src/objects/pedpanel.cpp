@@ -56,6 +56,7 @@ PedPanel::PedPanel(frmideeditor *editor)
     const auto combo = [&](int row, const char *name, const QString &caption, const QStringList &entries) {
         rowCaption(row, caption);
         QComboBox *c = dropDownCombo(this, name, entries, kLeft, rowTop(row), kWidth);
+        storeOnlyChoices(c);
         place(c, kLeft, rowTop(row), kWidth, 300);
         c->setFont(small);
         return c;

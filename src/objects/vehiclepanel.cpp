@@ -64,6 +64,8 @@ VehiclePanel::VehiclePanel(frmideeditor *editor)
                                 : dropDownList(this, name, entries, kLeft, rowTop(row), kListWidth);
         place(c, kLeft, rowTop(row), kListWidth, 300);
         c->setFont(small);
+        if (editable)
+            storeOnlyChoices(c);
         return c;
     };
 
@@ -98,6 +100,7 @@ VehiclePanel::VehiclePanel(frmideeditor *editor)
     for (int id = 160; id <= 169; ++id)
         wheels << QString::number(id);
     m_cmbwheels = dropDownCombo(this, "cmbwheels", wheels, kLeft, rowTop(10), kListWidth);
+    storeOnlyChoices(m_cmbwheels);
     place(m_cmbwheels, kLeft, rowTop(10), kListWidth, 300);
     m_cmbwheels->setFont(small);
     m_lbldatatwo = label(this, "lbldatatwo", QStringLiteral("Wheel Scale:"), 120, rowTop(11) + 45, 1080);

@@ -95,18 +95,19 @@ bool ParseDefinitionLine(Definition &record, const DefTableInfo &table, QStringV
 {
     // Blanks and tabs vanish wherever they stand; every comma ends a field, and
     // so does the end of the line.
-    const bool ped = table.kind == IdeKind::Ped;
+    // A ped line ends at its first "#": the writer puts a remark there, right
+    // after the mask or, when the last fields are empty, after an earlier one.
+    if (table.kind == IdeKind::Ped) {
+        const qsizetype hash = line.indexOf(u'#');
+        if (hash >= 0)
+            line.truncate(hash);
+    }
     bool labelled = false;
     int column = 0;
     QString field;
     const auto store = [&] {
         if (column >= 1 && column <= table.fieldCount) {
             const int k = column - 1;
-            if (ped && k == PedDef::VehicleMask) {
-                const qsizetype hash = field.indexOf(u'#');
-                if (hash >= 0)
-                    field.truncate(hash);
-            }
             record[static_cast<std::size_t>(k)] = field;
             if (k == table.labelField)
                 labelled = true;
@@ -230,7 +231,7 @@ QString definitionProblem(const DefTableInfo &table, int id, const Definition &r
                 return problem(k, QStringLiteral("holds a line break"));
             if (c.unicode() > 0xFF)
                 return problem(k, QStringLiteral("holds the character '%1', which the file cannot hold").arg(c));
-            if (c == u'#' && table.kind == IdeKind::Ped && k == PedDef::VehicleMask)
+            if (c == u'#' && table.kind == IdeKind::Ped)
                 return problem(k, QStringLiteral("holds a '#', which would read back as a comment"));
         }
     }

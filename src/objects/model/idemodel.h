@@ -80,8 +80,8 @@ private:
 
 // Stores one definition line into a record: blanks and tabs are deleted, the
 // line is cut at each comma, field 0 (the id) is skipped and fields 1 to
-// `fieldCount` fill the record; fewer leave the rest as they were. A ped's
-// mask is cut before its first "#". Returns true when the line reached the
+// `fieldCount` fill the record; fewer leave the rest as they were. A ped
+// line ends at its first "#" (the remark the writer puts behind it). Returns true when the line reached the
 // record's label field.
 bool ParseDefinitionLine(Definition &record, const DefTableInfo &table, QStringView line);
 
@@ -92,7 +92,7 @@ QString GangTags(const QString &modelName);
 
 // Why a record cannot be written so that it reads back the same, or "": a
 // field that holds a blank, tab, comma, line break or a character the file
-// cannot hold, a "#" in a ped's mask, or an empty field before a filled one.
+// cannot hold, a "#" in a ped's field, or an empty field before a filled one.
 QString definitionProblem(const DefTableInfo &table, int id, const Definition &record);
 
 // The file a save writes: the drive-C stand-in's default.ide when RootFolder,
