@@ -98,8 +98,8 @@ private slots:
     void flagBoxes_data();
     void flagBoxes();
     void flagClickChangesOnlyItsBit();
-    void emptyList_data();
     void emptyList();
+    void noGameFolder();
     void loadFailures_data();
     void loadFailures();
     void saveWritesTheLayout();
@@ -353,21 +353,11 @@ void WeaponWindowTest::flagClickChangesOnlyItsBit()
     QCOMPARE(e->model().weapon(0)[F::Flags], QStringLiteral("4097"));
 }
 
-void WeaponWindowTest::emptyList_data()
-{
-    QTest::addColumn<bool>("gameFolder");
-    QTest::newRow("no game folder") << false;
-    QTest::newRow("no weapon lines") << true;
-}
-
 void WeaponWindowTest::emptyList()
 {
-    QFETCH(bool, gameFolder);
-    MainFixture f(gameFolder);
-    if (gameFolder)
-        writeWeapons(f, {"# nothing here", "", "ENDWEAPONDATA"});
-    f.main->openEditor(EditorKind::Weapon);
-    auto *e = f.main->editorAs<frmweaponeditor>(EditorKind::Weapon);
+    MainFixture f;
+    writeWeapons(f, {"# nothing here", "", "ENDWEAPONDATA"});
+    frmweaponeditor *e = openWeapons(f);
     QVERIFY(e);
     QVERIFY(shared().WeaponEditorOpen);
     QCOMPARE(weaponControl<QComboBox>(e, "cmbweapons")->count(), 0);
@@ -399,13 +389,37 @@ void WeaponWindowTest::emptyList()
     QVERIFY(f.dialogs.seen.isEmpty());
     for (const WeaponRecord &w : e->model().table)
         QVERIFY(!w.isNamed());
-    if (!gameFolder) {
-        QVERIFY(!e->SaveFile(false));
-        QCOMPARE(f.status(), QStringLiteral("Error: No game folder is set, so weapon.dat cannot be saved into it."));
-    }
+    // The file of no weapons is written as such.
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveweaponstats")));
+    QVERIFY(TestEnv::readFile(gameWeaponPath(f)).endsWith("W\t\r\n\r\nENDWEAPONDATA\r\n"));
+}
+
+void WeaponWindowTest::noGameFolder()
+{
+    MainFixture f(false);
+    // The opener refuses; the editor itself opens empty.
+    auto *e = new frmweaponeditor;
+    f.main->addChild(e);
+    shared().WeaponEditorOpen = true;
+    e->runLoad();
+    QVERIFY(shared().WeaponEditorOpen);
+    QCOMPARE(e->cmbweapons()->count(), 0);
+    retype(weaponControl<QLineEdit>(e, "txtspeed"), QStringLiteral("2"));
+    e->DeleteWeapon();
+    QCOMPARE(f.status(), QStringLiteral("Error: There is no weapon to remove."));
+    e->IncreaseClipSize();
+    QCOMPARE(f.status(), QStringLiteral("Error: There is no weapon to change."));
+    for (const WeaponRecord &w : e->model().table)
+        QVERIFY(!w.isNamed() && w[F::Speed].isEmpty() && w[F::ClipSize].isEmpty());
+    QVERIFY(!e->SaveFile(false));
+    QCOMPARE(f.status(), QStringLiteral("Error: No game folder is set, so weapon.dat cannot be saved into it."));
+    QVERIFY(e->SaveFile(true));
+    // Yes in the close question cannot save into no folder: the window stays.
+    f.dialogs.expectMessage(QStringLiteral("Save changes before closing weapon stat editor?"), Answer::Yes);
+    QVERIFY(!e->closeWindow());
     f.dialogs.expectMessage(QStringLiteral("Save changes before closing weapon stat editor?"), Answer::No);
     QVERIFY(e->closeWindow());
-    QTRY_VERIFY(weaponEditorGone(f));
+    QVERIFY(!shared().WeaponEditorOpen);
 }
 
 void WeaponWindowTest::loadFailures_data()
