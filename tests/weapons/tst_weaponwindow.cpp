@@ -4,6 +4,7 @@
 
 #include "platform/twips.h"
 #include "shell/model/shared.h"
+#include "support/filesizelimit.h"
 #include "weapons/model/weaponfile.h"
 
 #include <QCheckBox>
@@ -105,6 +106,8 @@ private slots:
     void saveWritesTheLayout();
     void saveToRootAndSaveAll();
     void refusedSaveWritesNothing();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
     void closeQuestion_data();
     void closeQuestion();
     void yesWithFailedSaveKeepsWindow();
@@ -222,6 +225,8 @@ void WeaponWindowTest::pageButtons()
     // The Ammo page shows first.
     QVERIFY(weaponControl<QGroupBox>(e, "frameammo")->isVisible());
     const QSize ammoSize = e->size();
+    QWidget *sub = e->parentWidget();
+    const int frameExtra = sub->height() - e->height();
     QTest::mouseClick(weaponControl<QPushButton>(e, "cmdanim"), Qt::LeftButton);
     QTest::mouseClick(weaponControl<QPushButton>(e, qPrintable(button)), Qt::LeftButton);
     for (const char *page : {"frameammo", "frameanim", "frameflag"})
@@ -231,7 +236,8 @@ void WeaponWindowTest::pageButtons()
     QCOMPARE(e->height(), twipsToPixels(pageHeight + 1200));
     QCOMPARE(e->width(), ammoSize.width());
     QCOMPARE(e->width(), twipsToPixels(4470));
-    QTRY_VERIFY(e->parentWidget()->height() > e->height());
+    // The frame follows at once, with the same caption and borders.
+    QCOMPARE(sub->height() - e->height(), frameExtra);
 }
 
 void WeaponWindowTest::showsEveryField()
@@ -521,6 +527,36 @@ void WeaponWindowTest::refusedSaveWritesNothing()
     QCOMPARE(f.status(), QStringLiteral("Error: '") + gameWeaponPath(f)
                              + QStringLiteral("' was not saved: weapon 'Uzi' [3], Speed (column H) holds a blank."));
     QCOMPARE(TestEnv::readFile(gameWeaponPath(f)), before);
+}
+
+void WeaponWindowTest::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("root");
+    QTest::newRow("Save") << "mnusaveweaponstats" << false;
+    QTest::newRow("Save To Root") << "mnustrweaponstats" << true;
+}
+
+void WeaponWindowTest::fullDiskKeepsOldFile()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, root);
+    MainFixture f;
+    QVERIFY(openWeapons(f));
+    const QString path = root ? f.env.rootDir() + QStringLiteral("weapon.dat") : gameWeaponPath(f);
+    if (root)
+        TestEnv::writeFile(path, "the player's own file\r\n");
+    const QByteArray before = TestEnv::readFile(path);
+    {
+        // A disk with room for 16 bytes of a new file.
+        FileSizeLimit limit(16);
+        QVERIFY(limit.active());
+        QVERIFY(triggerAction(f.main.get(), item));
+    }
+    QCOMPARE(TestEnv::readFile(path), before);
+    QCOMPARE(f.status(), QStringLiteral("Error: Cannot write '%1': File too large.").arg(path));
+    const QFileInfo info(path);
+    QCOMPARE(QDir(info.absolutePath()).entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files), QStringList());
 }
 
 void WeaponWindowTest::closeQuestion_data()
