@@ -51,6 +51,11 @@ frmweaponeditor::frmweaponeditor(QWidget *parent)
     setObjectName(QStringLiteral("frmweaponeditor"));
     setWindowTitle(QStringLiteral("Weapon Editor"));
     setFont(form::verdana(form::kBoxPoints));
+    // The same grey as the other editors.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(pal);
+    setAutoFillBackground(true);
     buildEditorFrame();
     m_pages << buildAmmoPage(this) << buildAnimPage(this) << buildFlagPage(this);
     connectControls();

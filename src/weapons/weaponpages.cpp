@@ -141,8 +141,8 @@ QGroupBox *buildFlagPage(QWidget *parent)
 {
     QGroupBox *p = page(parent, "frameflag", QStringLiteral("Flag Editor"), kFlagPageHeight);
     // Low bits down the left column, high bits down the right.
-    constexpr int columnLeft[2] = {240, 2160};
-    constexpr int columnWidth = 1920;
+    constexpr int columnLeft[2] = {240, 1800};
+    constexpr int columnWidth[2] = {1500, kWeaponPageWidth - 60 - 1800};
     constexpr int firstBox = 360;
     constexpr int boxPitch = 330;
     for (const WeaponFlagBit &b : kWeaponFlagBits) {
@@ -151,7 +151,8 @@ QGroupBox *buildFlagPage(QWidget *parent)
             ++index;
         const int column = index < 6 ? 0 : 1;
         const int r = column == 0 ? index : index - 6;
-        checkBox(p, b.box, QLatin1String(b.caption), columnLeft[column], firstBox + r * boxPitch, columnWidth);
+        checkBox(p, b.box, QLatin1String(b.caption), columnLeft[column], firstBox + r * boxPitch,
+                 columnWidth[column]);
     }
     return p;
 }
