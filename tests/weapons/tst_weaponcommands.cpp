@@ -190,6 +190,16 @@ void TestWeaponCommands::editDamageWithCommaLocale()
     QCOMPARE(model.weapon(0)[F::Damage], QStringLiteral("12.5"));
     QCOMPARE(model.weapon(1)[F::Damage], QStringLiteral("0.75"));
     QCOMPARE(s.kind, QStringLiteral("info"));
+
+    // Where "," groups digits, "1,5" is no number rather than 15.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    WeaponModel english = modelOf({"Colt45", "Uzi", "Bat"}, {"25", "1,5", "1,000"});
+    const WeaponStatus t = english.EditDamage(2);
+    QLocale::setDefault(before);
+    QCOMPARE(english.weapon(0)[F::Damage], QStringLiteral("50"));
+    QCOMPARE(english.weapon(1)[F::Damage], QStringLiteral("1,5"));
+    QCOMPARE(english.weapon(2)[F::Damage], QStringLiteral("1,000"));
+    QCOMPARE(t.kind, QStringLiteral("error"));
 }
 
 void TestWeaponCommands::wholeTableCommands()

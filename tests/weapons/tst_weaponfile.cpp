@@ -346,6 +346,7 @@ void TestWeaponFile::flags_data()
     QTest::newRow("whole with a point") << "264.0" << QStringList{"chkfirstperson", "chkrandomspeed"};
     QTest::newRow("not whole") << "26.5" << QStringList{};
     QTest::newRow("not a number") << "abc" << QStringList{};
+    QTest::newRow("digits grouped") << "1,024" << QStringList{};
     QTest::newRow("too large") << "40000" << QStringList{};
     QTest::newRow("too small") << "-32769" << QStringList{};
     QTest::newRow("empty") << "" << QStringList{};

@@ -43,13 +43,15 @@ bool isRemovedWeaponName(const QString &name)
 
 bool readFileNumber(const QString &text, double &value)
 {
-    bool ok = false;
-    value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok && num::isNumber(text)) {
-        value = num::toNumber(text);
-        ok = true;
-    }
-    return ok && std::isfinite(value);
+    // Digit grouping is no part of a field: "1,000" is no 1000, nor "1,5" 15
+    // where "," groups.
+    const auto read = [&](QLocale locale) {
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
+        bool ok = false;
+        value = locale.toDouble(text.trimmed(), &ok);
+        return ok && std::isfinite(value);
+    };
+    return read(QLocale::c()) || read(QLocale());
 }
 
 QString fileNumberText(double value)
