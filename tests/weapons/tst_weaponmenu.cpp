@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tq;
@@ -46,6 +47,8 @@ private slots:
     void clipsAndLoadTimes();
     void rocketLauncher();
     void noRocketLauncher();
+    void commandsWaitForTheLoad_data();
+    void commandsWaitForTheLoad();
 };
 
 void WeaponMenuTest::deleteSaveReopenRestore()
@@ -238,6 +241,46 @@ void WeaponMenuTest::noRocketLauncher()
     QCOMPARE(e->model().weapon(0)[F::Flags], QStringLiteral("512"));
     QCOMPARE(e->model().weapon(1)[F::Flags], QStringLiteral("1536"));
     QVERIFY(weaponControl<QCheckBox>(e, "chkheavy")->isChecked());
+}
+
+void WeaponMenuTest::commandsWaitForTheLoad_data()
+{
+    // What arrives from the event pump while the reader is at its first line.
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Double") << "mnudoubledamage";
+    QTest::newRow("Rename") << "mnurename";
+    QTest::newRow("Enable Jumping") << "mnuenablejumprocket";
+    QTest::newRow("Save") << "mnusaveweaponstats";
+    QTest::newRow("close box") << "close";
+}
+
+void WeaponMenuTest::commandsWaitForTheLoad()
+{
+    QFETCH(QString, command);
+    MainFixture f;
+    const QByteArray before = TestEnv::readFile(gameWeaponPath(f));
+    QString statusThen;
+    bool ran = false;
+    QTimer::singleShot(0, f.main.get(), [&] {
+        ran = true;
+        auto *e = f.main->editor(EditorKind::Weapon);
+        QVERIFY(e && e->isLoading());
+        if (command == QStringLiteral("close"))
+            QVERIFY(!e->closeWindow());
+        else
+            triggerAction(f.main.get(), command);
+        statusThen = f.status();
+    });
+    frmweaponeditor *e = openWeapons(f);
+    QVERIFY(ran);
+    QCOMPARE(statusThen, QStringLiteral("Error: Please wait until 'weapon.dat' has been read."));
+    // Nothing was written or changed, no question asked, and the whole file was read.
+    QVERIFY(e);
+    QCOMPARE(TestEnv::readFile(gameWeaponPath(f)), before);
+    QVERIFY(f.dialogs.seen.isEmpty());
+    QCOMPARE(e->model().count, 13);
+    QCOMPARE(e->model().weapon(2)[F::Damage], QStringLiteral("26"));
+    QCOMPARE(e->model().weapon(8)[F::Flags], QStringLiteral("1536"));
 }
 
 QTEST_MAIN(WeaponMenuTest)
