@@ -267,8 +267,8 @@ void frmcarstatseditor::showListWord(QComboBox *list, const QString &word)
 
 void frmcarstatseditor::showAbs(const QString &abs)
 {
-    if (num::isNumber(abs)) {
-        const long long value = num::roundHalfEven(num::toNumber(abs));
+    if (num::isFileNumber(abs)) {
+        const long long value = num::roundHalfEven(num::fileNumber(abs));
         if (value >= 0 && value <= 2) {
             m_chkabs->setCheckState(absState(static_cast<int>(value)));
             return;

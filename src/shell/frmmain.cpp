@@ -140,7 +140,7 @@ bool frmmain::Form_Load()
     // A switch that is missing or not a number hides its feature.
     const auto switchOn = [](const char *key) {
         const QString v = ReadINI(QStringLiteral("options"), QLatin1String(key));
-        return num::isNumber(v) && num::toNumber(v) != 0.0;
+        return num::isFileNumber(v) && num::fileNumber(v) != 0.0;
     };
 
     const QString dirPath = reg::get(kDirPath);
