@@ -2,6 +2,7 @@
 #include "carstatstest.h"
 
 #include "handling/flagpage.h"
+#include "handling/model/handlingmodel.h"
 #include "handling/model/handlingrecord.h"
 #include "platform/twips.h"
 
@@ -44,6 +45,7 @@ private slots:
     void clicks();
     void clickSequence();
     void showingAndSavingKeepEveryValue();
+    void fixtureCarsKeepTheirFlags();
 };
 
 void CarFlagsTest::layout()
@@ -197,6 +199,36 @@ void CarFlagsTest::showingAndSavingKeepEveryValue()
     const QString text = QString::fromLatin1(TestEnv::readFile(gameHandlingPath(f)));
     for (int i = 0; i < cars->count(); ++i)
         QVERIFY2(text.contains(u'\t' + texts[i] + QStringLiteral("\t0\t3\t\r\n")), qPrintable(texts[i]));
+}
+
+void CarFlagsTest::fixtureCarsKeepTheirFlags()
+{
+    // The fixture's cars, many with short flags texts: showing each one and
+    // saving changes no value; IS_VAN on a "0" car stores "0020".
+    MainFixture f;
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    const HandlingModel before = e->model();
+    auto *cars = control<QComboBox>(e, "cmbcars");
+    QVERIFY(cars->count() > 50);
+    int zero = -1;
+    for (int i = 0; i < cars->count(); ++i) {
+        cars->setCurrentIndex(i);
+        if (zero < 0 && before.car(i)[F::Flags] == u"0")
+            zero = i;
+    }
+    QVERIFY(e->model().table == before.table);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
+    HandlingModel saved;
+    QString error;
+    QVERIFY(saved.load(QString::fromLatin1(TestEnv::readFile(gameHandlingPath(f))), {}, error));
+    for (int i = 0; i < cars->count(); ++i)
+        QCOMPARE(saved.car(i)[F::Flags], before.car(i)[F::Flags]);
+
+    QVERIFY(zero >= 0);
+    cars->setCurrentIndex(zero);
+    flagBox(e, 6)->click();
+    QCOMPARE(e->model().car(zero)[F::Flags], QStringLiteral("0020"));
 }
 
 QTEST_MAIN(CarFlagsTest)
