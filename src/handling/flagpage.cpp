@@ -102,8 +102,8 @@ QString FlagPage::flagsText(const QString &shown, const std::array<int, 4> &d)
 void FlagPage::showLabel(const QString &text, const std::array<int, 4> &d)
 {
     // The digits in the order they stand in the text: d4 first.
-    m_label->setText(QStringLiteral("Flag Value: ") + text + QStringLiteral(" [") + QString::number(d[3]) + u':'
-                     + QString::number(d[2]) + u':' + QString::number(d[1]) + u':' + QString::number(d[0]) + u']');
+    m_label->setText(QStringLiteral("Flag Value: ") + text + QStringLiteral(" [") + QString::number(d[3]) + u':' +
+                     QString::number(d[2]) + u':' + QString::number(d[1]) + u':' + QString::number(d[0]) + u']');
 }
 
 void FlagPage::ShowHandlingFlags(const QString &flags)

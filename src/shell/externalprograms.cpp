@@ -104,8 +104,8 @@ bool OpenWebPage(const QString &url, bool complete)
     const QString address = complete ? url : QStringLiteral("http://") + url;
     if (launcher().openUrl(QUrl(address)))
         return true;
-    ShowStatus(QStringLiteral("error"),
-               QStringLiteral("Could not open ") + QuoteText(address) + QStringLiteral(": no web browser could be started"));
+    ShowStatus(QStringLiteral("error"), QStringLiteral("Could not open ") + QuoteText(address) +
+                                            QStringLiteral(": no web browser could be started"));
     return false;
 }
 

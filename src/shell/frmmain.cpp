@@ -238,9 +238,9 @@ void frmmain::ProcessCommandLine()
     const QString sw = m_commandLine.mid(1);
     // Without a game folder the Editor menu is disabled: an editor switch
     // opens nothing either and says why.
-    static const QStringList editorSwitches = {
-        QStringLiteral("carcoleditor"),     QStringLiteral("pedgrpeditor"),  QStringLiteral("pedstateditor"),
-        QStringLiteral("defaultideeditor"), QStringLiteral("weaponeditor"), QStringLiteral("carstatseditor")};
+    static const QStringList editorSwitches = {QStringLiteral("carcoleditor"),  QStringLiteral("pedgrpeditor"),
+                                               QStringLiteral("pedstateditor"), QStringLiteral("defaultideeditor"),
+                                               QStringLiteral("weaponeditor"),  QStringLiteral("carstatseditor")};
     if (editorSwitches.contains(sw) && reg::get(kDirPath).isEmpty()) {
         ShowStatus(QStringLiteral("error"), noGameFolderText());
         return;

@@ -93,20 +93,33 @@ void CarFlagsTest::showFlags_data()
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QList<int>>("boxes");
     QTest::addColumn<QString>("label");
-    QTest::newRow("2001 after clear boxes") << "0000" << "2001" << QList<int>{1, 14} << "Flag Value: 2001 [2:0:0:1]";
-    QTest::newRow("0 after ticked boxes") << "FFFF" << "0" << QList<int>{} << "Flag Value: 0 [0:0:0:0]";
-    QTest::newRow("0 after clear boxes") << "0000" << "0" << QList<int>{} << "Flag Value: 0 [0:0:0:0]";
-    QTest::newRow("2 is 2G_BOOST") << "FFFF" << "2" << QList<int>{2} << "Flag Value: 2 [0:0:0:2]";
-    QTest::newRow("20 is IS_VAN") << "0000" << "20" << QList<int>{6} << "Flag Value: 20 [0:0:2:0]";
-    QTest::newRow("22 is a van with 2G_BOOST") << "0000" << "22" << QList<int>{2, 6} << "Flag Value: 22 [0:0:2:2]";
-    QTest::newRow("8040 is IS_BUS and HALOGEN_LIGHTS") << "0000" << "8040" << QList<int>{7, 16}
-                                                       << "Flag Value: 8040 [8:0:4:0]";
-    QTest::newRow("4003 is IS_BIG") << "0000" << "4003" << QList<int>{1, 2, 15} << "Flag Value: 4003 [4:0:0:3]";
-    QTest::newRow("8181") << "0000" << "8181" << QList<int>{1, 8, 9, 16} << "Flag Value: 8181 [8:1:8:1]";
-    QTest::newRow("a0f1") << "0000" << "a0f1" << QList<int>{1, 5, 6, 7, 8, 14, 16} << "Flag Value: a0f1 [10:0:15:1]";
-    QTest::newRow("six characters") << "0000" << "12345F" << QList<int>{1, 2, 3, 4, 5, 7, 11, 13, 14} << "Flag Value: 12345F [3:4:5:15]";
-    QTest::newRow("not hexadecimal reads 0") << "0000" << "8Z0G" << QList<int>{16} << "Flag Value: 8Z0G [8:0:0:0]";
-    QTest::newRow("same boxes as before") << "0101" << "0101" << QList<int>{1, 9} << "Flag Value: 0101 [0:1:0:1]";
+    QTest::newRow("2001 after clear boxes") << "0000"
+                                            << "2001" << QList<int>{1, 14} << "Flag Value: 2001 [2:0:0:1]";
+    QTest::newRow("0 after ticked boxes") << "FFFF"
+                                          << "0" << QList<int>{} << "Flag Value: 0 [0:0:0:0]";
+    QTest::newRow("0 after clear boxes") << "0000"
+                                         << "0" << QList<int>{} << "Flag Value: 0 [0:0:0:0]";
+    QTest::newRow("2 is 2G_BOOST") << "FFFF"
+                                   << "2" << QList<int>{2} << "Flag Value: 2 [0:0:0:2]";
+    QTest::newRow("20 is IS_VAN") << "0000"
+                                  << "20" << QList<int>{6} << "Flag Value: 20 [0:0:2:0]";
+    QTest::newRow("22 is a van with 2G_BOOST") << "0000"
+                                               << "22" << QList<int>{2, 6} << "Flag Value: 22 [0:0:2:2]";
+    QTest::newRow("8040 is IS_BUS and HALOGEN_LIGHTS") << "0000"
+                                                       << "8040" << QList<int>{7, 16} << "Flag Value: 8040 [8:0:4:0]";
+    QTest::newRow("4003 is IS_BIG") << "0000"
+                                    << "4003" << QList<int>{1, 2, 15} << "Flag Value: 4003 [4:0:0:3]";
+    QTest::newRow("8181") << "0000"
+                          << "8181" << QList<int>{1, 8, 9, 16} << "Flag Value: 8181 [8:1:8:1]";
+    QTest::newRow("a0f1") << "0000"
+                          << "a0f1" << QList<int>{1, 5, 6, 7, 8, 14, 16} << "Flag Value: a0f1 [10:0:15:1]";
+    QTest::newRow("six characters") << "0000"
+                                    << "12345F" << QList<int>{1, 2, 3, 4, 5, 7, 11, 13, 14}
+                                    << "Flag Value: 12345F [3:4:5:15]";
+    QTest::newRow("not hexadecimal reads 0") << "0000"
+                                             << "8Z0G" << QList<int>{16} << "Flag Value: 8Z0G [8:0:0:0]";
+    QTest::newRow("same boxes as before") << "0101"
+                                          << "0101" << QList<int>{1, 9} << "Flag Value: 0101 [0:1:0:1]";
 }
 
 void CarFlagsTest::showFlags()

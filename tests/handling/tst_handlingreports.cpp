@@ -98,7 +98,8 @@ void TestHandlingReports::checkField_data()
     QTest::newRow("below negative") << QStringLiteral("-10.5") << "Number" << "Center Mass Z" << -10.0 << 10.0
                                     << QStringLiteral("Center Mass Z [Number]. Range: -10 to 10. '-10.5' is out of range.\r\n");
     for (const char *text : {"inf", "nan", "-infinity", "1e999", "1,700.0", "0,5"})
-        QTest::newRow(text) << QString::fromLatin1(text) << "Number" << "Mass" << 1.0 << 50000.0
+        QTest::newRow(text) << QString::fromLatin1(text) << "Number"
+                            << "Mass" << 1.0 << 50000.0
                             << QStringLiteral("Mass [Number]. '%1' is not a number.\r\n").arg(QLatin1String(text));
     QTest::newRow("other kind") << QStringLiteral("anything") << "Colour" << "Name" << 0.0 << 1.0 << QString();
 }
@@ -124,8 +125,10 @@ void TestHandlingReports::checkFieldWithDecimalComma()
     QCOMPARE(line, QStringLiteral("Traction Multiplier [Number]. Range: 0,5 to 2. '3' is out of range.\r\n"));
     // The file's own numbers use "." whatever the locale.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const QString mass = CheckField(QStringLiteral("1700.0"), QStringLiteral("Number"), QStringLiteral("Mass"), 1, 50000);
-    const QString comma = CheckField(QStringLiteral("1700,0"), QStringLiteral("Number"), QStringLiteral("Mass"), 1, 50000);
+    const QString mass =
+        CheckField(QStringLiteral("1700.0"), QStringLiteral("Number"), QStringLiteral("Mass"), 1, 50000);
+    const QString comma =
+        CheckField(QStringLiteral("1700,0"), QStringLiteral("Number"), QStringLiteral("Mass"), 1, 50000);
     QLocale::setDefault(saved);
     QCOMPARE(mass, QString());
     QCOMPARE(comma, QStringLiteral("Mass [Number]. '1700,0' is not a number.\r\n"));
@@ -281,8 +284,8 @@ void TestHandlingReports::listsAndReportUnderCommaLocale()
     const std::optional<QString> money = model.MoneyList();
     HandlingModel fixture;
     QString text, error;
-    const bool read = readTextFile(TestEnv::fixture(QStringLiteral("game/data/handling.cfg")), text, error)
-                      && fixture.load(text, {}, error);
+    const bool read = readTextFile(TestEnv::fixture(QStringLiteral("game/data/handling.cfg")), text, error) &&
+                      fixture.load(text, {}, error);
     const QString report = fixture.errorReportText(QStringLiteral("today"));
     QLocale::setDefault(saved);
     QVERIFY(velocity.has_value());

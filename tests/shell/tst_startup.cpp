@@ -9,8 +9,8 @@
 
 #include <QAction>
 #include <QFile>
-#include <QLocale>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -221,8 +221,8 @@ void tst_startup::commandLine()
 void tst_startup::editorSwitchWithoutGameFolder_data()
 {
     QTest::addColumn<QString>("commandLine");
-    for (const char *sw : {"carcoleditor", "pedgrpeditor", "pedstateditor", "defaultideeditor", "weaponeditor",
-                           "carstatseditor"})
+    for (const char *sw :
+         {"carcoleditor", "pedgrpeditor", "pedstateditor", "defaultideeditor", "weaponeditor", "carstatseditor"})
         QTest::newRow(sw) << QStringLiteral("/") + QLatin1String(sw);
 }
 

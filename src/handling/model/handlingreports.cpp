@@ -200,25 +200,20 @@ std::optional<QString> HandlingModel::VelocityList() const
 {
     return buildList(*this, {"Sorted list of each vehicles maximum velocity in Km/H, highest at the top.", true,
                              offsetKey(HandlingRecord::Velocity, 10000),
-                             [](const QString &key) {
-                                 return nameColumn(key, 18) + keyNumber(key, 10000);
-                             }});
+                             [](const QString &key) { return nameColumn(key, 18) + keyNumber(key, 10000); }});
 }
 
 std::optional<QString> HandlingModel::MassList() const
 {
     return buildList(*this, {"Sorted list of each vehicles mass in KG, highest at the top.", true,
                              offsetKey(HandlingRecord::Mass, 1000000000),
-                             [](const QString &key) {
-                                 return nameColumn(key, 18) + keyNumber(key, 1000000000);
-                             }});
+                             [](const QString &key) { return nameColumn(key, 18) + keyNumber(key, 1000000000); }});
 }
 
 std::optional<QString> HandlingModel::MoneyList() const
 {
     return buildList(*this, {"Sorted list of each vehicles money value, highest at the top.", true,
-                             offsetKey(HandlingRecord::MonetaryValue, 1000000000),
-                             [](const QString &key) {
+                             offsetKey(HandlingRecord::MonetaryValue, 1000000000), [](const QString &key) {
                                  return nameColumn(key, 20) + u'$' + keyNumber(key, 1000000000);
                              }});
 }
