@@ -752,10 +752,12 @@ void CarStatsWindowTest::commandsWaitForTheLoad()
         else if (command == QStringLiteral("mnucloseall"))
             QVERIFY(!f.main->mnucloseall_Click());
         else if (command == QStringLiteral("mnucse"))
-            f.main->openEditor(EditorKind::CarStats);
+            f.main->openEditor(EditorKind::CarStats); // no second read inside the first
         else
             triggerAction(f.main.get(), command);
         statusThen = f.status();
+        QVERIFY(e->isLoading());
+        QVERIFY(!f.main->item("mnucse")->isEnabled()); // its Editor item meanwhile
     });
     frmcarstatseditor *e = openCarStats(f);
     QVERIFY(ran);
