@@ -5,13 +5,14 @@
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
 #include "platform/twips.h"
+#include "shell/fixedborder.h"
 #include "shell/formcontrols.h"
 #include "shell/frmmain.h"
 #include "shell/model/miscfunctions.h"
 #include "shell/model/shared.h"
 #include "shell/showstatus.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -185,11 +186,8 @@ void frmpedgroupeditor::LoadFile()
         failLoad(error);
         return;
     }
-    // Closing is held off while the event pump runs inside the readers.
-    m_loading = true;
     const PedGroupsModel::LoadResult result = m_model.load(text, runPump, error, path);
     const bool knownRead = result == PedGroupsModel::LoadResult::Loaded && m_model.loadKnownPeds(runPump, error);
-    m_loading = false;
     if (result == PedGroupsModel::LoadResult::Damaged) {
         damagedFile(error);
         return;
@@ -367,13 +365,11 @@ QString frmpedgroupeditor::saveQuestion() const
     return QStringLiteral("Save changes before closing ped group editor?");
 }
 
-void frmpedgroupeditor::closeEvent(QCloseEvent *event)
+bool frmpedgroupeditor::event(QEvent *event)
 {
-    if (m_loading) {
-        event->ignore();
-        return;
-    }
-    EditorWindow::closeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+        fixSubWindowBorder(this);
+    return EditorWindow::event(event);
 }
 
 } // namespace tq
