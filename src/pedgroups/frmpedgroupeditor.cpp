@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 namespace tq {
 
@@ -30,20 +31,6 @@ constexpr int kRightColumn = 2520;
 constexpr int kBoxWidth = 2160;
 
 const QString kCrLf2 = QStringLiteral("\r\n\r\n");
-
-// Holds the store rule off while code fills the boxes.
-class ShowingGuard
-{
-public:
-    explicit ShowingGuard(bool &flag) : m_flag(flag), m_before(flag) { m_flag = true; }
-    ~ShowingGuard() { m_flag = m_before; }
-    ShowingGuard(const ShowingGuard &) = delete;
-    ShowingGuard &operator=(const ShowingGuard &) = delete;
-
-private:
-    bool &m_flag;
-    bool m_before;
-};
 
 void runPump()
 {
@@ -99,7 +86,7 @@ void frmpedgroupeditor::cmbareas_Click()
     bool damaged = false;
     QString original;
     {
-        ShowingGuard guard(m_showing);
+        const QScopedValueRollback showing(m_showing, true);
         // No area, or a new one whose peds are not in yet: eight empty boxes.
         if (i < 0 || m_model.AreaPeds[static_cast<std::size_t>(i)].isEmpty()) {
             m_frame->setTitle(i < 0 ? QStringLiteral("Editor")
@@ -198,7 +185,7 @@ void frmpedgroupeditor::LoadFile()
     }
 
     {
-        ShowingGuard guard(m_showing);
+        const QScopedValueRollback showing(m_showing, true);
         for (QComboBox *box : m_cmbped) {
             box->clear();
             box->addItems(m_model.KnownPeds);
