@@ -97,7 +97,20 @@ frmpededitor::frmpededitor(frmmain *main, QWidget *parent)
     setWindowTitle(QStringLiteral("Pedestrian Editor"));
     setFont(form::verdana(form::kBoxPoints));
     buildControls();
-    resize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+}
+
+bool frmpededitor::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+            // A fixed border: nothing to gain from a larger window.
+            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                                | Qt::MSWindowsFixedSizeDialogHint);
+        }
+    }
+    return EditorWindow::event(event);
 }
 
 frmpededitor::~frmpededitor() = default;
@@ -231,10 +244,14 @@ frmpedcomments *frmpededitor::commentsWindow()
 {
     if (!m_comments) {
         m_comments = new frmpedcomments(this);
-        if (m_main)
-            m_main->addChild(m_comments);
-        else
+        if (m_main) {
+            QMdiSubWindow *sub = m_main->addChild(m_comments);
+            // Beside the editor rather than over it.
+            if (QWidget *editor = parentWidget())
+                sub->move(editor->geometry().topRight() + QPoint(1, 0));
+        } else {
             m_comments->show();
+        }
     }
     return m_comments;
 }

@@ -67,6 +67,7 @@ protected:
     QString saveQuestion() const override;
     void closeCompanions() override;
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     struct ValueBox {
