@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -319,6 +321,12 @@ void PedStatsWindowTest::saveToRoot()
     QVERIFY(TestEnv::readFile(root).contains("\r\nSTAT_PLAYER          1.0   10.25 "));
     QCOMPARE(TestEnv::readFile(gamePedStatsPath(f)), original);
     QCOMPARE(f.status(), QStringLiteral("Info: File save complete for ") + QuoteText(root) + u'.');
+
+    // A file that cannot be written: an error naming it, nothing reported saved.
+    QVERIFY(QFile::remove(root));
+    QVERIFY(QDir().mkpath(root));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnustrpedstats")));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Error: Cannot write ") + QuoteText(root)), qPrintable(f.status()));
 
     // Save All reaches it too.
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveall")));
