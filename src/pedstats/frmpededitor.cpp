@@ -7,6 +7,8 @@
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
 #include "platform/twips.h"
+#include "platform/model/folders.h"
+#include "shell/fixedborder.h"
 #include "shell/formcontrols.h"
 #include "shell/frmmain.h"
 #include "shell/model/miscfunctions.h"
@@ -14,7 +16,6 @@
 #include "shell/showstatus.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -100,20 +101,14 @@ frmpededitor::frmpededitor(frmmain *main, QWidget *parent)
     setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
 }
 
+frmpededitor::~frmpededitor() = default;
+
 bool frmpededitor::event(QEvent *event)
 {
-    if (event->type() == QEvent::ParentChange) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-            // A fixed border: nothing to gain from a larger window.
-            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                                | Qt::MSWindowsFixedSizeDialogHint);
-        }
-    }
+    if (event->type() == QEvent::ParentChange)
+        fixSubWindowBorder(this);
     return EditorWindow::event(event);
 }
-
-frmpededitor::~frmpededitor() = default;
 
 void frmpededitor::buildControls()
 {
@@ -260,8 +255,10 @@ frmpedcomments *frmpededitor::commentsWindow()
 
 void frmpededitor::LoadFile()
 {
-    if (reg::get(kDirPath).isEmpty())
+    if (reg::get(kDirPath).isEmpty()) {
+        failLoad(noGameFolderText());
         return;
+    }
     const QString path = pedStatsFilePath();
     QString text;
     QString error;
@@ -269,10 +266,8 @@ void frmpededitor::LoadFile()
         failLoad(error);
         return;
     }
-    // Closing is held off while the event pump runs inside the reader.
-    m_loading = true;
+    // The editor base holds off closing and commands while the pump runs.
     const bool ok = m_model.load(text, [] { QCoreApplication::processEvents(); }, error, path);
-    m_loading = false;
     if (!ok) {
         failLoad(error);
         return;
@@ -335,15 +330,6 @@ void frmpededitor::closeCompanions()
         m_comments->closeWithOwner();
     else
         shared().PedCommentsMayClose = false;
-}
-
-void frmpededitor::closeEvent(QCloseEvent *event)
-{
-    if (m_loading) {
-        event->ignore();
-        return;
-    }
-    EditorWindow::closeEvent(event);
 }
 
 } // namespace tq
