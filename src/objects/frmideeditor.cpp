@@ -14,6 +14,7 @@
 #include "shell/showstatus.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 
@@ -81,8 +82,8 @@ void frmideeditor::ShowFrame(const QString &FrameName)
         if (FrameName == QLatin1String(word)) {
             IdePanel *p = panel(kind);
             p->show();
-            setFixedClientSize(this, twipsToPixels(p->panelWidth() + kMargin),
-                               twipsToPixels(p->panelHeight() + kMargin));
+            setFixedSize(twipsToPixels(p->panelWidth() + kMargin), twipsToPixels(p->panelHeight() + kMargin));
+            fitSubWindow(this);
             return;
         }
     }
@@ -90,7 +91,8 @@ void frmideeditor::ShowFrame(const QString &FrameName)
 
 bool frmideeditor::event(QEvent *event)
 {
-    applyFixedBorder(this, event);
+    if (event->type() == QEvent::ParentChange)
+        fixSubWindowBorder(this);
     return EditorWindow::event(event);
 }
 
