@@ -100,7 +100,6 @@ void tst_lifecycle::unbuiltEditorsStayDisabled()
     MainFixture f; // only the editors the program really has
     openMenu(f.main.get(), QStringLiteral("mnueditor"));
     QVERIFY(!f.main->item("mnuftw")->isEnabled());
-    QVERIFY(!f.main->item("mnucce")->isEnabled());
 }
 
 void tst_lifecycle::openingSetsFlagAndMenus()

@@ -1,1 +1,0 @@
-QTEST_GUILESS_MAIN(QObject)
