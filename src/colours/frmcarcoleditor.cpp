@@ -1,15 +1,16 @@
 #include "colours/frmcarcoleditor.h"
 
 #include "platform/dialogs.h"
+#include "platform/model/folders.h"
 #include "platform/model/settings.h"
 #include "platform/twips.h"
+#include "shell/fixedborder.h"
 #include "shell/formcontrols.h"
 #include "shell/model/miscfunctions.h"
 #include "shell/model/shared.h"
 #include "shell/showstatus.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -175,7 +176,7 @@ void frmcarcoleditor::fillRadioList()
 void frmcarcoleditor::LoadFile()
 {
     if (reg::get(kDirPath).isEmpty()) {
-        failLoad(QStringLiteral("No game folder is set, so carcols.dat cannot be read"));
+        failLoad(noGameFolderText());
         return;
     }
     const QString path = carcolsFilePath();
@@ -185,9 +186,8 @@ void frmcarcoleditor::LoadFile()
         failLoad(error);
         return;
     }
-    m_loading = true;
+    // The editor base holds off closing and commands while the pump runs.
     const bool ok = m_model.load(text, [] { QCoreApplication::processEvents(); }, error, path);
-    m_loading = false;
     if (!ok) {
         failLoad(error);
         return;
@@ -219,6 +219,13 @@ bool frmcarcoleditor::SaveFile(bool RootFolder)
     return true;
 }
 
+bool frmcarcoleditor::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        fixSubWindowBorder(this);
+    return EditorWindow::event(event);
+}
+
 // -- Closing
 
 bool &frmcarcoleditor::openFlag()
@@ -229,16 +236,6 @@ bool &frmcarcoleditor::openFlag()
 QString frmcarcoleditor::saveQuestion() const
 {
     return QStringLiteral("Save changes before closing car colour editor?");
-}
-
-void frmcarcoleditor::closeEvent(QCloseEvent *event)
-{
-    // Not while the reader hands control to the event pump.
-    if (m_loading) {
-        event->ignore();
-        return;
-    }
-    EditorWindow::closeEvent(event);
 }
 
 // -- The colour frame

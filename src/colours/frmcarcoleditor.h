@@ -58,7 +58,7 @@ public slots:
 protected:
     bool &openFlag() override;
     QString saveQuestion() const override;
-    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void buildColourFrame();
@@ -83,7 +83,6 @@ private:
     void report(const ColourStatus &status);
 
     CarcolsModel m_model;
-    bool m_loading = false;
 
     QComboBox *m_cmbcolours = nullptr;
     std::array<QScrollBar *, 3> m_rgbslide{};

@@ -398,7 +398,7 @@ bool carcolsTargetPath(bool RootFolder, QString &path, QString &error)
         return true;
     }
     if (reg::get(kDirPath).isEmpty()) {
-        error = QStringLiteral("No game folder is set, so carcols.dat cannot be saved into it");
+        error = noGameFolderText();
         return false;
     }
     path = carcolsFilePath();
