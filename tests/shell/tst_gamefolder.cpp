@@ -218,7 +218,6 @@ void tst_gamefolder::restoreFindsDataFolderWhateverCase()
 {
     MainFixture f;
     QVERIFY(QDir(f.env.gameDir()).rename(QStringLiteral("data"), QStringLiteral("Data")));
-    // Only the upper-case name may stand in the folder.
     QFile::remove(f.env.gameFile(QStringLiteral("Data/carcols.dat")));
     TestEnv::writeFile(f.env.gameFile(QStringLiteral("Data/CARCOLS.DAT")), "old\r\n");
 
