@@ -7,6 +7,7 @@
 #include "handling/namelengthvalidator.h"
 #include "handling/model/handlingfile.h"
 #include "platform/model/clock.h"
+#include "platform/model/folders.h"
 #include "platform/model/numbers.h"
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
@@ -381,8 +382,10 @@ void frmcarstatseditor::showComments()
 
 void frmcarstatseditor::LoadFile()
 {
-    if (reg::get(kDirPath).isEmpty())
+    if (reg::get(kDirPath).isEmpty()) {
+        failLoad(noGameFolderText());
         return;
+    }
     const QString path = handlingFilePath();
     QString text;
     QString error;
@@ -390,10 +393,8 @@ void frmcarstatseditor::LoadFile()
         failLoad(error);
         return;
     }
-    // Closing is held off while the event pump runs inside the reader.
-    m_loading = true;
+    // The editor base holds off closing and commands while the pump runs.
     const bool ok = m_model.load(text, [] { QCoreApplication::processEvents(); }, error, path);
-    m_loading = false;
     if (!ok) {
         failLoad(error);
         return;
@@ -465,10 +466,6 @@ void frmcarstatseditor::closeCompanions()
 
 void frmcarstatseditor::closeEvent(QCloseEvent *event)
 {
-    if (m_loading) {
-        event->ignore();
-        return;
-    }
     EditorWindow::closeEvent(event);
 }
 

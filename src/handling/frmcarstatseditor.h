@@ -111,7 +111,6 @@ private:
     frmmain *m_main = nullptr;
     HandlingModel m_model;
     QPointer<frmcarcomments> m_comments;
-    bool m_loading = false;
 
     QLineEdit *m_txtidentifier = nullptr;
     NameLengthValidator *m_nameValidator = nullptr;

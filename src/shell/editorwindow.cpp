@@ -1,6 +1,7 @@
 #include "shell/editorwindow.h"
 
 #include "platform/dialogs.h"
+#include "shell/model/miscfunctions.h"
 #include "shell/showstatus.h"
 
 #include <QCloseEvent>
@@ -22,8 +23,14 @@ QMdiSubWindow *EditorWindow::subWindow() const
 
 void EditorWindow::runLoad()
 {
+    runLoad(QString());
+}
+
+void EditorWindow::runLoad(const QString &fileName)
+{
     // A failed load closes the window, which is deleted later, not now.
     QPointer<EditorWindow> self(this);
+    m_loadingName = fileName;
     m_readingFile = true;
     LoadFile();
     if (self)
@@ -47,6 +54,16 @@ void EditorWindow::failLoad(const QString &description)
 
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
+    // Half a table must not be saved (Yes) nor the reader's window pulled
+    // away under it; a failed load closes through skipsaveprompt.
+    if (m_readingFile && !skipsaveprompt) {
+        ShowStatus(QStringLiteral("error"),
+                   QStringLiteral("Please wait until ")
+                       + (m_loadingName.isEmpty() ? QStringLiteral("the file") : QuoteText(m_loadingName))
+                       + QStringLiteral(" has been read"));
+        event->ignore();
+        return;
+    }
     if (skipsaveprompt || saveQuestion().isEmpty()) {
         openFlag() = false;
         allowCompanionsToClose();

@@ -22,6 +22,8 @@ public:
     // Runs LoadFile() with isLoading() set. The readers pump events once a
     // line, so menu commands can arrive meanwhile; frmmain refuses them.
     void runLoad();
+    // The same, naming the file in the refusal of a close meanwhile.
+    void runLoad(const QString &fileName);
     bool isLoading() const { return m_readingFile; }
 
     // Set only by a failed load; closing then asks no question.
@@ -54,6 +56,7 @@ private:
     QMdiSubWindow *subWindow() const;
     bool m_closed = false;
     bool m_readingFile = false;
+    QString m_loadingName;
 };
 
 } // namespace tq

@@ -118,7 +118,7 @@ bool EditDataFile(const QString &cmd, QString &error)
 
     const QString dirPath = reg::get(kDirPath);
     if (dirPath.isEmpty()) {
-        error = QStringLiteral("Please set your GTA3 directory first.");
+        error = noGameFolderText();
         return false;
     }
     const QFileInfo info(gameFile(dirPath, QStringLiteral("data/") + file));

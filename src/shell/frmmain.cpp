@@ -99,11 +99,13 @@ QMdiSubWindow *frmmain::addChild(QWidget *widget)
 
 void frmmain::rebuildWindowList()
 {
-    // The open child windows after the menu's own items, the active one ticked.
+    // The open child windows after the menu's own items, the active one ticked;
+    // a window the player hid (a comment window) is not offered.
     qDeleteAll(m_windowListActions);
     m_windowListActions.clear();
     delete m_windowGroup;
-    const QList<QMdiSubWindow *> subs = m_mdi->subWindowList();
+    QList<QMdiSubWindow *> subs = m_mdi->subWindowList();
+    subs.removeIf([](const QMdiSubWindow *sub) { return sub->isHidden(); });
     if (subs.isEmpty())
         return;
     m_windowListActions << m_windowsMenu->addSeparator();

@@ -111,7 +111,7 @@ void frmmain::Restore(const QString &originalfile, const QString &restorefile)
 {
     const QString dirPath = reg::get(kDirPath);
     if (dirPath.isEmpty()) {
-        ShowStatus(QStringLiteral("error"), QStringLiteral("Please set your GTA3 directory first."));
+        ShowStatus(QStringLiteral("error"), noGameFolderText());
         return;
     }
     // The data folder and the file in it are found whatever the case of their

@@ -1,5 +1,6 @@
 // Opening, saving and closing the editors; the menus follow the open flags.
 #include "platform/model/folders.h"
+#include "platform/model/settings.h"
 #include "shell/editorwindow.h"
 #include "shell/frmmain.h"
 #include "shell/model/miscfunctions.h"
@@ -91,9 +92,21 @@ void frmmain::openEditor(EditorKind kind)
     const auto factory = m_factories.find(kind);
     if (factory == m_factories.end())
         return;
+    EditorWindow *w = editor(kind);
+    if (w && w->isLoading()) {
+        // Opened again from the event pump of its own reading: it is on its way.
+        if (QWidget *sub = w->parentWidget())
+            m_mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(sub));
+        return;
+    }
+    // Without a game folder an editor has no file to read (the command line
+    // can ask for one while the Editor menu is disabled).
+    if (kind != EditorKind::FlightViewer && !w && reg::get(kDirPath).isEmpty()) {
+        ShowStatus(QStringLiteral("error"), noGameFolderText());
+        return;
+    }
     if (kind != EditorKind::PedGroup && kind != EditorKind::FlightViewer)
         ShowStatus(QStringLiteral("info"), QString::fromLatin1(info.openStatus));
-    EditorWindow *w = editor(kind);
     if (!w) {
         w = factory->second();
         m_editors[kind] = w;
@@ -106,7 +119,8 @@ void frmmain::openEditor(EditorKind kind)
     if (kind == EditorKind::FlightViewer)
         return;
     QPointer<EditorWindow> alive(w);
-    w->runLoad();
+    item(info.editorItem)->setEnabled(false);
+    w->runLoad(QString::fromLatin1(info.fileName ? info.fileName : ""));
     item(info.editorItem)->setEnabled(!alive || alive->isClosed());
     item(info.saveItem)->setEnabled(true);
 }

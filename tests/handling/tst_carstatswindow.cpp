@@ -1,11 +1,13 @@
 // The handling editor window: opening, pages, showing and editing a car,
 // renaming, ABS, loading failures, saving and the close question.
 #include "carstatstest.h"
+#include "support/filesizelimit.h"
 
 #include "handling/frmcarcomments.h"
 #include "handling/model/handlingrecord.h"
 #include "platform/twips.h"
 #include "shell/model/shared.h"
+#include "shell/showstatus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tq;
@@ -107,7 +110,11 @@ private slots:
     void saveItems();
     void saveFailures_data();
     void saveFailures();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
     void shortcutAndSwitch();
+    void commandsWaitForTheLoad_data();
+    void commandsWaitForTheLoad();
 };
 
 void CarStatsWindowTest::opening()
@@ -443,18 +450,23 @@ void CarStatsWindowTest::fileWithoutCars()
 void CarStatsWindowTest::noGameFolder()
 {
     MainFixture f(false);
+    // The opener refuses, as the command line's switch does.
     f.main->openEditor(EditorKind::CarStats);
-    auto *e = f.main->editorAs<frmcarstatseditor>(EditorKind::CarStats);
-    QVERIFY(e);
-    QCOMPARE(control<QComboBox>(e, "cmbcars")->count(), 0);
-    QVERIFY(!e->comments());
-    QCOMPARE(f.main->mdiArea()->subWindowList().size(), 1);
-    QVERIFY(!e->SaveFile(false));
-    QVERIFY2(f.status().startsWith(QStringLiteral("Error: ")), qPrintable(f.status()));
-    f.dialogs.expectMessage(QStringLiteral("Save changes before closing car stat editor?"), Answer::No);
-    QVERIFY(e->closeWindow());
-    QTRY_VERIFY(editorGone(f));
-    QVERIFY(!shared().CarCommentsMayClose);
+    QVERIFY(!f.main->editor(EditorKind::CarStats));
+    QVERIFY(!shared().CarStatsEditorOpen);
+    QCOMPARE(f.status(), QStringLiteral("Error: Please set your GTA3 directory first."));
+    QVERIFY(f.main->mdiArea()->subWindowList().isEmpty());
+
+    // The editor's own reader fails the load the same way, as for a missing file.
+    auto *e = new frmcarstatseditor(f.main.get());
+    f.main->addChild(e);
+    shared().CarStatsEditorOpen = true;
+    ShowStatus(QStringLiteral("info"), QStringLiteral("Before"));
+    e->runLoad();
+    QCOMPARE(f.status(), QStringLiteral("Error: Please set your GTA3 directory first."));
+    QVERIFY(!shared().CarStatsEditorOpen);
+    QVERIFY(f.dialogs.seen.isEmpty());
+    QTRY_VERIFY(f.main->mdiArea()->subWindowList().isEmpty());
 }
 
 void CarStatsWindowTest::closeQuestion_data()
@@ -539,6 +551,8 @@ void CarStatsWindowTest::loadFailures_data()
     QTest::newRow("missing file") << QStringList() << "handling.cfg";
     QTest::newRow("202nd car") << full << "line 202";
     QTest::newRow("31 columns") << QStringList({carLine(QStringLiteral("GOOD")), shortLine.join(u'\t')}) << "line 2";
+    QTest::newRow("line beginning with ~") << QStringList({carLine(QStringLiteral("GOOD")), u'~' + carLine(QStringLiteral("TILDE"))})
+                                           << "line 2";
     QTest::newRow("blanks and tabs only") << QStringList({QStringLiteral(" \t "), carLine(QStringLiteral("GOOD"))})
                                           << "line 1";
 }
@@ -634,8 +648,54 @@ void CarStatsWindowTest::saveFailures()
         QCOMPARE(TestEnv::readFile(gameHandlingPath(f)), before);
 }
 
+void CarStatsWindowTest::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("file"); // <game>, <root>, <program> stand for the sandbox folders
+    QTest::newRow("Save") << "mnusavecarstats" << "<game>data/handling.cfg";
+    QTest::newRow("Save To Root") << "mnustrcarstats" << "<root>handling.cfg";
+    QTest::newRow("error report") << "mnuerrorreport" << "<program>error-report.txt";
+    QTest::newRow("sorted list") << "mnulistvehiclemass" << "<program>tempfile.txt";
+}
+
+void CarStatsWindowTest::fullDiskKeepsOldFile()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, file);
+    MainFixture f;
+    writeHandling(f, {carLine(QStringLiteral("ALPHA")), carLine(QStringLiteral("BETA"))});
+    QVERIFY(openCarStats(f));
+    const QString path = QString(file)
+                             .replace(QStringLiteral("<game>"), f.env.gameDir())
+                             .replace(QStringLiteral("<root>"), f.env.rootDir())
+                             .replace(QStringLiteral("<program>"), f.env.programDir());
+    if (!QFile::exists(path))
+        TestEnv::writeFile(path, "the player's own file\r\n");
+    const QByteArray before = TestEnv::readFile(path);
+    {
+        // A disk with room for 16 bytes of a new file.
+        FileSizeLimit limit(16);
+        QVERIFY(limit.active());
+        QVERIFY(triggerAction(f.main.get(), item));
+    }
+    QCOMPARE(TestEnv::readFile(path), before);
+    QCOMPARE(f.status(), QStringLiteral("Error: Cannot write '%1': File too large.").arg(path));
+    QVERIFY(f.launcher.urls.isEmpty()); // nothing half-written is shown
+    // Nor is the temporary file left beside it.
+    const QFileInfo info(path);
+    QCOMPARE(QDir(info.absolutePath()).entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files), QStringList());
+}
+
 void CarStatsWindowTest::shortcutAndSwitch()
 {
+    {
+        // No game folder: the switch opens nothing and says why.
+        MainFixture f(false, QStringLiteral("/carstatseditor"));
+        QVERIFY(!f.main->editor(EditorKind::CarStats));
+        QVERIFY(!shared().CarStatsEditorOpen);
+        QVERIFY(f.main->mdiArea()->subWindowList().isEmpty());
+        QCOMPARE(f.status(), QStringLiteral("Error: Please set your GTA3 directory first."));
+    }
     {
         MainFixture f(true, QStringLiteral("/carstatseditor"));
         auto *e = f.main->editorAs<frmcarstatseditor>(EditorKind::CarStats);
@@ -653,6 +713,78 @@ void CarStatsWindowTest::shortcutAndSwitch()
         QTRY_VERIFY(f.main->editor(EditorKind::CarStats));
         QVERIFY(shared().CarStatsEditorOpen);
     }
+}
+
+void CarStatsWindowTest::commandsWaitForTheLoad_data()
+{
+    // What arrives from the event pump while the reader is at its first line.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("statusPart");
+    const QString wait = QStringLiteral("Error: Please wait until 'handling.cfg' has been read.");
+    QTest::newRow("Ctrl+S") << "ctrl+s" << "Error: Not saved: 'handling.cfg'.";
+    QTest::newRow("Save") << "mnusavecarstats" << wait;
+    QTest::newRow("Save To Root") << "mnustrcarstats" << wait;
+    QTest::newRow("Save All") << "mnusaveall" << "Error: Not saved: 'handling.cfg'.";
+    QTest::newRow("Options preset") << "mnuallfours" << wait;
+    QTest::newRow("Options error report") << "mnuerrorreport" << wait;
+    QTest::newRow("close box") << "close" << wait;
+    QTest::newRow("Close All") << "mnucloseall" << wait;
+    QTest::newRow("opened again") << "mnucse" << "";
+}
+
+void CarStatsWindowTest::commandsWaitForTheLoad()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, statusPart);
+    MainFixture f;
+    QStringList lines;
+    for (int i = 0; i < 20; ++i)
+        lines << carLine(QStringLiteral("CAR%1").arg(i));
+    writeHandling(f, lines);
+    const QByteArray before = TestEnv::readFile(gameHandlingPath(f));
+    const QString rootPath = f.env.rootDir() + QStringLiteral("handling.cfg");
+    if (command == QStringLiteral("ctrl+s")) {
+        f.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    }
+
+    QString statusThen;
+    bool ran = false;
+    QTimer::singleShot(0, f.main.get(), [&] {
+        ran = true;
+        auto *e = f.main->editor(EditorKind::CarStats);
+        QVERIFY(e && e->isLoading());
+        if (command == QStringLiteral("ctrl+s"))
+            QTest::keyClick(f.main.get(), Qt::Key_S, Qt::ControlModifier);
+        else if (command == QStringLiteral("close"))
+            QVERIFY(!e->closeWindow());
+        else if (command == QStringLiteral("mnucloseall"))
+            QVERIFY(!f.main->mnucloseall_Click());
+        else if (command == QStringLiteral("mnucse"))
+            f.main->openEditor(EditorKind::CarStats);
+        else
+            triggerAction(f.main.get(), command);
+        statusThen = f.status();
+    });
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(ran);
+    if (!statusPart.isEmpty())
+        QCOMPARE(statusThen, statusPart);
+    // Nothing was written, no question asked, and the whole file was read.
+    QCOMPARE(TestEnv::readFile(gameHandlingPath(f)), before);
+    QVERIFY(!QFile::exists(rootPath));
+    QVERIFY(!QFile::exists(f.env.programDir() + QStringLiteral("error-report.txt")));
+    QVERIFY(f.dialogs.seen.isEmpty());
+    QVERIFY(e);
+    QVERIFY(!e->isLoading());
+    QVERIFY(shared().CarStatsEditorOpen);
+    QCOMPARE(e->model().LastCar, 19);
+    QCOMPARE(e->model().car(19)[F::DriveType], QStringLiteral("Rear Wheels"));
+    QCOMPARE(control<QComboBox>(e, "cmbcars")->count(), 20);
+    QCOMPARE(f.main->mdiArea()->subWindowList().size(), 2); // the editor and its comments
+    // Once read, the same command works.
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
 }
 
 QTEST_MAIN(CarStatsWindowTest)

@@ -295,6 +295,20 @@ void TestHandlingFile::fileWithoutCars()
     QVERIFY(model.load(QString(), {}, error));
     QCOMPARE(model.LastCar, -1);
     QCOMPARE(model.comments, QString());
+
+    // The writer's closing lines never come back as comments: saving and
+    // reading again changes nothing, with comments or without.
+    for (const QString &comments : {QString(), QStringLiteral("; mine\r\n;"), QStringLiteral(";the end")}) {
+        model.comments = comments;
+        const QString first = saved(model);
+        QVERIFY2(model.load(first, {}, error), qPrintable(error));
+        QCOMPARE(model.comments, comments);
+        QCOMPARE(model.LastCar, -1);
+        QCOMPARE(saved(model), first);
+    }
+    // A player's own ";" and ";the end" with more comments after them stay.
+    QVERIFY(model.load(crlfLines({QStringLiteral(";"), QStringLiteral(";the end"), QStringLiteral("; more")}), {}, error));
+    QCOMPARE(model.comments, QStringLiteral(";\r\n;the end\r\n; more"));
 }
 
 void TestHandlingFile::fullTable()
@@ -331,6 +345,10 @@ void TestHandlingFile::loadFailures_data()
         << QString(); // reads as 32 columns with an empty last one; the writer refuses it
     QTest::newRow("blanks and tabs only") << crlfLines({carLine(QStringLiteral("BUS")), QStringLiteral(" \t  ")})
                                           << QStringLiteral("Cannot read 'x/handling.cfg': line 2 has 0 of the 32 columns of a car");
+    QTest::newRow("line beginning with ~") << crlfLines({carLine(QStringLiteral("BUS")), u'~' + carLine(QStringLiteral("TAXI"))})
+                                           << QStringLiteral("Cannot read 'x/handling.cfg': line 2 begins with '~', so its car would have no name");
+    QTest::newRow("indented ~") << crlfLines({QStringLiteral(" \t~") + carLine(QStringLiteral("TAXI"))})
+                                << QStringLiteral("Cannot read 'x/handling.cfg': line 1 begins with '~', so its car would have no name");
     QTest::newRow("blank before a semicolon") << crlfLines({QStringLiteral(" ; not a comment")})
                                               << QStringLiteral("Cannot read 'x/handling.cfg': line 1 has 4 of the 32 columns of a car");
 }

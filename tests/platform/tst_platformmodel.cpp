@@ -8,6 +8,7 @@
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
 #include "platform/model/wildcard.h"
+#include "support/filesizelimit.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -35,6 +36,8 @@ private slots:
     void splitLines();
     void gameFileIgnoresCase();
     void writeKeepsOldFileOnFailure();
+    void writeOnFullDiskKeepsOldFile_data();
+    void writeOnFullDiskKeepsOldFile();
     void settingsRoundTrip();
     void clockPatterns();
     void randomStartsFromSameState();
@@ -186,6 +189,47 @@ void tst_platformmodel::writeKeepsOldFileOnFailure()
     QVERIFY(error.contains(QStringLiteral("missing/file.txt")));
     QVERIFY(!copyFileOver(env.rootDir() + QStringLiteral("nothing"), path, error));
     QCOMPARE(TestEnv::readFile(path), QByteArray("caf\xe9\r\n"));
+}
+
+void tst_platformmodel::writeOnFullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<int>("lines");
+    // A short text stays in Qt's write buffer, so only the flush fails; a
+    // long one fails in the write itself.
+    QTest::newRow("writeTextFile, flush fails") << false << 300;
+    QTest::newRow("writeTextFile, write fails") << false << 3000;
+    QTest::newRow("copyFileOver, flush fails") << true << 300;
+    QTest::newRow("copyFileOver, write fails") << true << 3000;
+}
+
+void tst_platformmodel::writeOnFullDiskKeepsOldFile()
+{
+    QFETCH(bool, copy);
+    QFETCH(int, lines);
+    TestEnv env;
+    const QString path = env.rootDir() + QStringLiteral("file.txt");
+    const QByteArray old = QByteArray("old text\r\n").repeated(100);
+    TestEnv::writeFile(path, old);
+    const QString source = env.rootDir() + QStringLiteral("source.txt");
+    const QByteArray longer = QByteArray("new text\r\n").repeated(lines);
+    TestEnv::writeFile(source, longer);
+
+    QString error;
+    bool written = true;
+    {
+        // Room for less than the new text (and less than the old file).
+        tq::test::FileSizeLimit limit(512);
+        QVERIFY(limit.active());
+        written = copy ? copyFileOver(source, path, error)
+                       : writeTextFile(path, QString::fromLatin1(longer), error);
+    }
+    QVERIFY(!written);
+    QCOMPARE(TestEnv::readFile(path), old);
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("File too large")), qPrintable(error));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(env.rootDir()).entryList(QDir::Files), (QStringList{"file.txt", "source.txt"}));
 }
 
 void tst_platformmodel::settingsRoundTrip()

@@ -1,4 +1,5 @@
 // File > Set GTA3 Directory and File > Restore BackUp.
+#include "support/filesizelimit.h"
 #include "support/guitest.h"
 #include "support/mainfixture.h"
 
@@ -234,6 +235,7 @@ void tst_gamefolder::restoreFails_data()
     QTest::newRow("no game folder") << "dirpath" << "Error: Please set your GTA3 directory first.";
     QTest::newRow("missing backup") << "backup" << "Error: Cannot read '<program>carcols.backup': No such file or directory.";
     QTest::newRow("missing data folder") << "data" << "Error: Cannot write '<game>data/carcols.dat'";
+    QTest::newRow("full disk") << "disk" << "Error: Cannot write '<game>data/carcols.dat': File too large.";
 }
 
 void tst_gamefolder::restoreFails()
@@ -248,10 +250,14 @@ void tst_gamefolder::restoreFails()
         reg::set(kDirPath, QString());
     else if (breakWhat == QStringLiteral("backup"))
         QVERIFY(QFile::remove(f.env.programDir() + QStringLiteral("carcols.backup")));
-    else
+    else if (breakWhat == QStringLiteral("data"))
         QVERIFY(QDir(f.env.gameDir() + QStringLiteral("data")).removeRecursively());
 
-    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnurestorecarcols")));
+    {
+        // "disk": room for 8 bytes of a new file, less than the backup holds.
+        tq::test::FileSizeLimit limit(breakWhat == QStringLiteral("disk") ? 8 : RLIM_INFINITY);
+        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnurestorecarcols")));
+    }
     status.replace(QStringLiteral("<program>"), f.env.programDir()).replace(QStringLiteral("<game>"), f.env.gameDir());
     QVERIFY2(f.status().startsWith(status), qPrintable(f.status()));
     if (breakWhat == QStringLiteral("data"))

@@ -86,6 +86,8 @@ private slots:
     void saveItemsCallTheEditor();
     void saveAllOrder();
     void saveAllWithNothingOpen();
+    void saveAllNamesWhatFailed();
+    void scriptedDialogsFailOnPromptNeverAsked();
     void saveToRootHelp();
     void closeAllCancelAndNo();
     void closeQuestionYesSavesFirst();
@@ -172,6 +174,35 @@ void tst_lifecycle::saveAllWithNothingOpen()
     QVERIFY(!f.enabled("mnusaveall"));
 }
 
+void tst_lifecycle::saveAllNamesWhatFailed()
+{
+    Fixture f;
+    for (const char *opener : {"mnucse", "mnuwse", "mnucce"})
+        QVERIFY(f.open(opener));
+    static_cast<TestEditor *>(f.main->editor(EditorKind::Weapon))->saveFails = true;
+    static_cast<TestEditor *>(f.main->editor(EditorKind::CarStats))->saveFails = true;
+    journal.clear();
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveall")));
+    // Every editor was still asked; the status names the two that failed.
+    QCOMPARE(journal, (QStringList{"save colours", "save weapons", "save handling"}));
+    QCOMPARE(f.status(), QStringLiteral("Error: Not saved: 'weapon.dat', 'handling.cfg'."));
+    f.dialogs.expectMessage(QStringLiteral("closing colours"), Answer::No);
+    f.dialogs.expectMessage(QStringLiteral("closing weapons"), Answer::No);
+    f.dialogs.expectMessage(QStringLiteral("closing handling"), Answer::No);
+    QVERIFY(f.main->mnucloseall_Click());
+}
+
+void tst_lifecycle::scriptedDialogsFailOnPromptNeverAsked()
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(QStringLiteral("asked"), Answer::Yes);
+    dialogs.expectInput(QStringLiteral("never"), QStringLiteral("x"));
+    QCOMPARE(dialogs.message(QStringLiteral("asked?"), {}, MsgIcon::None, MsgButtons::YesNo, Answer::Yes), Answer::Yes);
+    QEXPECT_FAIL("", "the queued input box was never asked", Continue);
+    QVERIFY(!dialogs.verifyAllAsked());
+    QVERIFY(dialogs.allAnswered());
+}
+
 void tst_lifecycle::saveToRootHelp()
 {
     Fixture f;
@@ -199,7 +230,11 @@ void tst_lifecycle::closeAllCancelAndNo()
     QCOMPARE(f.dialogs.seen.front().buttons, MsgButtons::YesNoCancel);
     QCOMPARE(f.dialogs.seen.front().icon, MsgIcon::Exclamation);
     QCOMPARE(f.dialogs.seen.front().defaultButton, Answer::Yes);
+    // Asked again, No closes it without saving.
     f.dialogs.expectMessage(QStringLiteral("closing pedstats"), Answer::No);
+    QVERIFY(f.main->mnucloseall_Click());
+    QVERIFY(!shared().PedEditorOpen);
+    QVERIFY(!journal.contains(QStringLiteral("save pedstats")));
 }
 
 void tst_lifecycle::closeQuestionYesSavesFirst()
@@ -221,7 +256,11 @@ void tst_lifecycle::failedSaveKeepsWindowOpen()
     QVERIFY(!f.main->editor(EditorKind::CarStats)->closeWindow());
     QVERIFY(shared().CarStatsEditorOpen);
     QVERIFY(f.main->editor(EditorKind::CarStats));
+    // No then closes it, changes dropped.
     f.dialogs.expectMessage(QStringLiteral("closing handling"), Answer::No);
+    QVERIFY(f.main->editor(EditorKind::CarStats)->closeWindow());
+    QVERIFY(!shared().CarStatsEditorOpen);
+    QCOMPARE(journal, (QStringList{"load handling", "save handling"}));
 }
 
 void tst_lifecycle::closeKeepsProgramOnCancel()
@@ -250,6 +289,15 @@ void tst_lifecycle::minimizeAllAndWindowList()
         if (a->isCheckable())
             listed << a->text();
     QCOMPARE(listed, (QStringList{"&1 weapons", "&2 colours"}));
+    // A window the player hid is not offered.
+    f.main->editor(EditorKind::Weapon)->parentWidget()->hide();
+    openMenu(f.main.get(), QStringLiteral("mnuwindows"));
+    listed.clear();
+    for (QAction *a : f.main->menu("mnuwindows")->actions())
+        if (a->isCheckable())
+            listed << a->text();
+    QCOMPARE(listed, (QStringList{"&1 colours"}));
+    f.main->editor(EditorKind::Weapon)->parentWidget()->show();
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuminimize")));
     for (QMdiSubWindow *sub : f.main->mdiArea()->subWindowList())
         QVERIFY(sub->isMinimized());

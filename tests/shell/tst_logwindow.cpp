@@ -1,4 +1,5 @@
 // File > Log Window: collecting status messages, clearing and saving the log.
+#include "support/filesizelimit.h"
 #include "support/guitest.h"
 #include "support/mainfixture.h"
 
@@ -232,6 +233,20 @@ void tst_logwindow::saveFailureIsReported()
     QVERIFY(f.status().size() > prefix.size() + 1); // the reason follows
     QVERIFY(!txtlog(f)->toPlainText().contains(QStringLiteral("Complete log saved")));
     QVERIFY(!QFileInfo::exists(missing));
+
+    // A full disk: the log saved before in the same second stays whole.
+    qputenv("TARNQUILL_ROOT", f.env.rootDir().toLocal8Bit());
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavelog")));
+    const QString path = f.env.rootDir() + QStringLiteral("080302-957-Log.TXT");
+    const QByteArray before = TestEnv::readFile(path);
+    QVERIFY(!before.isEmpty());
+    {
+        tq::test::FileSizeLimit limit(16);
+        QVERIFY(limit.active());
+        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavelog")));
+    }
+    QCOMPARE(TestEnv::readFile(path), before);
+    QCOMPARE(f.status(), QStringLiteral("Error: Cannot write '") + path + QStringLiteral("': File too large."));
 }
 
 void tst_logwindow::ctrlCFromTextBoxes()

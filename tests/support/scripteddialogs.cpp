@@ -11,6 +11,29 @@ ScriptedDialogs::~ScriptedDialogs()
     setDialogs(nullptr);
     if (!m_unexpected.isEmpty())
         qWarning("Unexpected dialogs: %s", qPrintable(m_unexpected.join(QStringLiteral(" | "))));
+    // A prompt the test waited for and nothing asked is a failure too; the
+    // first failure of a test is the one worth reading, so none is added to it.
+    if (!m_queue.isEmpty() && QTest::currentTestFunction() && !QTest::currentTestFailed())
+        QTest::qFail(qPrintable(QStringLiteral("Prompts expected but never asked: ") + pendingText()), __FILE__,
+                     __LINE__);
+}
+
+QString ScriptedDialogs::pendingText() const
+{
+    QStringList parts;
+    for (const Expected &e : m_queue)
+        parts << (e.input ? QStringLiteral("input: ") : QStringLiteral("message: ")) + e.part;
+    return parts.join(QStringLiteral(" | "));
+}
+
+bool ScriptedDialogs::verifyAllAsked()
+{
+    if (m_queue.isEmpty())
+        return true;
+    const QString pending = pendingText();
+    m_queue.clear();
+    QTest::qFail(qPrintable(QStringLiteral("Prompts expected but never asked: ") + pending), __FILE__, __LINE__);
+    return false;
 }
 
 void ScriptedDialogs::expectMessage(const QString &textPart, Answer answer)

@@ -7,7 +7,9 @@
 namespace tq::test {
 
 // Answers message and input boxes from a queue of expected prompts. A prompt
-// nobody expected fails the test (and is answered Cancel) instead of blocking.
+// nobody expected fails the test (and is answered Cancel) instead of blocking;
+// a queued prompt that was never asked fails it when the service is destroyed
+// (or at verifyAllAsked()).
 class ScriptedDialogs final : public DialogService
 {
 public:
@@ -21,6 +23,9 @@ public:
     void expectInput(const QString &promptPart, const QString &text);
 
     bool allAnswered() const { return m_queue.isEmpty(); }
+    // Fails the test when a queued prompt was not asked yet, and forgets the
+    // queue. Returns true when every one was asked.
+    bool verifyAllAsked();
     QStringList unexpected() const { return m_unexpected; }
 
     struct Seen {
@@ -43,6 +48,8 @@ private:
         Answer answer;
         QString text;
     };
+    QString pendingText() const;
+
     QList<Expected> m_queue;
     QStringList m_unexpected;
 };

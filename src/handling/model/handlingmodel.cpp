@@ -74,6 +74,16 @@ private:
     qsizetype m_nextLf = -1;
 };
 
+// After its indentation.
+bool beginsWithTilde(QStringView line)
+{
+    for (const QChar c : line) {
+        if (c != u' ' && c != u'\t')
+            return c == u'~';
+    }
+    return false;
+}
+
 QString backupLabel(const QString &backupName)
 {
     return nativeName(backupName.isEmpty() ? QStringLiteral("handling.backup") : backupName);
@@ -98,6 +108,11 @@ bool HandlingModel::load(const QString &text, const EventPump &pump, QString &er
         m_carColumns = std::move(cars);
     });
     QString newComments;
+    // The writer ends every file with ";" and ";the end". With cars they come
+    // after the first car and are dropped; without any, they would come back
+    // as comments at each save. Where such a pair ends the file is tracked.
+    qsizetype closingPairAt = -1; // the comments' length before a ";" line
+    bool closingPairComplete = false;
     qsizetype lineNumber = 0;
     LineReader lines(keep);
     for (QStringView line; lines.next(line);) {
@@ -109,8 +124,18 @@ bool HandlingModel::load(const QString &text, const EventPump &pump, QString &er
             if (cars.empty()) {
                 const QString comment = line.toString();
                 if (!isFilteredComment(comment)) {
+                    if (comment.size() == 1) {
+                        closingPairAt = newComments.size();
+                        closingPairComplete = false;
+                    } else if (closingPairAt >= 0 && !closingPairComplete && comment == u";the end") {
+                        closingPairComplete = true;
+                    } else {
+                        closingPairAt = -1;
+                    }
                     newComments += comment;
                     newComments += kCrLf;
+                } else {
+                    closingPairAt = -1;
                 }
             }
         } else {
@@ -120,6 +145,13 @@ bool HandlingModel::load(const QString &text, const EventPump &pump, QString &er
                                                 .arg(lineNumber)
                                                 .arg(count + 1)
                                                 .arg(kHandlingSlots));
+                return false;
+            }
+            if (beginsWithTilde(line)) {
+                // "~" separates columns: the car would have no name and every
+                // field would be one column off.
+                error = readError(fileName, QStringLiteral("line %1 begins with '~', so its car would have no name")
+                                                .arg(lineNumber));
                 return false;
             }
             if (handlingColumns(line, cars.emplace_back()) < HandlingRecord::kFieldCount) {
@@ -133,6 +165,8 @@ bool HandlingModel::load(const QString &text, const EventPump &pump, QString &er
         if (pump)
             pump();
     }
+    if (cars.empty() && closingPairAt >= 0 && closingPairComplete)
+        newComments.truncate(closingPairAt);
     if (newComments.endsWith(kCrLf))
         newComments.chop(2);
 

@@ -82,4 +82,9 @@ QString gameDataFile(const QString &fileName)
     return gameFile(reg::get(kDirPath), QStringLiteral("data/") + fileName);
 }
 
+QString noGameFolderText()
+{
+    return QStringLiteral("Please set your GTA3 directory first.");
+}
+
 } // namespace tq

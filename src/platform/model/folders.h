@@ -20,6 +20,9 @@ QString normalizeFolder(const QString &folder);
 // matches, the plain join is returned so that errors name the expected path.
 QString gameFile(const QString &folder, const QString &relative);
 
+// The error of a command that needs the game folder while none is set.
+QString noGameFolderText();
+
 // `gameFile` below the game folder `DirPath` of the settings.
 QString gameDataFile(const QString &fileName);
 

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace tq {
 
 QString fromFileBytes(const QByteArray &bytes)
@@ -46,20 +49,48 @@ bool readTextFile(const QString &path, QString &text, QString &error)
     return true;
 }
 
-bool writeTextFile(const QString &path, const QString &text, QString &error)
+namespace {
+
+// Writes `bytes` whole through a QSaveFile. Qt 6.4 commits a QSaveFile even
+// after a failed write (a full disk leaves a cut-short file and commit()
+// true), so every step is checked and the temporary file dropped on any
+// failure: the old file then stays as it was. Qt does not always say why a
+// write failed ("Unknown error"); the system's reason is taken then.
+bool saveWhole(const QString &path, const QByteArray &bytes, QString &error)
 {
     QSaveFile file(path);
+    const auto describe = [&](const QString &reason) {
+        error = QStringLiteral("Cannot write '%1': %2").arg(QDir::toNativeSeparators(path), reason);
+    };
     if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Cannot write '%1': %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        describe(file.errorString());
         return false;
     }
-    const QByteArray bytes = toFileBytes(text);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        error = QStringLiteral("Cannot write '%1': %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    errno = 0;
+    bool ok = file.write(bytes) == bytes.size();
+    int systemError = errno;
+    if (ok) {
+        errno = 0;
+        ok = file.flush();
+        systemError = errno;
+    }
+    if (!ok || file.error() != QFileDevice::NoError) {
+        describe(systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError)) : file.errorString());
         file.cancelWriting();
         return false;
     }
+    if (!file.commit()) {
+        describe(file.errorString());
+        return false;
+    }
     return true;
+}
+
+} // namespace
+
+bool writeTextFile(const QString &path, const QString &text, QString &error)
+{
+    return saveWhole(path, toFileBytes(text), error);
 }
 
 bool copyFileOver(const QString &source, const QString &target, QString &error)
@@ -70,13 +101,11 @@ bool copyFileOver(const QString &source, const QString &target, QString &error)
         return false;
     }
     const QByteArray bytes = in.readAll();
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        error = QStringLiteral("Cannot write '%1': %2").arg(QDir::toNativeSeparators(target), out.errorString());
-        out.cancelWriting();
+    if (in.error() != QFileDevice::NoError) {
+        error = QStringLiteral("Cannot read '%1': %2").arg(QDir::toNativeSeparators(source), in.errorString());
         return false;
     }
-    return true;
+    return saveWhole(target, bytes, error);
 }
 
 } // namespace tq

@@ -1,0 +1,423 @@
+// The commands of the colour editor that change only the tables: colours
+// added and saved, pairs added and removed, and the Options menu's commands.
+#include "colours/model/carcolsmodel.h"
+
+#include "platform/model/numbers.h"
+#include "platform/model/wildcard.h"
+#include "shell/model/miscfunctions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tq {
+
+namespace {
+
+ColourStatus info(const QString &text, bool changed = true)
+{
+    return {QStringLiteral("info"), text, changed};
+}
+
+ColourStatus error(const QString &text)
+{
+    return {QStringLiteral("error"), text, false};
+}
+
+const QString kNoColours = QStringLiteral("There are no colours in carcols.dat to change");
+
+// The numbers of a pairs text: each ends at the next ",", so text after the
+// last "," is none.
+QStringList pairNumbers(const QString &pairs)
+{
+    QStringList numbers = pairs.split(u',');
+    numbers.removeLast();
+    return numbers;
+}
+
+// Appends "a,b," to a car's pairs. A slot left with nothing but its final
+// comma (a car read without pairs), or with the extra comma of a line that
+// ended in one, would otherwise shift every new number by one.
+void appendPairText(QString &slot, const QString &pairText)
+{
+    while (slot.endsWith(QLatin1String(",,")))
+        slot.chop(1);
+    if (slot == QLatin1String(","))
+        slot.clear();
+    slot += pairText;
+}
+
+// The three values of an R,G,B text as numbers ("." as the decimal sign).
+bool rgbNumbers(const QString &rgb, double (&values)[3])
+{
+    const QStringList parts = rgb.split(u',');
+    if (parts.size() != 3)
+        return false;
+    for (int k = 0; k < 3; ++k) {
+        bool ok = false;
+        values[k] = parts[k].trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(values[k]))
+            return false;
+    }
+    return true;
+}
+
+QString joinRgb(const int (&values)[3])
+{
+    return QString::number(values[0]) + u',' + QString::number(values[1]) + u',' + QString::number(values[2]);
+}
+
+QString quotedList(const QStringList &names)
+{
+    QStringList quoted;
+    for (const QString &n : names)
+        quoted << QuoteText(n);
+    return quoted.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+// -- Colours
+
+QString CarcolsModel::entryProblem(const QString &name, const QString &radio)
+{
+    const auto problem = [](const char *what, const QString &text, bool dashAllowed) -> QString {
+        for (const QChar c : text) {
+            QString shown;
+            if (c == u'\t')
+                shown = QStringLiteral("a tab");
+            else if ((c == u'-' || c == u',') && !dashAllowed)
+                shown = QuoteText(c);
+            else if (c.unicode() > 0xFF || c == u'\r' || c == u'\n')
+                shown = QStringLiteral("the character ") + QuoteText(c);
+            else
+                continue;
+            return QStringLiteral("A colour's %1 cannot contain %2, because carcols.dat would not read it back")
+                .arg(QLatin1String(what), shown);
+        }
+        return {};
+    };
+    QString why = problem("name", name, false);
+    if (why.isEmpty())
+        why = problem("radio text", radio, true);
+    return why;
+}
+
+ColourStatus CarcolsModel::AddColour(const QString &rgb, const QString &name, const QString &radio, int &slot)
+{
+    slot = -1;
+    if (colourList.isEmpty())
+        return error(QStringLiteral("carcols.dat holds no colour table, so no colour can be added"));
+    if (colourList.contains(name))
+        return error(QStringLiteral("This colour name already exists. Try adding a number to the end of the details."));
+    if (const QString why = entryProblem(name, radio); !why.isEmpty())
+        return error(why);
+    const int next = listedColours();
+    if (next >= kSlots)
+        return error(QStringLiteral("The colour table is full: carcols.dat holds at most %1 colours").arg(kSlots));
+    ColourTable[static_cast<std::size_t>(next)] = makeEntry(rgb, name, radio);
+    colourList << name;
+    slot = next;
+    return info(QStringLiteral("The new colour ") + QuoteText(name) + QStringLiteral(" has been added."));
+}
+
+ColourStatus CarcolsModel::SaveColour(int slot, const QString &rgb, const QString &name, const QString &radio)
+{
+    if (slot < 0 || slot >= listedColours())
+        return {};
+    for (int j = 0; j < listedColours(); ++j) {
+        if (j != slot && entryName(ColourTable[static_cast<std::size_t>(j)]) == name)
+            return error(QStringLiteral("The colour ") + QuoteText(name)
+                         + QStringLiteral(" already exists. Use a different name and try again."));
+    }
+    if (const QString why = entryProblem(name, radio); !why.isEmpty())
+        return error(why);
+    ColourTable[static_cast<std::size_t>(slot)] = makeEntry(rgb, name, radio);
+    colourList[slot] = name;
+    return {QString(), QString(), true};
+}
+
+QString CarcolsModel::usageReport(int slot) const
+{
+    QString report;
+    int total = 0;
+    for (int car = 0; car < carcount; ++car) {
+        int count = 0;
+        for (const ColourPair &p : pairs(car))
+            count += (pairColour(p.first) == slot) + (pairColour(p.second) == slot);
+        if (count == 0)
+            continue;
+        QString name = CarNames[static_cast<std::size_t>(car)];
+        if (!name.isEmpty())
+            name[0] = name[0].toUpper();
+        report += QStringLiteral("\r\n") + name + QStringLiteral(" [") + QString::number(count)
+                  + QStringLiteral(" Times]");
+        total += count;
+    }
+    if (report.isEmpty())
+        return {};
+    return QStringLiteral("This colour can't be removed, it is being used by the following vehicles:  \r\n") + report
+           + QStringLiteral("\r\n\r\nTotal of ") + QString::number(total) + QStringLiteral(" times.");
+}
+
+int CarcolsModel::colourByAnswer(const QString &answer) const
+{
+    const qsizetype byName = colourList.indexOf(answer);
+    if (byName >= 0)
+        return static_cast<int>(byName);
+    double value = 0;
+    if (!typedNumber(answer, value))
+        return -1;
+    const long long n = num::roundHalfEven(value);
+    return n >= 0 && n < listedColours() ? static_cast<int>(n) : -1;
+}
+
+// -- Car colour pairs
+
+QList<ColourPair> CarcolsModel::pairs(int car) const
+{
+    QList<ColourPair> result;
+    if (car < 0 || car >= kSlots)
+        return result;
+    const QStringList numbers = pairNumbers(CarCombinations[static_cast<std::size_t>(car)]);
+    for (qsizetype k = 0; k + 1 < numbers.size(); k += 2)
+        result.append({numbers[k], numbers[k + 1]});
+    return result;
+}
+
+int CarcolsModel::pairColour(const QString &number) const
+{
+    bool ok = false;
+    const double v = number.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v < -1 || v > kSlots)
+        return -1;
+    const long long n = num::roundHalfEven(v);
+    return n >= 0 && n < listedColours() ? static_cast<int>(n) : -1;
+}
+
+QString CarcolsModel::pairName(const QString &number) const
+{
+    bool ok = false;
+    const double v = number.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return number; // not a number: shown as read
+    const int colour = pairColour(number);
+    return colour < 0 ? QString() : colourList[colour];
+}
+
+int CarcolsModel::carByName(const QString &name) const
+{
+    for (int car = 0; car < carcount; ++car) {
+        if (CarNames[static_cast<std::size_t>(car)] == name)
+            return car;
+    }
+    return -1;
+}
+
+void CarcolsModel::addPair(int car, int first, int second)
+{
+    if (car < 0 || car >= carcount)
+        return;
+    appendPairText(CarCombinations[static_cast<std::size_t>(car)],
+                   QString::number(first) + u',' + QString::number(second) + u',');
+}
+
+void CarcolsModel::removePair(int car, int index)
+{
+    if (car < 0 || car >= carcount)
+        return;
+    const QList<ColourPair> all = pairs(car);
+    QString rebuilt;
+    for (qsizetype k = 0; k < all.size(); ++k) {
+        if (k != index)
+            rebuilt += all[k].first + u',' + all[k].second + u',';
+    }
+    CarCombinations[static_cast<std::size_t>(car)] = rebuilt;
+}
+
+void CarcolsModel::removeAllPairs(int car)
+{
+    if (car >= 0 && car < carcount)
+        CarCombinations[static_cast<std::size_t>(car)].clear();
+}
+
+// -- Options menu commands
+
+ColourStatus CarcolsModel::CopyRGB(const QString &targetAnswer, const QString &sourceAnswer)
+{
+    const int target = colourByAnswer(targetAnswer);
+    const int source = colourByAnswer(sourceAnswer);
+    if (target < 0 || source < 0)
+        return error(QStringLiteral("One of the colours you entered does not exist. Correct the error and retry."));
+    const QString rgb = entryRgb(ColourTable[static_cast<std::size_t>(source)]);
+    int values[3];
+    if (!rgbValues(rgb, values))
+        return error(QStringLiteral("The colour ") + QuoteText(colourList[source])
+                     + QStringLiteral(" has no R,G,B values to copy: its text is ") + QuoteText(rgb));
+    QString &entry = ColourTable[static_cast<std::size_t>(target)];
+    entry = rgb + entry.mid(entryRgb(entry).size());
+    return info(QStringLiteral("RGB values for ") + QuoteText(colourList[target])
+                + QStringLiteral(" have been changed to the values of ") + QuoteText(colourList[source]));
+}
+
+ColourStatus CarcolsModel::shiftColours(const QString &answer, bool lighter)
+{
+    if (answer.isEmpty())
+        return {};
+    double typed = 0;
+    if (!typedNumber(answer, typed) || typed < 0 || typed > 255)
+        return error(QuoteText(answer) + QStringLiteral(" is not an amount from 0 to 255; no colour was changed"));
+    if (colourList.isEmpty())
+        return error(kNoColours);
+    const int amount = static_cast<int>(std::floor(typed));
+    QStringList skipped;
+    for (int i = 0; i < listedColours(); ++i) {
+        QString &entry = ColourTable[static_cast<std::size_t>(i)];
+        double values[3];
+        if (!rgbNumbers(entryRgb(entry), values)) {
+            skipped << colourList[i];
+            continue;
+        }
+        int result[3];
+        for (int k = 0; k < 3; ++k) {
+            // Red and green lose their fraction, blue is rounded.
+            const double whole = k < 2 ? std::floor(values[k]) : static_cast<double>(num::roundHalfEven(values[k]));
+            const double shifted = lighter ? whole + amount : whole - amount;
+            result[k] = static_cast<int>(std::clamp(shifted, 0.0, 255.0));
+        }
+        entry = joinRgb(result) + entry.mid(entryRgb(entry).size());
+    }
+    QString text = (lighter ? QStringLiteral("Colours have been made lighter by ")
+                            : QStringLiteral("Colours have been made darker by "))
+                   + QuoteText(QString::number(amount));
+    if (!skipped.isEmpty())
+        text += QStringLiteral("; not changed, as their R,G,B text is not three numbers: ") + quotedList(skipped);
+    return info(text, skipped.size() < colourList.size());
+}
+
+ColourStatus CarcolsModel::MakeDarker(const QString &answer)
+{
+    return shiftColours(answer, false);
+}
+
+ColourStatus CarcolsModel::MakeLighter(const QString &answer)
+{
+    return shiftColours(answer, true);
+}
+
+ColourStatus CarcolsModel::SetTo(const QString &answer)
+{
+    if (answer.isEmpty())
+        return {};
+    if (!Like(answer, QStringLiteral("*,*,*")) || answer.size() <= 4)
+        return error(QStringLiteral("Specified data is not correct, format should be ") + QuoteText(QStringLiteral("12,34,56")));
+    const QStringList parts = answer.split(u',');
+    int values[3];
+    bool whole = parts.size() == 3;
+    for (int k = 0; whole && k < 3; ++k)
+        whole = byteValue(parts[k].trimmed(), values[k]);
+    if (!whole)
+        return error(QStringLiteral("Specified data is not correct, the values must be three whole numbers from 0 to 255 "
+                                    "as in ")
+                     + QuoteText(QStringLiteral("12,34,56")));
+    if (colourList.isEmpty())
+        return error(kNoColours);
+    const QString rgb = joinRgb(values);
+    for (int i = 0; i < listedColours(); ++i) {
+        QString &entry = ColourTable[static_cast<std::size_t>(i)];
+        entry = rgb + entry.mid(entryRgb(entry).size());
+    }
+    return info(QStringLiteral("All colours have been changed"));
+}
+
+ColourStatus CarcolsModel::RandomCars(const FractionSource &next)
+{
+    // Only colours read from the file are drawn, never added ones.
+    if (colourcount == 0)
+        return error(QStringLiteral("carcols.dat holds no colours to choose from"));
+    if (carcount == 0)
+        return error(QStringLiteral("carcols.dat holds no cars to give colours to"));
+    for (int car = 0; car < carcount; ++car) {
+        QString pairsText;
+        for (int k = 0; k < 8; ++k) {
+            const int n = std::min(colourcount - 1, static_cast<int>(std::floor(colourcount * next())));
+            pairsText += QString::number(n) + u',';
+        }
+        CarCombinations[static_cast<std::size_t>(car)] = pairsText;
+    }
+    return info(QStringLiteral("All cars now have a random set of colour combinations"));
+}
+
+ColourStatus CarcolsModel::RandomRGB(const FractionSource &next)
+{
+    if (colourList.isEmpty())
+        return error(kNoColours);
+    for (int i = 0; i < listedColours(); ++i) {
+        int values[3];
+        for (int &v : values)
+            v = std::min(254, static_cast<int>(std::floor(next() * 255)));
+        QString &entry = ColourTable[static_cast<std::size_t>(i)];
+        entry = joinRgb(values) + entry.mid(entryRgb(entry).size());
+    }
+    return info(QStringLiteral("All RGB values for colours have been randomized"));
+}
+
+ColourStatus CarcolsModel::Replace(const QString &oldAnswer, const QString &newAnswer)
+{
+    const qsizetype oldColour = colourList.lastIndexOf(oldAnswer);
+    const qsizetype newColour = colourList.lastIndexOf(newAnswer);
+    if (newColour < 0)
+        return error(QStringLiteral("The colour ") + QuoteText(newAnswer) + QStringLiteral(" does not exist"));
+    if (oldColour < 0)
+        return error(QStringLiteral("The colour ") + QuoteText(oldAnswer) + QStringLiteral(" does not exist"));
+    const QString oldText = QString::number(oldColour);
+    const QString newText = QString::number(newColour);
+    bool changed = false;
+    for (int car = 0; car < carcount; ++car) {
+        QString &slot = CarCombinations[static_cast<std::size_t>(car)];
+        QStringList numbers = slot.split(u',');
+        // Every number is followed by ","; the text after the last one is none.
+        bool carChanged = false;
+        for (qsizetype k = 0; k + 1 < numbers.size(); ++k) {
+            if (numbers[k] == oldText && oldText != newText) {
+                numbers[k] = newText;
+                carChanged = true;
+            }
+        }
+        if (carChanged) {
+            slot = numbers.join(u',');
+            changed = true;
+        }
+    }
+    return info(QStringLiteral("Colour has been replaced"), changed);
+}
+
+ColourStatus CarcolsModel::Reset(int car, const QString &backupText, const QString &backupName)
+{
+    if (car < 0 || car >= carcount || CarNames[static_cast<std::size_t>(car)].isEmpty())
+        return error(QStringLiteral("There is no car to reset"));
+    const QString &name = CarNames[static_cast<std::size_t>(car)];
+    const QString start = name + QStringLiteral(", ");
+    for (const QString &line : splitLines(backupText)) {
+        if (!line.startsWith(start))
+            continue;
+        QString pairsText = line.mid(start.size()) + u',';
+        pairsText.remove(u' ');
+        CarCombinations[static_cast<std::size_t>(car)] = pairsText;
+        return info(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" has now been reset"));
+    }
+    return error(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" is not in ")
+                 + QuoteText(backupName.isEmpty() ? QStringLiteral("carcols.backup") : backupName)
+                 + QStringLiteral("; its colours were not changed"));
+}
+
+ColourStatus CarcolsModel::AddOriginalPreset(const QString &Colours, const QString &Car, int &car)
+{
+    car = carByName(Car);
+    if (car < 0)
+        return error(QStringLiteral("The car ") + QuoteText(Car)
+                     + QStringLiteral(" is not in the car list, so its original colours cannot be added"));
+    appendPairText(CarCombinations[static_cast<std::size_t>(car)], Colours + u',');
+    return info(QStringLiteral("Original colour combination added"));
+}
+
+} // namespace tq

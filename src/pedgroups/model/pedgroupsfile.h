@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+
+#include <array>
+
+namespace tq {
+
+inline constexpr int kAreaSlots = 100;
+inline constexpr int kPedsPerArea = 8;
+inline constexpr int kMaxKnownPeds = 100;
+
+// What reading one area line gives.
+enum class AreaLineResult {
+    Ok,      // name and peds found
+    Damaged, // fewer than seven separators: the game's eight names are not there
+    NoName,  // the "#" is not set off from its neighbours by a blank, tab or comma
+};
+
+// Reads an area line: any mix of tabs, blanks and commas separates the names,
+// the area name follows the "#". A "-" in the name becomes a blank; the peds
+// come back joined by ",". Separators before the first name start no name.
+AreaLineResult ParseAreaLine(const QString &line, QString &name, QString &peds);
+
+// A ped list cut at its first seven commas, as the file's columns hold it: the
+// eighth part is the whole rest, and parts past the last comma found are empty
+// (the rest then stands in the eighth).
+std::array<QString, kPedsPerArea> cutAreaPeds(const QString &peds);
+
+// The written line of an area, without its line end: each ped in its column,
+// then "# " and the name.
+QString areaLine(const QString &peds, const QString &name);
+void appendAreaLine(QString &out, const QString &peds, const QString &name);
+
+// Why an area cannot be written so that it reads back the same, or "" when it
+// can: no peds (a named area would vanish), fewer than eight names, an empty name, or a name holding a separator,
+// "#", "~", a line break or a character the single-byte file cannot hold.
+// The text names the area (its name and number) and the ped.
+QString areaProblem(int slot, const QString &name, const QString &peds);
+
+// "gang01" to "gang14" for 1 to 14.
+QString gangPedName(int number);
+
+// The arguments of a gang-war menu item built from its caption: "Mafia vs
+// Triads" gives the description "Mafia and Triads" and the list of the first
+// gang's two peds twice, then the second gang's.
+void gangWarArguments(const QString &caption, QString &Gangs, QString &Desc);
+
+} // namespace tq

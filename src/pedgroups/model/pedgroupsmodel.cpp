@@ -1,0 +1,392 @@
+#include "pedgroups/model/pedgroupsmodel.h"
+
+#include "platform/model/folders.h"
+#include "platform/model/settings.h"
+#include "shell/model/miscfunctions.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tq {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString fileError(const char *verb, const QString &fileName, const QString &detail)
+{
+    if (fileName.isEmpty()) {
+        QString text = detail;
+        if (!text.isEmpty())
+            text[0] = text[0].toUpper();
+        return text;
+    }
+    return QStringLiteral("Cannot %1 %2: %3")
+        .arg(QLatin1String(verb), QuoteText(QDir::toNativeSeparators(fileName)), detail);
+}
+
+// Int(count x r), kept inside the list whatever the source gives.
+qsizetype pick(qsizetype count, const RandomSource &next)
+{
+    const auto i = static_cast<qsizetype>(std::floor(static_cast<double>(count) * next()));
+    return std::clamp<qsizetype>(i, 0, count - 1);
+}
+
+QString repeated(const QString &ped)
+{
+    QStringList peds;
+    for (int k = 0; k < kPedsPerArea; ++k)
+        peds << ped;
+    return peds.join(u',');
+}
+
+} // namespace
+
+int PedGroupsModel::listedAreas() const
+{
+    int n = 0;
+    while (n < kAreaSlots && !AreaNames[static_cast<std::size_t>(n)].isEmpty())
+        ++n;
+    return n;
+}
+
+PedGroupsModel::LoadResult PedGroupsModel::load(const QString &text, const EventPump &pump, QString &error,
+                                                const QString &fileName)
+{
+    // Read into new tables, so that a damaged or failed file leaves nothing half-read.
+    std::array<QString, kAreaSlots> names, peds;
+    QString header;
+    int areas = 0;
+    const QStringList lines = splitLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (line.startsWith(u'#')) {
+            header += line;
+            header += kCrLf;
+        } else if (line.contains(u'#')) {
+            if (areas >= kAreaSlots) {
+                error = fileError("read", fileName,
+                                  QStringLiteral("line %1 holds area %2, and the editor holds at most %3 areas")
+                                      .arg(i + 1)
+                                      .arg(areas + 1)
+                                      .arg(kAreaSlots));
+                return LoadResult::Failed;
+            }
+            QString name, list;
+            switch (ParseAreaLine(line, name, list)) {
+            case AreaLineResult::Damaged:
+                error = fileError("read", fileName,
+                                  QStringLiteral("line %1 does not hold the eight peds of an area").arg(i + 1));
+                return LoadResult::Damaged;
+            case AreaLineResult::NoName:
+                error = fileError("read", fileName,
+                                  QStringLiteral("line %1 has no blank, tab or comma around the '#' before its "
+                                                 "area name")
+                                      .arg(i + 1));
+                return LoadResult::Failed;
+            case AreaLineResult::Ok:
+                break;
+            }
+            names[static_cast<std::size_t>(areas)] = name;
+            peds[static_cast<std::size_t>(areas)] = list;
+            ++areas;
+        }
+        if (pump)
+            pump();
+    }
+    AreaNames = std::move(names);
+    AreaPeds = std::move(peds);
+    HeaderText = header;
+    return LoadResult::Loaded;
+}
+
+bool PedGroupsModel::loadKnownPeds(const EventPump &pump, QString &error)
+{
+    QStringList values;
+    for (int k = 1;; ++k) {
+        const QString value = ReadINI(QStringLiteral("lists"), QStringLiteral("peds%1").arg(k));
+        if (value.isEmpty())
+            break;
+        values << value;
+    }
+    return setKnownPeds(values, pump, error);
+}
+
+bool PedGroupsModel::setKnownPeds(const QStringList &values, const EventPump &pump, QString &error)
+{
+    QStringList known;
+    for (const QString &value : values) {
+        QStringList pieces = value.split(u',');
+        // The piece after a final comma is no name.
+        if (value.endsWith(u','))
+            pieces.removeLast();
+        for (const QString &piece : std::as_const(pieces)) {
+            if (known.size() >= kMaxKnownPeds) {
+                error = QStringLiteral("Cannot read the known peds of 'info.ini': its [lists] keys peds1, peds2, ... "
+                                       "hold more than %1 names")
+                            .arg(kMaxKnownPeds);
+                return false;
+            }
+            known << piece;
+            if (pump)
+                pump();
+        }
+    }
+    KnownPeds = known;
+    return true;
+}
+
+bool PedGroupsModel::fileText(QString &text, QString &error, const QString &path) const
+{
+    QString out;
+    out.reserve(HeaderText.size() + 2 + kAreaSlots * 128);
+    out += HeaderText;
+    out += kCrLf;
+    for (int i = 0; i < kAreaSlots; ++i) {
+        const QString &peds = AreaPeds[static_cast<std::size_t>(i)];
+        const QString &name = AreaNames[static_cast<std::size_t>(i)];
+        // An area that reads back short would be taken for a damaged file.
+        const QString problem = areaProblem(i, name, peds);
+        if (!problem.isEmpty()) {
+            error = fileError("save", path, problem);
+            return false;
+        }
+        if (peds.isEmpty())
+            continue;
+        appendAreaLine(out, peds, name);
+        out += kCrLf;
+    }
+    text = out;
+    return true;
+}
+
+// -- Commands
+
+bool PedGroupsModel::hasAreas(PedGroupStatus &status) const
+{
+    if (listedAreas() > 0)
+        return true;
+    status = {QStringLiteral("error"), QStringLiteral("There are no areas to change"), false};
+    return false;
+}
+
+bool PedGroupsModel::isShown(int index, PedGroupStatus &status) const
+{
+    if (!hasAreas(status))
+        return false;
+    if (index >= 0 && index < listedAreas())
+        return true;
+    status = {QStringLiteral("error"), QStringLiteral("No area is shown"), false};
+    return false;
+}
+
+QString PedGroupsModel::randomPeds(const RandomSource &next) const
+{
+    QStringList peds;
+    for (int k = 0; k < kPedsPerArea; ++k)
+        peds << KnownPeds[pick(KnownPeds.size(), next)];
+    return peds.join(u',');
+}
+
+PedGroupStatus PedGroupsModel::ErrorScan() const
+{
+    for (int i = 0; i < kAreaSlots; ++i) {
+        const QString &peds = AreaPeds[static_cast<std::size_t>(i)];
+        if (peds.isEmpty())
+            continue;
+        const auto names = cutAreaPeds(peds);
+        for (int k = 0; k < kPedsPerArea; ++k) {
+            const QString &ped = names[static_cast<std::size_t>(k)];
+            if (!isKnownPed(ped)) {
+                return {QStringLiteral("error"),
+                        QStringLiteral("The pedestrian %1 does not exist. This is ped number %2 in %3")
+                            .arg(QuoteText(ped), QuoteText(QString::number(k + 1)),
+                                 QuoteText(AreaNames[static_cast<std::size_t>(i)])),
+                        false};
+            }
+        }
+    }
+    return {QStringLiteral("info"), QStringLiteral("All peds in all areas exist. No errors found"), false};
+}
+
+PedGroupStatus PedGroupsModel::RandomizeArea(int index, const RandomSource &next)
+{
+    PedGroupStatus status;
+    if (!isShown(index, status))
+        return status;
+    if (KnownPeds.isEmpty())
+        return {QStringLiteral("error"),
+                QStringLiteral("There are no known peds to choose from: 'info.ini' lists none under [lists]"), false};
+    AreaPeds[static_cast<std::size_t>(index)] = randomPeds(next);
+    return {QStringLiteral("info"),
+            QStringLiteral("Random peds have been placed in ") + QuoteText(AreaNames[static_cast<std::size_t>(index)]),
+            true};
+}
+
+PedGroupStatus PedGroupsModel::RandomizeLiberty(const RandomSource &next)
+{
+    PedGroupStatus status;
+    if (!hasAreas(status))
+        return status;
+    if (KnownPeds.isEmpty())
+        return {QStringLiteral("error"),
+                QStringLiteral("There are no known peds to choose from: 'info.ini' lists none under [lists]"), false};
+    const int n = listedAreas();
+    for (int i = 0; i < n; ++i)
+        AreaPeds[static_cast<std::size_t>(i)] = randomPeds(next);
+    return {QStringLiteral("info"), QStringLiteral("Random peds have been placed in all areas"), true};
+}
+
+PedGroupStatus PedGroupsModel::SetCombo(const QString &PedCombo)
+{
+    PedGroupStatus status;
+    if (!hasAreas(status))
+        return status;
+    // An area without peds would not be written at all.
+    if (PedCombo.isEmpty())
+        return {QStringLiteral("error"), QStringLiteral("This combination holds no peds"), false};
+    const int n = listedAreas();
+    for (int i = 0; i < n; ++i)
+        AreaPeds[static_cast<std::size_t>(i)] = PedCombo;
+    return {QStringLiteral("info"), QStringLiteral("Special combination has been completed"), true};
+}
+
+PedGroupStatus PedGroupsModel::FixGangWars(const QString &Gangs, const QString &Desc)
+{
+    PedGroupStatus status = SetCombo(Gangs);
+    if (status.changed)
+        status.text = QStringLiteral("Liberty City is now a fight between the ") + Desc + u'!';
+    return status;
+}
+
+PedGroupStatus PedGroupsModel::SetGangWars(const RandomSource &next)
+{
+    PedGroupStatus status;
+    if (!hasAreas(status))
+        return status;
+    const int n = listedAreas();
+    for (int i = 0; i < n; ++i) {
+        QStringList peds;
+        for (int k = 0; k < kPedsPerArea; ++k)
+            peds << gangPedName(static_cast<int>(pick(14, next)) + 1);
+        AreaPeds[static_cast<std::size_t>(i)] = peds.join(u',');
+    }
+    return {QStringLiteral("info"), QStringLiteral("Gang wars have been created all over Liberty City"), true};
+}
+
+PedGroupStatus PedGroupsModel::Replace(const QString &from, const QString &to)
+{
+    PedGroupStatus status;
+    if (!hasAreas(status))
+        return status;
+    // The eight places of an area as its boxes show them: a ninth name shares
+    // the eighth place and is not one of them.
+    bool found = false;
+    const int n = listedAreas();
+    for (int i = 0; i < n; ++i) {
+        QString &peds = AreaPeds[static_cast<std::size_t>(i)];
+        const QStringList names = peds.split(u',');
+        QStringList places = names.mid(0, kPedsPerArea - 1);
+        if (names.size() >= kPedsPerArea)
+            places << names.mid(kPedsPerArea - 1).join(u',');
+        bool changed = false;
+        for (QString &place : places) {
+            if (place == from) {
+                place = to;
+                changed = true;
+            }
+        }
+        if (changed) {
+            peds = places.join(u',');
+            found = true;
+        }
+    }
+    if (!found)
+        return {QStringLiteral("error"), QStringLiteral("No area holds the ped ") + QuoteText(from), false};
+    return {QStringLiteral("info"), QuoteText(from) + QStringLiteral(" has been replaced with ") + QuoteText(to), true};
+}
+
+PedGroupStatus PedGroupsModel::SetArea(int index, const QString &ped)
+{
+    PedGroupStatus status;
+    if (!isShown(index, status))
+        return status;
+    if (!isKnownPed(ped))
+        return {QStringLiteral("error"), QStringLiteral("Could not find the pedestrian ") + QuoteText(ped) + u'.',
+                false};
+    AreaPeds[static_cast<std::size_t>(index)] = repeated(ped);
+    return {QStringLiteral("info"), QStringLiteral("All peds in this area changed to ") + QuoteText(ped), true};
+}
+
+PedGroupStatus PedGroupsModel::SetLiberty(const QString &ped)
+{
+    PedGroupStatus status;
+    if (!hasAreas(status))
+        return status;
+    if (!isKnownPed(ped))
+        return {QStringLiteral("error"), QStringLiteral("Could not find the pedestrian ") + QuoteText(ped) + u'.',
+                false};
+    const int n = listedAreas();
+    for (int i = 0; i < n; ++i)
+        AreaPeds[static_cast<std::size_t>(i)] = repeated(ped);
+    return {QStringLiteral("info"), QStringLiteral("All peds changed to ") + QuoteText(ped), true};
+}
+
+int PedGroupsModel::newAreaIndex(QString &error) const
+{
+    const int i = listedAreas();
+    if (i >= kAreaSlots) {
+        error = QStringLiteral("Cannot create a new area: all %1 areas are in use").arg(kAreaSlots);
+        return -1;
+    }
+    if (!AreaPeds[static_cast<std::size_t>(i)].isEmpty()) {
+        error = QStringLiteral("Cannot create a new area: area number %1 has peds but no name, and the area list "
+                               "ends before it")
+                    .arg(QuoteText(QString::number(i + 1)));
+        return -1;
+    }
+    return i;
+}
+
+PedGroupStatus PedGroupsModel::CreateArea(const QString &answer, int &index)
+{
+    index = -1;
+    QString name = answer;
+    ReplaceChar(QStringLiteral(","), name, QString());
+    ReplaceChar(QStringLiteral("#"), name, QString());
+    if (name.isEmpty())
+        return {};
+    QString error;
+    const int i = newAreaIndex(error);
+    if (i < 0)
+        return {QStringLiteral("error"), error, false};
+    AreaNames[static_cast<std::size_t>(i)] = name;
+    AreaPeds[static_cast<std::size_t>(i)] = AreaPeds[0];
+    index = i;
+    return {QStringLiteral("info"),
+            QStringLiteral("New area %1 created as area number %2").arg(QuoteText(name), QuoteText(QString::number(i + 1))),
+            true};
+}
+
+QString pedGroupsFilePath()
+{
+    return gameDataFile(QStringLiteral("pedgrp.dat"));
+}
+
+bool pedGroupsTargetPath(bool RootFolder, QString &path, QString &error)
+{
+    if (RootFolder) {
+        path = rootFolder() + QStringLiteral("pedgrp.dat");
+        return true;
+    }
+    if (reg::get(kDirPath).isEmpty()) {
+        error = QStringLiteral("No game folder is set, so pedgrp.dat cannot be saved into it");
+        return false;
+    }
+    path = pedGroupsFilePath();
+    return true;
+}
+
+} // namespace tq

@@ -1,0 +1,100 @@
+#pragma once
+#include "pedgroups/model/pedgroupsfile.h"
+#include "platform/model/textfile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace tq {
+
+// What a command reports: the kind and text for ShowStatus ("" kind: show
+// nothing), and whether the tables changed.
+struct PedGroupStatus {
+    QString kind;
+    QString text;
+    bool changed = false;
+};
+
+// Fractions 0 <= r < 1; the program's generator, or a fixed one in tests.
+using RandomSource = std::function<double()>;
+
+// The ped groups editor's data without any widget: the areas of pedgrp.dat,
+// its header lines and the known peds of info.ini, with the reader, the writer
+// and the commands. Index i (0 to 99) is area slot i + 1, and entry i of the
+// window's area list.
+class PedGroupsModel
+{
+public:
+    std::array<QString, kAreaSlots> AreaNames;
+    std::array<QString, kAreaSlots> AreaPeds;
+    // The "#" lines of the file, each followed by CR LF.
+    QString HeaderText;
+    // Up to 100 names in the order read; duplicates and empty names stay.
+    QStringList KnownPeds;
+
+    // The areas the list shows: those before the first empty name.
+    int listedAreas() const;
+    bool isKnownPed(const QString &ped) const { return KnownPeds.contains(ped); }
+
+    enum class LoadResult { Loaded, Damaged, Failed };
+    // Reads a whole pedgrp.dat. `pump` runs once a line (may be empty). Only
+    // Loaded replaces the areas and the header; Damaged (an area line without
+    // its eight names) and Failed (area 101, an area line whose "#" is not set
+    // off) leave the model as it was, with `error` naming the file (when
+    // `fileName` is given), the line and the fault.
+    LoadResult load(const QString &text, const EventPump &pump, QString &error, const QString &fileName = {});
+
+    // Reads the known peds from info.ini [lists] peds1, peds2, ... up to the
+    // first empty value; each value is cut at its commas (a final comma adds
+    // no empty name). More than 100 names fail, leaving KnownPeds as it was.
+    bool loadKnownPeds(const EventPump &pump, QString &error);
+    // The same from a list of values instead of info.ini.
+    bool setKnownPeds(const QStringList &values, const EventPump &pump, QString &error);
+
+    // The whole file text of a save, every line ending in CR LF. Refuses
+    // (false, `error` naming `path` and the area) an area that would not read
+    // back the same.
+    bool fileText(QString &text, QString &error, const QString &path = {}) const;
+
+    // -- Commands. `index` is the shown area list entry; the area commands
+    // -- act on the listed areas. None writes the file.
+    // The first ped not in KnownPeds, over every area with peds.
+    PedGroupStatus ErrorScan() const;
+    // Eight random known peds in the area or in every listed area.
+    PedGroupStatus RandomizeArea(int index, const RandomSource &next);
+    PedGroupStatus RandomizeLiberty(const RandomSource &next);
+    // A ped list, unchanged, in every listed area.
+    PedGroupStatus SetCombo(const QString &PedCombo);
+    PedGroupStatus FixGangWars(const QString &Gangs, const QString &Desc);
+    // Eight random gang peds (gang01 to gang14) in every listed area.
+    PedGroupStatus SetGangWars(const RandomSource &next);
+    // Every ped named exactly `from` becomes `to`, among the eight of each area.
+    PedGroupStatus Replace(const QString &from, const QString &to);
+    // One known ped in all eight places of the area, or of every listed area.
+    PedGroupStatus SetArea(int index, const QString &ped);
+    PedGroupStatus SetLiberty(const QString &ped);
+    // The slot index a new area takes, or -1 with `error` saying why there is
+    // none: every slot is in use, or an area without a name ends the list
+    // before the free slot (taking it would hide the new area or overwrite one).
+    int newAreaIndex(QString &error) const;
+    // A new area named `answer` (commas and "#" removed) holding area 1's peds.
+    // An empty name does nothing and reports nothing.
+    PedGroupStatus CreateArea(const QString &answer, int &index);
+    // False with an error status when the list holds no area to change.
+    bool hasAreas(PedGroupStatus &status) const;
+
+private:
+    bool isShown(int index, PedGroupStatus &status) const;
+    QString randomPeds(const RandomSource &next) const;
+};
+
+// pedgrp.dat of the game folder, in whatever case it exists.
+QString pedGroupsFilePath();
+// The file a save writes: the drive-C stand-in's pedgrp.dat when RootFolder,
+// else the game folder's. False with `error` when no game folder is set.
+bool pedGroupsTargetPath(bool RootFolder, QString &path, QString &error);
+
+} // namespace tq

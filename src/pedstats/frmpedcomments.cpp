@@ -1,0 +1,35 @@
+#include "pedstats/frmpedcomments.h"
+
+#include "shell/formcontrols.h"
+
+#include <QPlainTextEdit>
+
+namespace tq {
+
+namespace {
+constexpr CommentWindowLayout kLayout{.clientWidth = 5295,
+                                      .clientHeight = 4140,
+                                      .frameLeft = 120,
+                                      .frameTop = 100,
+                                      .boxLeft = 120,
+                                      .boxTop = 280,
+                                      .boxBelow = 450,
+                                      .minimumOuter = 3000};
+} // namespace
+
+frmpedcomments::frmpedcomments(QWidget *owner, QWidget *parent)
+    : CommentWindow(owner, &SharedState::PedCommentsMayClose,
+                    QStringLiteral("Close down the main Pedestrian Stat Editor window instead"), kLayout, parent)
+{
+    setObjectName(QStringLiteral("frmpedcomments"));
+    setWindowTitle(QStringLiteral("Ped Editor Comments"));
+    QPlainTextEdit *box = txtcomments();
+    QFont font = form::verdana(form::kBoxPoints);
+    box->setFont(font);
+    // A multi-line box with only a vertical scroll bar wraps its lines.
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+} // namespace tq

@@ -1,0 +1,305 @@
+#include "pedstats/model/pedstatsmodel.h"
+
+#include "platform/model/folders.h"
+#include "platform/model/settings.h"
+#include "platform/model/wildcard.h"
+#include "shell/model/miscfunctions.h"
+
+#include <QDir>
+
+#include <vector>
+
+namespace tq {
+
+namespace {
+using F = PedStatRecord::Field;
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString nativeName(const QString &path)
+{
+    return QuoteText(QDir::toNativeSeparators(path));
+}
+
+QString readError(const QString &fileName, const QString &detail)
+{
+    if (fileName.isEmpty())
+        return detail.left(1).toUpper() + detail.mid(1);
+    return QStringLiteral("Cannot read %1: %2").arg(nativeName(fileName), detail);
+}
+
+// Why a text cannot stand in the file as it is, or "".
+QString textProblem(QStringView text)
+{
+    for (QChar c : text) {
+        if (c == u'\r' || c == u'\n')
+            return QStringLiteral("holds a line break");
+        if (c.unicode() > 0xff)
+            return QStringLiteral("holds the character %1, which pedstats.dat cannot hold").arg(QuoteText(c));
+    }
+    return {};
+}
+} // namespace
+
+bool isPedStatLine(QStringView line)
+{
+    return line.startsWith(QLatin1String("STAT"));
+}
+
+int splitPedStatLine(QStringView line, std::array<QStringView, PedStatRecord::kFieldCount> &fields)
+{
+    int count = 0;
+    qsizetype start = 0;
+    const qsizetype n = line.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (line[i] != u' ')
+            continue;
+        if (count < PedStatRecord::kFieldCount)
+            fields[static_cast<std::size_t>(count)] = line.sliced(start, i - start);
+        ++count;
+        while (i + 1 < n && line[i + 1] == u' ')
+            ++i;
+        start = i + 1;
+    }
+    // The value after the last run of blanks (empty when the line ends in
+    // one), then one more, empty field.
+    if (count < PedStatRecord::kFieldCount)
+        fields[static_cast<std::size_t>(count)] = line.sliced(start);
+    if (count + 1 < PedStatRecord::kFieldCount)
+        fields[static_cast<std::size_t>(count + 1)] = QStringView();
+    return count + 2;
+}
+
+int PedStatsModel::statCount() const
+{
+    int count = 0;
+    while (count < kPedStatSlots && m_table[static_cast<std::size_t>(count)].inUse())
+        ++count;
+    return count;
+}
+
+int PedStatsModel::firstFreeSlot() const
+{
+    for (int slot = 1; slot <= kPedStatSlots; ++slot) {
+        if (!stat(slot).inUse())
+            return slot;
+    }
+    return 0;
+}
+
+bool PedStatsModel::load(const QString &text, const EventPump &pump, QString &error, const QString &fileName)
+{
+    // Nothing changes until every line has been read.
+    std::vector<std::array<QStringView, PedStatRecord::kFieldCount>> stats;
+    stats.reserve(kPedStatSlots);
+    QString newComments;
+    const QStringList lines = splitLines(text);
+    int lineNumber = 0;
+    for (const QString &line : lines) {
+        ++lineNumber;
+        if (isPedStatLine(line)) {
+            if (static_cast<int>(stats.size()) >= kPedStatSlots) {
+                error = readError(fileName, QStringLiteral("line %1 holds stat %2, and the editor holds at most %3 stats")
+                                                .arg(lineNumber)
+                                                .arg(stats.size() + 1)
+                                                .arg(kPedStatSlots));
+                return false;
+            }
+            const int count = splitPedStatLine(line, stats.emplace_back());
+            if (count < PedStatRecord::kFieldCount) {
+                error = readError(fileName, QStringLiteral("line %1 holds %2 values, and a stat line needs %3 or %4")
+                                                .arg(lineNumber)
+                                                .arg(line.split(u' ', Qt::SkipEmptyParts).size())
+                                                .arg(PedStatRecord::kFieldCount - 1)
+                                                .arg(PedStatRecord::kFieldCount));
+                return false;
+            }
+        } else if (!line.toLower().contains(QLatin1String("created"))) {
+            // The header of an earlier save (and any line naming "created") goes.
+            newComments += line;
+            newComments += kCrLf;
+        }
+        if (pump)
+            pump();
+    }
+    // Blanks around the text go, then its final line break.
+    newComments = trimBlanks(newComments);
+    if (newComments.endsWith(kCrLf))
+        newComments.chop(2);
+
+    const int count = static_cast<int>(stats.size());
+    for (int slot = 1; slot <= kPedStatSlots; ++slot) {
+        PedStatRecord &r = stat(slot);
+        r.clear();
+        if (slot > count)
+            continue;
+        for (int f = 0; f < PedStatRecord::kFieldCount; ++f)
+            r.set(f, stats[static_cast<std::size_t>(slot - 1)][static_cast<std::size_t>(f)]);
+    }
+    comments = newComments;
+    return true;
+}
+
+QString PedStatsModel::statProblem(const PedStatRecord &record, int slot)
+{
+    if (!record.inUse())
+        return {};
+    for (int f = 0; f < PedStatRecord::kFieldCount; ++f) {
+        const QStringView v = trimBlanksView(record[f]);
+        QString why;
+        if (v.isEmpty() && f != F::Flags)
+            why = QStringLiteral("is empty");
+        else if (v.contains(u' '))
+            why = QStringLiteral("holds a blank");
+        else
+            why = textProblem(v);
+        if (!why.isEmpty()) {
+            return QStringLiteral("stat %1 #%2, %3 %4")
+                .arg(QuoteText(record.value(F::Name)))
+                .arg(slot)
+                .arg(QLatin1String(PedStatRecord::kFieldNames[static_cast<std::size_t>(f)]), why);
+        }
+    }
+    return {};
+}
+
+QString pedStatDataLine(const PedStatRecord &record)
+{
+    QString line;
+    line.reserve(64);
+    for (int f = 0; f < F::Flags; ++f) {
+        line += record[f];
+        line += u' ';
+    }
+    line += trimBlanksView(record[F::Flags]);
+    return line;
+}
+
+bool PedStatsModel::saveText(const QString &versionText, const QString &dateTimeText, QString &text, QString &error,
+                             const QString &path)
+{
+    const auto refuse = [&](const QString &why) {
+        error = path.isEmpty() ? QStringLiteral("Cannot save: %1").arg(why)
+                               : QStringLiteral("Cannot save %1: %2").arg(nativeName(path), why);
+        return false;
+    };
+    for (int slot = 1; slot <= kPedStatSlots; ++slot) {
+        PedStatRecord &r = stat(slot);
+        if (!r.inUse())
+            continue;
+        if (r[F::Flags].startsWith(u' '))
+            r.set(F::Flags, trimBlanksView(r[F::Flags]));
+        const QString why = statProblem(r, slot);
+        if (!why.isEmpty())
+            return refuse(why);
+    }
+    const QStringList commentLines = splitLines(comments);
+    for (qsizetype i = 0; i < commentLines.size(); ++i) {
+        const QString &line = commentLines[i];
+        QString why = textProblem(line);
+        if (why.isEmpty() && isPedStatLine(line))
+            why = QStringLiteral("begins with STAT and would be read as a stat line");
+        if (!why.isEmpty())
+            return refuse(QStringLiteral("comment line %1 %2").arg(i + 1).arg(why));
+    }
+
+    text.clear();
+    text.reserve(200 + comments.size() + kPedStatSlots * 70);
+    text += QStringLiteral("#    Created with Tarnquill ") + versionText + QStringLiteral(" On ") + dateTimeText + kCrLf;
+    // The text box gives lines ended by LF alone; every line end becomes CR LF.
+    for (qsizetype i = 0; i < comments.size(); ++i) {
+        const QChar c = comments[i];
+        if (c == u'\r' || c == u'\n') {
+            text += kCrLf;
+            if (c == u'\r' && i + 1 < comments.size() && comments[i + 1] == u'\n')
+                ++i;
+        } else {
+            text += c;
+        }
+    }
+    text += kCrLf;
+    for (const PedStatRecord &r : m_table) {
+        if (!r.inUse())
+            continue;
+        text += pedStatDataLine(r);
+        text += kCrLf;
+    }
+    return true;
+}
+
+bool PedStatsModel::OneAll()
+{
+    bool changed = false;
+    const int count = statCount();
+    for (int slot = 2; slot <= count; ++slot) {
+        PedStatRecord &r = stat(slot);
+        const QString flags = withPedFlag(r[F::Flags], 32, true, 32);
+        if (flags != r.value(F::Flags)) {
+            r.set(F::Flags, flags);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool PedStatsModel::IncDifficulty()
+{
+    static const std::pair<int, const char *> kValues[] = {
+        {F::AttackStrength, "4.0"}, {F::DefendWeakness, "0.2"}, {F::Fear, "0"},
+        {F::Flags, "14"},           {F::FleeDistance, "17.0"},  {F::HeadingChangeRate, "7.5"},
+        {F::Lawfulness, "0"},       {F::Sexiness, "0"},         {F::Temper, "100"},
+    };
+    const PedStatTable before = m_table;
+    for (int slot = 2; slot <= kPedStatSlots; ++slot) {
+        for (const auto &[field, value] : kValues)
+            stat(slot).set(field, QString::fromLatin1(value));
+    }
+    return before != m_table;
+}
+
+bool PedStatsModel::AllHarmless()
+{
+    bool changed = false;
+    for (PedStatRecord &r : m_table) {
+        changed = changed || r.value(F::Fear) != QLatin1String("100");
+        r.set(F::Fear, u"100");
+    }
+    return changed;
+}
+
+bool PedStatsModel::SwitchGangs()
+{
+    bool changed = false;
+    for (PedStatRecord &r : m_table) {
+        if (!Like(r[F::Name], QStringLiteral("STAT_GANG*")))
+            continue;
+        changed = changed || r.value(F::Fear) != QLatin1String("100");
+        r.set(F::Fear, u"100");
+    }
+    return changed;
+}
+
+void PedStatsModel::addAuthorLine(const QString &author)
+{
+    comments = QStringLiteral("#\tAuthor:\t") + author + kCrLf + comments;
+}
+
+QString pedStatsFilePath()
+{
+    return gameDataFile(QStringLiteral("pedstats.dat"));
+}
+
+bool pedStatsTargetPath(bool RootFolder, QString &path, QString &error)
+{
+    if (RootFolder) {
+        path = rootFolder() + QStringLiteral("pedstats.dat");
+        return true;
+    }
+    if (reg::get(kDirPath).isEmpty()) {
+        error = QStringLiteral("No game folder is set, so pedstats.dat cannot be saved into it");
+        return false;
+    }
+    path = pedStatsFilePath();
+    return true;
+}
+
+} // namespace tq

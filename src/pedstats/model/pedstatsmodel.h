@@ -1,0 +1,85 @@
+#pragma once
+#include "pedstats/model/pedstatrecord.h"
+#include "platform/model/textfile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace tq {
+
+inline constexpr int kPedStatSlots = 99;
+using PedStatTable = std::array<PedStatRecord, kPedStatSlots>;
+
+// The ped stats editor's data without any widget: the 99 stat slots (numbered
+// 1 to 99) and the comment text, with the reader, the writer and the presets.
+// The slots in use always form one run from slot 1; entry i of the window's
+// stat list is slot i + 1.
+class PedStatsModel
+{
+public:
+    // Every line that is no stat line, joined by CR LF, no final line end.
+    QString comments;
+
+    PedStatRecord &stat(int slot) { return m_table[static_cast<std::size_t>(slot - 1)]; }
+    const PedStatRecord &stat(int slot) const { return m_table[static_cast<std::size_t>(slot - 1)]; }
+    const PedStatTable &table() const { return m_table; }
+
+    // The number of slots in use from slot 1.
+    int statCount() const;
+    // The first slot not in use, 0 when all 99 are.
+    int firstFreeSlot() const;
+
+    // Reads a whole pedstats.dat. `pump` runs once a line (may be empty). On
+    // success the table and the comments are replaced. On failure (stat 100, a
+    // stat line of fewer than ten fields) `error` names the file (when
+    // `fileName` is given), the line and the fault, and the model is left as
+    // it was.
+    bool load(const QString &text, const EventPump &pump, QString &error, const QString &fileName = {});
+
+    // The whole text of a save, every line ending in CR LF. Trims the Flags of
+    // every stat in use first, in the table too. Refuses (false, `error` naming
+    // `path`, and the stat and field or the comment line) a value that would
+    // not read back as one field, or a comment line that would not read back
+    // as a comment.
+    bool saveText(const QString &versionText, const QString &dateTimeText, QString &text, QString &error,
+                  const QString &path = {});
+
+    // Why a stat cannot be written so that it reads back the same, or "": a
+    // field (Flags excepted) that is empty, a value holding a blank, a line
+    // break or a character the single-byte file cannot hold.
+    static QString statProblem(const PedStatRecord &record, int slot);
+
+    // Presets; each returns whether the table changed.
+    // ONE_HIT_KNOCK_DOWN on every stat in use but the first.
+    bool OneAll();
+    // Fixed harder values in slots 2 to 99, in use or free.
+    bool IncDifficulty();
+    // Fear 100 in every slot.
+    bool AllHarmless();
+    // Fear 100 in every slot whose Name begins with STAT_GANG.
+    bool SwitchGangs();
+    // Puts the author line "#<tab>Author:<tab>name" before the comment text.
+    void addAuthorLine(const QString &author);
+
+private:
+    PedStatTable m_table;
+};
+
+// The stat line's fields: only runs of blanks separate them (a tab or a "-"
+// belongs to its value); after the last value comes one more, empty field, so
+// nine values give an empty tenth (Flags). Returns how many fields the line
+// has; at most ten are put into `fields`.
+int splitPedStatLine(QStringView line, std::array<QStringView, PedStatRecord::kFieldCount> &fields);
+bool isPedStatLine(QStringView line);
+// The data line the writer makes for a stat, without its line end.
+QString pedStatDataLine(const PedStatRecord &record);
+
+// Where the files live.
+QString pedStatsFilePath(); // the game folder's data/pedstats.dat, in whatever case it exists
+// The file a save writes: the drive-C stand-in's pedstats.dat when RootFolder,
+// else the game folder's. False and `error` when no game folder is set.
+bool pedStatsTargetPath(bool RootFolder, QString &path, QString &error);
+
+} // namespace tq

@@ -1,0 +1,145 @@
+// Options > Ped Stat Editor: the presets, the author line and the new stat.
+#include "pedstats/frmpededitor.h"
+#include "pedstats/frmpedcomments.h"
+#include "platform/dialogs.h"
+#include "shell/model/miscfunctions.h"
+#include "shell/showstatus.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+namespace tq {
+
+namespace {
+using F = PedStatRecord::Field;
+
+struct Question {
+    int field;
+    const char *prompt;
+    const char *title;
+    const char *defaultText;
+};
+// After the name, in the order they are asked.
+constexpr Question kNewStatQuestions[] = {
+    {F::FleeDistance, "Enter the flee distance for your stat. The normal value is '17.0'", "Flee Value", "17.0"},
+    {F::HeadingChangeRate, "Enter the heading change rate for your stat. The normal value is '7.5'",
+     "Heading Change Rate Value", "7.5"},
+    {F::Fear, "Enter the fear for your stat. This should be between 0 [not scared] and 100 [scared].", "Fear Value",
+     "50"},
+    {F::Temper, "Enter the temper for your stat. This should be between 0 [calm] and 100 [bad temper].",
+     "Temper Value", "50"},
+    {F::Lawfulness, "Enter the lawfullness for your stat. This should be between 0 [criminal] and 100 [boy scout].",
+     "Lawfullness Value", "50"},
+    {F::Sexiness, "Enter the sexiness for your stat. This should be between 0 [ugly] and 100 [quornella].",
+     "Sexiness Value", "50"},
+    {F::AttackStrength,
+     "Enter the attack strength for your stat. This should be between 0.1 [old person] and 3.0 [strong person].",
+     "Strength Value", "1.0"},
+    {F::DefendWeakness,
+     "Enter the defend weakness for your stat. This should be between 0.1 [little damage taken] and 3.0 [lots of "
+     "damage taken].",
+     "Defend Weakness Value", "1.0"},
+};
+} // namespace
+
+void frmpededitor::OneAll()
+{
+    m_model.OneAll();
+    // The last stat stays shown, as if each had been ticked in turn.
+    const int last = m_cmbpeds->count() - 1;
+    if (last >= 0) {
+        const QSignalBlocker block(m_cmbpeds);
+        m_cmbpeds->setCurrentIndex(last);
+    }
+    showAgain();
+    ShowStatus(QStringLiteral("info"),
+               QStringLiteral("Peds, Gang Members and Emergency Services will now fall down after just one hit"));
+}
+
+void frmpededitor::IncDifficulty()
+{
+    m_model.IncDifficulty();
+    showAgain();
+    ShowStatus(QStringLiteral("info"), QStringLiteral("Difficulty has been raised"));
+}
+
+void frmpededitor::AllHarmless()
+{
+    m_model.AllHarmless();
+    showAgain();
+    ShowStatus(QStringLiteral("info"), QStringLiteral("Everyone is now harmless"));
+}
+
+void frmpededitor::SwitchGangs()
+{
+    m_model.SwitchGangs();
+    showAgain();
+    ShowStatus(QStringLiteral("info"), QStringLiteral("All gangs are now harmless"));
+}
+
+void frmpededitor::AddAuthor()
+{
+    const QString author = dialogs().input(QStringLiteral("Enter the name of the author of this file:"),
+                                           QStringLiteral("Author"), QStringLiteral("Your Name / Handle"));
+    if (author.isEmpty())
+        return;
+    frmpedcomments *c = commentsWindow();
+    m_model.comments = c->commentText();
+    m_model.addAuthorLine(author);
+    c->setCommentText(m_model.comments);
+    ShowStatus(QStringLiteral("info"), QStringLiteral("Author line added"));
+}
+
+void frmpededitor::ClearComments()
+{
+    commentsWindow()->txtcomments()->clear();
+}
+
+void frmpededitor::NewStat()
+{
+    const int n = m_model.firstFreeSlot();
+    if (n == 0) {
+        ShowStatus(QStringLiteral("error"), QStringLiteral("All %1 stat slots are in use, so no stat can be added")
+                                                .arg(kPedStatSlots));
+        return;
+    }
+    PedStatRecord &r = m_model.stat(n);
+    const auto abandon = [&] {
+        // The other fields keep what was typed, unseen and never written.
+        r.set(F::Name, QString());
+        ShowStatus(QStringLiteral("error"),
+                   QuoteText(QStringLiteral("New Stat")) + QStringLiteral(" function exited, cleared saved data"));
+    };
+
+    const QString name = dialogs().input(QStringLiteral("Enter the name for your new stat line. This will be number ")
+                                             + QuoteText(QString::number(n)),
+                                         QStringLiteral("Name Value"), QStringLiteral("NEW_PERSON"));
+    if (name.isEmpty())
+        return abandon();
+    r.set(F::Name, QStringLiteral("STAT_") + name);
+    for (const Question &q : kNewStatQuestions) {
+        const QString answer = dialogs().input(QLatin1String(q.prompt), QLatin1String(q.title),
+                                               QLatin1String(q.defaultText));
+        if (answer.isEmpty())
+            return abandon();
+        r.set(q.field, answer);
+    }
+
+    int flags = 0;
+    for (int b = 0; b < kPedFlagCount; ++b) {
+        const Answer a = dialogs().message(QStringLiteral("Enable flag ") + QuoteText(QLatin1String(PedFlagWords[b]))
+                                               + u'?',
+                                           QStringLiteral("Flag"), MsgIcon::None, MsgButtons::YesNo, Answer::Yes);
+        if (a == Answer::Yes)
+            flags += 1 << b;
+    }
+    r.set(F::Flags, QString::number(flags));
+
+    // The slots in use form one run from slot 1, so the new entry is slot n.
+    m_cmbpeds->addItem(r[F::Name]);
+    m_cmbpeds->setCurrentIndex(n - 1);
+    ShowStatus(QStringLiteral("info"),
+               QStringLiteral("New stat line ") + QuoteText(r[F::Name]) + QStringLiteral(" has been added."));
+}
+
+} // namespace tq

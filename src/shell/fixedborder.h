@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace tq {
+
+// A fixed border for an editor inside the main window: its frame gets no
+// maximize button and no resizing by the user, and takes the size the editor
+// gives its client area. Call from the editor's event() on ParentChange.
+void fixSubWindowBorder(QWidget *editor);
+// Makes the frame follow a new client size at once (not while minimized or
+// maximized).
+void fitSubWindow(QWidget *editor);
+
+} // namespace tq

@@ -1,0 +1,248 @@
+#include "weapons/model/weaponfile.h"
+
+#include "platform/model/folders.h"
+#include "platform/model/settings.h"
+#include "shell/model/miscfunctions.h"
+
+namespace tq {
+
+namespace {
+
+using F = WeaponRecord::Field;
+
+const QString kEndMarker = QStringLiteral("ENDWEAPONDATA");
+const QString kRemovedMark = QStringLiteral("Removed [");
+const QString kWrittenRemovedMark = QStringLiteral("Removed_[");
+
+constexpr const char *kFieldNames[WeaponRecord::kFieldCount] = {
+    "Name",          "FireType",    "Range",       "FiringRate",  "ReloadTime",     "ClipSize",
+    "Damage",        "Speed",       "Radius",      "LifeSpan",    "Spread",         "FireOffsetX",
+    "FireOffsetY",   "FireOffsetZ", "Animation1",  "Animation2",  "AnimLoopStart",  "AnimLoopEnd",
+    "FirePointStart", "FirePointEnd", "ModelId",   "Flags",
+};
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// The width class of a column: A, B and Q are wide, P wider, the rest narrow.
+int widthClass(int field)
+{
+    if (field == F::Name || field == F::FireType || field == F::Animation2)
+        return 0;
+    return field == F::Animation1 ? 2 : 1;
+}
+
+// The tabs PadField(text, widthClass(field), 1) puts after a text of `size` characters.
+int tabCount(int field, qsizetype size)
+{
+    switch (widthClass(field)) {
+    case 0:
+        return size <= 7 ? 2 : 1;
+    case 2:
+        return size == 0 ? 0 : size <= 7 ? 3 : size <= 15 ? 2 : 1;
+    default:
+        return 1;
+    }
+}
+
+// A character that would split a column or that the file cannot hold.
+QString badCharacter(QChar c, bool blankAllowed)
+{
+    if (c == u'\t')
+        return QStringLiteral("holds a tab");
+    if (c == u' ' && !blankAllowed)
+        return QStringLiteral("holds a blank");
+    if (c == u'~')
+        return QStringLiteral("holds '~', which the game reads as a separator");
+    if (c == u'\r' || c == u'\n')
+        return QStringLiteral("holds a line break");
+    if (c.unicode() > 0xFF)
+        return QStringLiteral("holds the character '%1', which the file cannot hold").arg(c);
+    return {};
+}
+
+} // namespace
+
+QString weaponColumnLetter(int field)
+{
+    // Column O is not used: the letters jump from N to P.
+    const int letter = field < F::Animation1 ? field : field + 1;
+    return QString(QChar(u'A' + letter));
+}
+
+QString weaponFieldName(int field)
+{
+    return QLatin1String(kFieldNames[field]);
+}
+
+bool isWeaponDataLine(QStringView line)
+{
+    return !line.isEmpty() && line.front() != u'#' && line != kEndMarker;
+}
+
+qsizetype weaponColumns(QStringView line, WeaponColumns &columns)
+{
+    while (!line.isEmpty() && isBlank(line.front()))
+        line = line.sliced(1);
+    while (!line.isEmpty() && isBlank(line.back()))
+        line.chop(1);
+    if (line.isEmpty())
+        return 0;
+    qsizetype count = 0;
+    const auto column = [&](qsizetype from, qsizetype to) {
+        if (count < WeaponRecord::kFieldCount)
+            columns[static_cast<std::size_t>(count)] = line.sliced(from, to - from);
+        ++count;
+    };
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < line.size();) {
+        const QChar c = line[at];
+        if (isBlank(c)) {
+            column(start, at);
+            while (at < line.size() && isBlank(line[at]))
+                ++at;
+            start = at;
+        } else if (c == u'~') {
+            column(start, at);
+            start = ++at;
+        } else {
+            ++at;
+        }
+    }
+    column(start, line.size());
+    return count;
+}
+
+QString readWeaponName(QStringView written)
+{
+    QString name = written.toString();
+    qsizetype depth = 0;
+    while (QStringView(name).sliced(depth * kWrittenRemovedMark.size()).startsWith(kWrittenRemovedMark))
+        ++depth;
+    qsizetype closing = 0;
+    while (closing < name.size() && name[name.size() - 1 - closing] == u']')
+        ++closing;
+    depth = std::min(depth, closing);
+    // Each mark needs its own "]" after the prefixes.
+    while (depth > 0 && depth * kWrittenRemovedMark.size() > name.size() - depth)
+        --depth;
+    for (qsizetype k = 0; k < depth; ++k)
+        name[k * kWrittenRemovedMark.size() + 7] = u' ';
+    return name;
+}
+
+QString writtenWeaponName(const QString &name)
+{
+    return QString(name).replace(u' ', u'_');
+}
+
+bool ParseWeaponLine(WeaponTable &table, int n, QStringView line, QString &error)
+{
+    if (n < 0 || n >= kWeaponSlots) {
+        error = QStringLiteral("holds weapon %1, and the editor holds at most %2 weapons").arg(n + 1).arg(kWeaponSlots);
+        return false;
+    }
+    WeaponColumns columns;
+    const qsizetype count = weaponColumns(line, columns);
+    if (count < WeaponRecord::kFieldCount) {
+        error = QStringLiteral("has %1 of the %2 columns of a weapon").arg(count).arg(WeaponRecord::kFieldCount);
+        return false;
+    }
+    WeaponRecord &record = table[static_cast<std::size_t>(n)];
+    record[F::Name] = readWeaponName(columns[0]);
+    for (int k = 1; k < WeaponRecord::kFieldCount; ++k)
+        record[k] = columns[static_cast<std::size_t>(k)].toString();
+    return true;
+}
+
+QString weaponNameProblem(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("is empty");
+    for (const QChar c : name) {
+        const QString bad = badCharacter(c, true);
+        if (!bad.isEmpty())
+            return bad;
+    }
+    const QString written = writtenWeaponName(name);
+    if (written.startsWith(u'#'))
+        return QStringLiteral("begins with '#' and would read back as a comment");
+    if (written == kEndMarker)
+        return QStringLiteral("is the end marker ") + QuoteText(kEndMarker) + QStringLiteral(", which the reader skips");
+    return {};
+}
+
+QString weaponRecordProblem(const WeaponRecord &record, int slot)
+{
+    if (!record.isNamed())
+        return {};
+    const auto problem = [&](int field, const QString &what) {
+        return QStringLiteral("weapon %1 [%2], %3 (column %4) %5")
+            .arg(QuoteText(record[F::Name]))
+            .arg(slot)
+            .arg(weaponFieldName(field), weaponColumnLetter(field), what);
+    };
+    const QString nameProblem = weaponNameProblem(record[F::Name]);
+    if (!nameProblem.isEmpty())
+        return problem(F::Name, nameProblem);
+    for (int k = 1; k < WeaponRecord::kFieldCount; ++k) {
+        if (record[k].isEmpty())
+            return problem(k, QStringLiteral("is empty"));
+        for (const QChar c : record[k]) {
+            const QString bad = badCharacter(c, false);
+            if (!bad.isEmpty())
+                return problem(k, bad);
+        }
+    }
+    return {};
+}
+
+void appendWeaponDataLine(QString &out, const WeaponRecord &record)
+{
+    for (int k = 0; k < WeaponRecord::kFieldCount; ++k) {
+        const QString &text = k == F::Name ? writtenWeaponName(record[k]) : record[k];
+        out += text;
+        out.append(QString(tabCount(k, text.size()), u'\t'));
+    }
+}
+
+QString weaponDataLine(const WeaponRecord &record)
+{
+    QString line;
+    appendWeaponDataLine(line, record);
+    return line;
+}
+
+const QString &weaponLetterLine()
+{
+    static const QString line = [] {
+        QString text = PadField(QStringLiteral("# A"), 0, 1);
+        for (int k = 1; k < WeaponRecord::kFieldCount; ++k)
+            text += PadField(weaponColumnLetter(k), widthClass(k), 1);
+        return text;
+    }();
+    return line;
+}
+
+QString weaponFilePath()
+{
+    return gameDataFile(QStringLiteral("weapon.dat"));
+}
+
+bool weaponTargetPath(bool RootFolder, QString &path, QString &error)
+{
+    if (RootFolder) {
+        path = rootFolder() + QStringLiteral("weapon.dat");
+        return true;
+    }
+    if (reg::get(kDirPath).isEmpty()) {
+        error = QStringLiteral("No game folder is set, so weapon.dat cannot be saved into it");
+        return false;
+    }
+    path = weaponFilePath();
+    return true;
+}
+
+} // namespace tq

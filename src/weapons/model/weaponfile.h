@@ -1,0 +1,54 @@
+#pragma once
+#include "weapons/model/weaponrecord.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace tq {
+
+// Whether a line of weapon.dat holds a weapon: every line but an empty one,
+// "ENDWEAPONDATA" and one that begins with "#".
+bool isWeaponDataLine(QStringView line);
+
+// The columns of a data line: any run of blanks and tabs is one separator and
+// every "~" is one. Blanks and tabs around the line are no column, so an
+// indented weapon keeps its name and fields. Fills the first 22 into `columns`
+// and returns how many the line has.
+using WeaponColumns = std::array<QStringView, WeaponRecord::kFieldCount>;
+qsizetype weaponColumns(QStringView line, WeaponColumns &columns);
+
+// Fills slot `n` of the table from a data line. False with `error` when the
+// slot does not exist or the line has fewer than 22 columns; the slot is left
+// as it was then. A removal mark written as "Removed_[" reads back as "Removed [".
+bool ParseWeaponLine(WeaponTable &table, int n, QStringView line, QString &error);
+
+// The Name as the file holds it: every blank becomes "_", so that the name stays
+// one column ("Removed [Colt45]" is written "Removed_[Colt45]").
+QString writtenWeaponName(const QString &name);
+// The Name that a written one reads back as: each leading "Removed_[" that a
+// closing "]" matches becomes "Removed [" again.
+QString readWeaponName(QStringView written);
+
+// Why a weapon cannot be written so that it reads back the same, or "": a
+// field that is empty or holds a blank, tab, "~", line break or a character the
+// single-byte file cannot hold (the Name may hold blanks), or a Name the reader
+// would skip. Names the weapon (quoted Name and slot) and the field.
+QString weaponRecordProblem(const WeaponRecord &record, int slot);
+// Why a name cannot be a weapon's Name, or "" (see weaponRecordProblem).
+QString weaponNameProblem(const QString &name);
+
+// Appends the data line of a weapon (without its line end): each field
+// followed by the tabs of its column.
+void appendWeaponDataLine(QString &out, const WeaponRecord &record);
+QString weaponDataLine(const WeaponRecord &record);
+// "# A", two tabs, "B", two tabs, "C" to "N" each with a tab, "P", three
+// tabs, "Q", two tabs, "R" to "W" each with a tab.
+const QString &weaponLetterLine();
+
+// Where the files live.
+QString weaponFilePath(); // the game folder's data/weapon.dat, in whatever case it exists
+// The file a save writes: the drive-C stand-in's weapon.dat when RootFolder,
+// else the game folder's. False with `error` when no game folder is set.
+bool weaponTargetPath(bool RootFolder, QString &path, QString &error);
+
+} // namespace tq

@@ -1,0 +1,70 @@
+#pragma once
+#include "platform/model/textfile.h"
+#include "weapons/model/weaponrecord.h"
+
+#include <QString>
+
+namespace tq {
+
+// What a command reports: the kind and text for ShowStatus ("" kind: show
+// nothing), and whether the table changed.
+struct WeaponStatus {
+    QString kind;
+    QString text;
+    bool changed = false;
+};
+
+// The weapon editor's data without any widget: the table of 101 weapons and
+// the number of data lines read, with the reader, the writer and the commands.
+// Slot i is item i of the window's weapon list.
+class WeaponModel
+{
+public:
+    WeaponTable table;
+    int count = 0; // the weapons read, slots 0 to count - 1
+
+    WeaponRecord &weapon(int slot) { return table[static_cast<std::size_t>(slot)]; }
+    const WeaponRecord &weapon(int slot) const { return table[static_cast<std::size_t>(slot)]; }
+    // The first slot whose Name is `name` (case-sensitive), or -1.
+    int findWeapon(const QString &name) const;
+
+    // Reads a whole weapon.dat. `pump` runs once a line (may be empty). On
+    // failure (weapon 102, a data line of fewer than 22 columns) `error` names
+    // the file (when given), the line number and the fault, and the model is
+    // left as it was.
+    bool load(const QString &text, const EventPump &pump, QString &error, const QString &fileName = {});
+
+    // The whole file text of a save, every line ending in CR LF. Refuses (false,
+    // `error` naming `path`, the weapon and the field) a weapon that would not
+    // read back the same.
+    bool fileText(const QString &versionText, const QString &dateTimeText, QString &text, QString &error,
+                  const QString &path = {}) const;
+
+    // The commands of the Options menu. The slot ones act on `slot` (-1: no
+    // weapon is shown); the whole-table ones on every named weapon.
+    WeaponStatus DeleteWeapon(int slot);
+    WeaponStatus Restore(int slot);
+    WeaponStatus RenameWeapon(int slot, const QString &newName);
+    WeaponStatus EditDamage(double Amount);
+    WeaponStatus IncreaseClipSize();
+    WeaponStatus RemoveLoadTimes();
+    // Clears the Heavy bit of the weapon named "RocketLauncher"; `slot` is set
+    // to that weapon's slot (-1 when there is none).
+    WeaponStatus DisableNoJumpRocket(int &slot);
+
+private:
+    bool hasNamedWeapon() const;
+    WeaponStatus setEveryWeapon(int field, const QString &value, const QString &message);
+};
+
+// "Removed [" + name + "]" is a weapon marked removed.
+bool isRemovedWeaponName(const QString &name);
+
+// A number of a game file: "." as the decimal sign, whatever the locale; a
+// number typed with the locale's sign is read too. False when it is none.
+bool readFileNumber(const QString &text, double &value);
+// A number as the game files write it: at most 15 significant digits, no
+// trailing zeros, "." as the decimal sign.
+QString fileNumberText(double value);
+
+} // namespace tq

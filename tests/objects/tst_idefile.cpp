@@ -1,0 +1,362 @@
+// default.ide: the tables, the reader, the writer and the ped comments.
+#include "objects/model/idemodel.h"
+#include "support/testenv.h"
+
+#include <QtTest>
+
+using namespace tq;
+using namespace tq::test;
+using C = CarDef;
+using P = PedDef;
+
+namespace {
+QString crlf(const QStringList &lines)
+{
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+QString fixtureText()
+{
+    return QString::fromLatin1(TestEnv::readFile(TestEnv::fixture(QStringLiteral("game/data/default.ide"))));
+}
+
+IdeModel loaded(const QString &text)
+{
+    IdeModel m;
+    QString error;
+    if (!m.load(text, {}, error))
+        qWarning("%s", qPrintable(error));
+    return m;
+}
+
+Definition def(const QStringList &fields)
+{
+    Definition d;
+    for (int k = 0; k < fields.size(); ++k)
+        d[static_cast<std::size_t>(k)] = fields[k];
+    return d;
+}
+} // namespace
+
+class IdeFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsFixture();
+    void skipsWhatIsNoDefinition();
+    void laterLinesOverwriteFieldByField();
+    void labelsOfTheReadRecords();
+    void badIds_data();
+    void badIds();
+    void fractionIdRounds();
+    void wholeFileForSmallTable();
+    void emptyTablesGiveSkeleton();
+    void keyFieldDecidesWhatIsWritten();
+    void trailingEmptyFieldsAreWritten();
+    void refusesWhatWouldNotReadBack_data();
+    void refusesWhatWouldNotReadBack();
+    void roundTripOfFixture();
+    void pedComment_data();
+    void pedComment();
+    void hexMask_data();
+    void hexMask();
+    void labels();
+};
+
+void IdeFileTest::readsFixture()
+{
+    const IdeModel m = loaded(fixtureText());
+    QCOMPARE(m.CarDefs[90][C::ModelName], QStringLiteral("runabout"));
+    QCOMPARE(m.CarDefs[90][C::WheelScale], QStringLiteral("0.7"));
+    QCOMPARE(m.CarDefs[91][C::Frequency], QStringLiteral("07"));
+    // Nine fields: Wheels and WheelScale stay as they were.
+    QCOMPARE(m.CarDefs[95][C::Rules], QStringLiteral("0"));
+    QVERIFY(m.CarDefs[95][C::Wheels].isEmpty());
+    QVERIFY(m.CarDefs[96][C::Rules].isEmpty());
+    // Blanks and tabs around the commas are gone; the remark after "#" too.
+    QCOMPARE(m.PedDefs[7][P::ModelId], QStringLiteral("street1"));
+    QCOMPARE(m.PedDefs[7][P::PedType], QStringLiteral("STAT_STREET_GUY"));
+    QCOMPARE(m.PedDefs[7][P::VehicleMask], QStringLiteral("07"));
+    QCOMPARE(m.PedDefs[1][P::VehicleMask], QStringLiteral("0"));
+    QCOMPARE(m.PedDefs[4][P::VehicleMask], QStringLiteral("7f"));
+    QCOMPARE(m.WheelDefs[161][WheelDef::Data1], QStringLiteral("generic"));
+    QCOMPARE(m.WheelDefs[162][WheelDef::Name], QStringLiteral("wheel_gamma"));
+    QCOMPARE(m.CutsceneDefs[186][CutsceneDef::Data], QStringLiteral("csdata2"));
+    QCOMPARE(m.MiscDefs[199][MiscDef::Name], QStringLiteral("barrel_y"));
+    QCOMPARE(m.WeaponDefs[172][WeaponDef::Data3], QStringLiteral("50"));
+    QVERIFY(!m.CarDefs.exists(93));
+}
+
+void IdeFileTest::skipsWhatIsNoDefinition()
+{
+    const IdeModel m = loaded(crlf({QStringLiteral("objs"), QStringLiteral("# 170, commented, out"),
+                                    QStringLiteral("  # 171, indented, comment"), QStringLiteral("200, far, away"),
+                                    QStringLiteral("-1, below, zero"), QStringLiteral("190, car_door, parts"),
+                                    QStringLiteral("end"), QString()}));
+    for (const IdeKind kind : {IdeKind::Ped, IdeKind::Car, IdeKind::Wheel, IdeKind::Weapon, IdeKind::Cutscene,
+                               IdeKind::Misc}) {
+        const DefTable &t = m.table(kind);
+        for (int id = t.info().first; id <= t.info().last; ++id)
+            QVERIFY(t[id][0].isEmpty());
+    }
+}
+
+void IdeFileTest::laterLinesOverwriteFieldByField()
+{
+    const IdeModel m = loaded(crlf({QStringLiteral("127, bus, bus, car, BUS, bus, worker, 1, 0, 0, 161, 0.7"),
+                                    QStringLiteral("127, coach, coach, car"), QStringLiteral("127,,x")}));
+    QCOMPARE(m.CarDefs[127][C::ModelName], QString());
+    QCOMPARE(m.CarDefs[127][C::TxdName], QStringLiteral("x"));
+    QCOMPARE(m.CarDefs[127][C::Type], QStringLiteral("car"));
+    QCOMPARE(m.CarDefs[127][C::GameName], QStringLiteral("bus"));
+    QCOMPARE(m.CarDefs[127][C::WheelScale], QStringLiteral("0.7"));
+}
+
+void IdeFileTest::labelsOfTheReadRecords()
+{
+    IdeModel m;
+    QString error;
+    QList<QPair<IdeKind, int>> seen;
+    QVERIFY(m.load(crlf({QStringLiteral("5, cop, cop"), QStringLiteral("90, a, b, car, X"),
+                         QStringLiteral("91, a, b, car, X, "), QStringLiteral("170,")}),
+                   {}, error, {}, [&](IdeKind kind, int id) { seen.append({kind, id}); }));
+    // The label field must have been read: vehicle 90 has no game name column.
+    const QList<QPair<IdeKind, int>> expected = {{IdeKind::Ped, 5}, {IdeKind::Car, 91}, {IdeKind::Weapon, 170}};
+    QCOMPARE(seen, expected);
+}
+
+void IdeFileTest::badIds_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("word") << QStringLiteral("objs, x");
+    QTest::newRow("empty") << QStringLiteral(", x");
+    QTest::newRow("too large") << QStringLiteral("40000, x");
+    QTest::newRow("too small") << QStringLiteral("-32769, x");
+}
+
+void IdeFileTest::badIds()
+{
+    QFETCH(QString, line);
+    IdeModel m;
+    QString error;
+    QVERIFY(m.load(crlf({QStringLiteral("90, a, b, car, X, first")}), {}, error));
+    int pumped = 0;
+    QVERIFY(!m.load(crlf({QStringLiteral("91, a, b, car, X, second"), line}), [&] { ++pumped; }, error,
+                    QStringLiteral("default.ide")));
+    QVERIFY2(error.contains(QStringLiteral("'default.ide'")) && error.contains(QStringLiteral("line 2")),
+             qPrintable(error));
+    // Nothing half-read.
+    QCOMPARE(m.CarDefs[90][C::GameName], QStringLiteral("first"));
+    QVERIFY(m.CarDefs[91][C::GameName].isEmpty());
+    QCOMPARE(pumped, 1);
+}
+
+void IdeFileTest::fractionIdRounds()
+{
+    const IdeModel m = loaded(crlf({QStringLiteral(" 90.5 , a, b, car, X, even"), QStringLiteral("91.5, a, b, car, X, up")}));
+    QCOMPARE(m.CarDefs[90][C::GameName], QStringLiteral("even"));
+    QCOMPARE(m.CarDefs[92][C::GameName], QStringLiteral("up"));
+}
+
+void IdeFileTest::wholeFileForSmallTable()
+{
+    IdeModel m;
+    m.WheelDefs[160] = def({"wheel", "generic", "1", "20", "0", "0"});
+    m.CutsceneDefs[185] = def({"csplayer", "csdata"});
+    m.CarDefs[127] = def({"bus", "bus", "car", "BUS", "bus", "worker", "1", "0", "0", "161", "0.7"});
+    m.PedDefs[13] = def({"gang13", "gang13", "gang13", "STAT_GANG_REDJACK", "gang1", "7F"});
+    QString text, error;
+    QVERIFY(m.fileText(QStringLiteral("1.2"), QStringLiteral("03/08/2002 09:05:07"), text, error));
+    const QString expected = crlf({
+        QStringLiteral("# Default.IDE file Generated By Tarnquill 1.2 [tarnquill.example.org] On 03/08/2002 09:05:07"),
+        QString(), QStringLiteral("objs"), QString(),
+        QStringLiteral("# Wheel List [160 -> 169]"),
+        QStringLiteral("# ID\tNAME\t\t\tDATA1\t\tDATA2\tDATA3\tDATA4\tDATA5\t"), QString(),
+        QStringLiteral("160,\twheel,\t\t\tgeneric,\t1,\t20,\t0,\t0"), QString(),
+        QStringLiteral("# Weapon List [170 -> 184]"), QStringLiteral("# ID\tNAME\t\tDATA1\t\tDATA2\tDATA3\tDATA4\t"),
+        QString(), QString(),
+        QStringLiteral("# 190, car_door"), QStringLiteral("# 191, car_bumper"), QStringLiteral("# 192, car_panel"),
+        QStringLiteral("# 193, car_bonnet"), QStringLiteral("# 194, car_boot"), QStringLiteral("# 195, car_wheel"),
+        QStringLiteral("# 196, bodypart_A"), QStringLiteral("# 197, bodypart_B"), QString(),
+        QStringLiteral("# Misc List [198 -> 199]"), QStringLiteral("# ID\tNAME\t\tDATA1\t\tDATA2\tDATA3\tDATA4\t"),
+        QString(), QString(), QStringLiteral("end"), QString(), QStringLiteral("hier"), QString(),
+        QStringLiteral("# CutScene Objects List [185 -> 189]"), QStringLiteral("# ID\tNAME\t\tDATA\t\t"), QString(),
+        QStringLiteral("185,\tcsplayer,\tcsdata"), QString(), QStringLiteral("end"), QString(),
+        QStringLiteral("cars"), QString(), QStringLiteral("# Vehicle List [90 -> 159]"),
+        QStringLiteral("# ID\tMODEL NAME\tTXD NAME\tTYPE\tHANDLING ID\tGAME NAME\tCLASS\t\tFRQ\tLEVEL\tRULES\tWHEELS\tWHEEL SCALE\t"),
+        QString(), QStringLiteral("127,\tbus,\t\tbus,\t\tcar,\tBUS,\t\tbus,\t\tworker,\t\t1,\t0,\t0,\t161,\t0.7"),
+        QString(), QStringLiteral("end"), QString(), QStringLiteral("peds"), QString(),
+        QStringLiteral("# Ped List [0 -> 89]"),
+        QStringLiteral("# ID\tMODEL ID\tMODEL NAME\tTXD NAME\tPED TYPE\t\tANIMATION\tVEHICLES\t"), QString(),
+        QStringLiteral("13,\tgang13,\t\tgang13,\t\tgang13,\t\tSTAT_GANG_REDJACK,\tgang1,\t\t7F\t# 127 [red jack]"),
+        QString(), QStringLiteral("end"),
+    });
+    QCOMPARE(text, expected);
+}
+
+void IdeFileTest::emptyTablesGiveSkeleton()
+{
+    IdeModel m;
+    QString error;
+    QVERIFY(m.load(crlf({QStringLiteral("objs"), QStringLiteral("# nothing, here"), QStringLiteral("end")}), {}, error));
+    QString text;
+    QVERIFY(m.fileText(QStringLiteral("1.2"), QStringLiteral("now"), text, error));
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 51); // the 50 fixed lines and the final line end
+    QVERIFY(lines.contains(QStringLiteral("# 197, bodypart_B")));
+    QVERIFY(text.endsWith(QStringLiteral("\r\nend\r\n")));
+}
+
+void IdeFileTest::keyFieldDecidesWhatIsWritten()
+{
+    IdeModel m;
+    m.CarDefs[95] = def({"boat", "boat", "boat", "BOAT", ""});
+    m.PedDefs[3] = def({"cop", "", "cop", "STAT_COP", "man", "0"});
+    m.WeaponDefs[171] = def({"", "bats"});
+    m.PedDefs[4] = def({"medic", "medic"});
+    QString text, error;
+    QVERIFY(m.fileText(QStringLiteral("1.2"), QStringLiteral("now"), text, error));
+    QVERIFY(!text.contains(QStringLiteral("\r\n95,")));
+    QVERIFY(!text.contains(QStringLiteral("\r\n3,")));
+    QVERIFY(!text.contains(QStringLiteral("\r\n171,")));
+    // A ped with only two fields: the cut leaves the name's comma, and its
+    // remark must not read back as the third field.
+    QVERIFY(text.contains(QStringLiteral("\r\n4,\tmedic,\t\tmedic,\t# 0 \r\n")));
+    IdeModel back;
+    QVERIFY(back.load(text, {}, error));
+    QCOMPARE(back.PedDefs[4], m.PedDefs[4]);
+}
+
+void IdeFileTest::trailingEmptyFieldsAreWritten()
+{
+    IdeModel m;
+    m.WheelDefs[160] = def({"wheel"});
+    m.CutsceneDefs[186] = def({"csfriend"});
+    m.CarDefs[95] = def({"floater", "floater", "boat", "FLOATER", "floater", "ignore", "0", "7", "0"});
+    QString text, error;
+    QVERIFY(m.fileText(QStringLiteral("1.2"), QStringLiteral("now"), text, error));
+    QVERIFY(text.contains(QStringLiteral("\r\n160,\twheel,\t\r\n")));
+    QVERIFY(text.contains(QStringLiteral("\r\n186,\tcsfriend\r\n")));
+    QVERIFY(text.contains(QStringLiteral("\r\n95,\tfloater,\tfloater,\tboat,\tFLOATER,\tfloater,\tignore,\t\t0,\t7,\t0\r\n")));
+    // And they read back the same.
+    IdeModel back;
+    QVERIFY(back.load(text, {}, error));
+    QCOMPARE(back.CarDefs[95], m.CarDefs[95]);
+    QCOMPARE(back.WheelDefs[160], m.WheelDefs[160]);
+    QCOMPARE(back.CutsceneDefs[186], m.CutsceneDefs[186]);
+}
+
+void IdeFileTest::refusesWhatWouldNotReadBack_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("empty rules") << 127 << int(C::Rules) << QString() << QStringLiteral("vehicle 127 'bus', RULES");
+    QTest::newRow("blank") << 127 << int(C::ModelName) << QStringLiteral("big bus")
+                           << QStringLiteral("vehicle 127 'bus', MODEL NAME");
+    QTest::newRow("comma") << 127 << int(C::Level) << QStringLiteral("1,2") << QStringLiteral("LEVEL");
+    QTest::newRow("not latin-1") << 127 << int(C::TxdName) << QStringLiteral("bus\u20ac") << QStringLiteral("TXD NAME");
+    QTest::newRow("hash in mask") << 13 << int(P::VehicleMask) << QStringLiteral("7F#") << QStringLiteral("ped 13");
+    QTest::newRow("hash in name") << 13 << int(P::TxdName) << QStringLiteral("g#13") << QStringLiteral("TXD NAME");
+    QTest::newRow("empty ped type") << 13 << int(P::PedType) << QString() << QStringLiteral("PED TYPE");
+}
+
+void IdeFileTest::refusesWhatWouldNotReadBack()
+{
+    QFETCH(int, id);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    IdeModel m;
+    m.CarDefs[127] = def({"bus", "bus", "car", "BUS", "bus", "worker", "1", "0", "0", "161", "0.7"});
+    m.PedDefs[13] = def({"gang13", "gang13", "gang13", "STAT_GANG_REDJACK", "gang1", "7F"});
+    (id < 90 ? m.PedDefs[id] : m.CarDefs[id])[static_cast<std::size_t>(field)] = text;
+    QString out = QStringLiteral("untouched"), error;
+    QVERIFY(!m.fileText(QStringLiteral("1.2"), QStringLiteral("now"), out, error, QStringLiteral("/x/default.ide")));
+    QVERIFY2(error.contains(named) && error.contains(QStringLiteral("'/x/default.ide'")), qPrintable(error));
+    QCOMPARE(out, QStringLiteral("untouched"));
+}
+
+void IdeFileTest::roundTripOfFixture()
+{
+    const IdeModel m = loaded(fixtureText());
+    QString text, error;
+    QVERIFY2(m.fileText(QStringLiteral("1.2"), QStringLiteral("now"), text, error), qPrintable(error));
+    const IdeModel back = loaded(text);
+    for (const IdeKind kind : {IdeKind::Ped, IdeKind::Car, IdeKind::Wheel, IdeKind::Weapon, IdeKind::Cutscene,
+                               IdeKind::Misc}) {
+        const DefTable &a = m.table(kind);
+        const DefTable &b = back.table(kind);
+        for (int id = a.info().first; id <= a.info().last; ++id)
+            QCOMPARE(b[id], a.exists(id) ? a[id] : Definition());
+    }
+    QString again;
+    QVERIFY(back.fileText(QStringLiteral("1.2"), QStringLiteral("now"), again, error));
+    QCOMPARE(again, text);
+}
+
+void IdeFileTest::pedComment_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("comment");
+    QTest::newRow("red jack") << QStringLiteral("7F") << QStringLiteral("gang13") << QStringLiteral("\t# 127 [red jack]");
+    QTest::newRow("no gang") << QStringLiteral("7F") << QStringLiteral("cop") << QStringLiteral("\t# 127 ");
+    QTest::newRow("mafia") << QStringLiteral("3") << QStringLiteral("gang02") << QStringLiteral("\t# 3 [mafia]");
+    QTest::newRow("case counts") << QStringLiteral("1") << QStringLiteral("GANG01") << QStringLiteral("\t# 1 ");
+    QTest::newRow("purple nine") << QStringLiteral("") << QStringLiteral("gang14") << QStringLiteral("\t# 0 [purple nine]");
+    QTest::newRow("colombian") << QStringLiteral("80") << QStringLiteral("gang12") << QStringLiteral("\t# 128 [colombian]");
+    QTest::newRow("leading digits") << QStringLiteral("1fz") << QStringLiteral("gang10") << QStringLiteral("\t# 31 [yardie]");
+}
+
+void IdeFileTest::pedComment()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, model);
+    QFETCH(QString, comment);
+    QCOMPARE(PedLineComment(mask, model), comment);
+}
+
+void IdeFileTest::hexMask_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<quint64>("value");
+    QTest::addColumn<int>("digits");
+    QTest::newRow("7f") << QStringLiteral("7f") << true << quint64(127) << 2;
+    QTest::newRow("leading zero") << QStringLiteral("07") << true << quint64(7) << 2;
+    QTest::newRow("empty") << QString() << true << quint64(0) << 0;
+    QTest::newRow("zero") << QStringLiteral("0") << true << quint64(0) << 1;
+    QTest::newRow("word") << QStringLiteral("xyz") << true << quint64(0) << 0;
+    QTest::newRow("five digits") << QStringLiteral("1FFFF") << true << quint64(0x1FFFF) << 5;
+    QTest::newRow("too long") << QStringLiteral("1234567890ABCDEF") << false << quint64(0) << 16;
+}
+
+void IdeFileTest::hexMask()
+{
+    QFETCH(QString, mask);
+    QFETCH(bool, fits);
+    QFETCH(quint64, value);
+    QFETCH(int, digits);
+    quint64 v = 0;
+    int d = 0;
+    QCOMPARE(readHexMask(mask, v, d), fits);
+    if (fits) {
+        QCOMPARE(v, value);
+        QCOMPARE(d, digits);
+    }
+}
+
+void IdeFileTest::labels()
+{
+    QCOMPARE(DefinitionLabel(IdeKind::Ped, 5, QStringLiteral("cop")), QStringLiteral("05 [cop]"));
+    QCOMPARE(DefinitionLabel(IdeKind::Car, 90, QStringLiteral("runabout")), QStringLiteral("090 [runabout]"));
+    QCOMPARE(DefinitionLabel(IdeKind::Car, 100, QString()), QStringLiteral("100 []"));
+    QCOMPARE(DefinitionLabel(IdeKind::Weapon, 170, QStringLiteral("phone")), QStringLiteral("170 [phone]"));
+    QCOMPARE(nameLabel(IdeKind::Car, 95, QString()), QStringLiteral("095"));
+    QCOMPARE(nameLabel(IdeKind::Ped, 12, QString()), QStringLiteral("12"));
+}
+
+QTEST_GUILESS_MAIN(IdeFileTest)
+#include "tst_idefile.moc"

@@ -1,0 +1,765 @@
+// The object definitions editor window: opening, panels, showing and storing
+// records, hints, the id lists of the other files, loading, saving and closing.
+#include "idetest.h"
+
+#include "objects/pedpanel.h"
+#include "objects/vehiclepanel.h"
+#include "platform/model/clock.h"
+#include "platform/twips.h"
+#include "shell/model/shared.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace tq;
+using namespace tq::test;
+using C = CarDef;
+using P = PedDef;
+
+namespace {
+const char *const kPanels[] = {"frmvehicle", "frmped", "frmwheel", "frmweapon", "frmmisc", "frmcutscene"};
+
+QComboBox *list(frmideeditor *e, const char *name)
+{
+    return control<QComboBox>(e, name);
+}
+
+// Shows vehicle `id` as choosing it in the list does.
+void showVehicle(frmideeditor *e, int id)
+{
+    list(e, "cmbvehicles")->setCurrentIndex(id - 90);
+}
+
+void showPed(frmideeditor *e, int id)
+{
+    list(e, "cmbpeds")->setCurrentIndex(id);
+}
+
+// Chooses entry `i` of an editable list from its list, by the keyboard.
+void chooseEntry(QComboBox *combo, int i)
+{
+    combo->setCurrentIndex(i - 1);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), i);
+}
+
+// The ped panel's boxes, Poor first.
+QList<QCheckBox *> pedBoxes(frmideeditor *e)
+{
+    QList<QCheckBox *> boxes;
+    for (const char *n : {"chkpedpoor", "chkpedrich", "chkpedexecutive", "chkpedworker", "chkpedspecial", "chkpedbig",
+                          "chkpedtaxi"})
+        boxes << control<QCheckBox>(e, n);
+    return boxes;
+}
+
+QString tickedBits(frmideeditor *e)
+{
+    QString bits;
+    for (QCheckBox *b : pedBoxes(e))
+        bits += b->isChecked() ? u'1' : u'0';
+    return bits;
+}
+
+bool editorGone(MainFixture &f)
+{
+    return f.main->editor(EditorKind::Ide) == nullptr;
+}
+} // namespace
+
+class IdeWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opening();
+    void showFrame_data();
+    void showFrame();
+    void showFrameWithUnknownWord();
+    void vehicleDisplayFillsEmptyTypeAndClass();
+    void captionsFollowTheShownType();
+    void unknownTextsAreKept_data();
+    void unknownTextsAreKept();
+    void frequency();
+    void editableListsStoreOnlyChoices();
+    void textBoxesStoreTyping();
+    void gameNameRelabelsAndHints();
+    void focusHints();
+    void pedMaskDisplay_data();
+    void pedMaskDisplay();
+    void pedBoxesChangeOnlyTheirBit_data();
+    void pedBoxesChangeOnlyTheirBit();
+    void pedNames();
+    void smallPanels();
+    void nothingStoredWithoutRecord();
+    void idListsOfOtherFiles();
+    void loadFailures_data();
+    void loadFailures();
+    void saveWritesTheLayout();
+    void saveRefusedKeepsFile();
+    void saveFailureKeepsWindowOnYes();
+    void saveToRoot();
+    void closeQuestion_data();
+    void closeQuestion();
+    void shortcutAndSwitch();
+};
+
+void IdeWindowTest::opening()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    QVERIFY(shared().IdeEditorOpen);
+    QCOMPARE(e->windowTitle(), QStringLiteral("Default.IDE Editor"));
+    QVERIFY(!action(f.main.get(), QStringLiteral("mnudie"))->isEnabled());
+    QVERIFY(control<QGroupBox>(e, "frmvehicle")->isVisible());
+    for (const char *p : kPanels) {
+        if (QLatin1String(p) != QLatin1String("frmvehicle"))
+            QVERIFY(!control<QGroupBox>(e, p)->isVisible());
+    }
+    QComboBox *vehicles = list(e, "cmbvehicles");
+    QCOMPARE(vehicles->count(), 70);
+    QCOMPARE(vehicles->itemText(0), QStringLiteral("090 [runabout]"));
+    QCOMPARE(vehicles->itemText(3), QStringLiteral("093"));
+    QCOMPARE(vehicles->itemText(10), QStringLiteral("100 [bfinjc]"));
+    QCOMPARE(vehicles->currentIndex(), 0);
+    QCOMPARE(control<QLineEdit>(e, "txtmodelname")->text(), QStringLiteral("runabout"));
+    QComboBox *peds = list(e, "cmbpeds");
+    QCOMPARE(peds->count(), 90);
+    QCOMPARE(peds->itemText(7), QStringLiteral("07 [street1]"));
+    QCOMPARE(peds->itemText(10), QStringLiteral("10 [gang01]"));
+    QCOMPARE(peds->itemText(20), QStringLiteral("20"));
+    QCOMPARE(list(e, "cmbmisc")->count(), 2);
+    QCOMPARE(list(e, "cmbmisc")->itemText(1), QStringLiteral("199 [barrel_y]"));
+    QCOMPARE(list(e, "cmbcutscene")->count(), 5);
+    QCOMPARE(list(e, "cmbweapons")->itemText(14), QStringLiteral("184"));
+    QCOMPARE(list(e, "cmbwheellist")->itemText(2), QStringLiteral("162 [wheel_gamma]"));
+    // Reading showed no hint, and the first record of every list is shown.
+    QVERIFY2(!f.status().startsWith(QStringLiteral("Help:")), qPrintable(f.status()));
+    QCOMPARE(control<QLineEdit>(e, "txtpedname")->text(), QStringLiteral("null"));
+    QCOMPARE(control<QLineEdit>(e, "txtcutscene")->text(), QStringLiteral("csplayer"));
+    QCOMPARE(control<QLineEdit>(e, "txtmiscname")->text(), QStringLiteral("crate_x"));
+    QVERIFY(!e->Refreshing);
+}
+
+void IdeWindowTest::showFrame_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("vehicle") << QStringLiteral("vehicle") << QStringLiteral("frmvehicle") << 4485 << 4755;
+    QTest::newRow("ped") << QStringLiteral("ped") << QStringLiteral("frmped") << 3600 << 3585;
+    QTest::newRow("wheel") << QStringLiteral("wheel") << QStringLiteral("frmwheel") << 3360 << 2955;
+    QTest::newRow("weapon") << QStringLiteral("weapon") << QStringLiteral("frmweapon") << 3120 << 2595;
+    QTest::newRow("misc") << QStringLiteral("misc") << QStringLiteral("frmmisc") << 2880 << 2595;
+    QTest::newRow("cutscene") << QStringLiteral("cutscene") << QStringLiteral("frmcutscene") << 2880 << 1515;
+}
+
+void IdeWindowTest::showFrame()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, panel);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    for (int twice = 0; twice < 2; ++twice) {
+        e->ShowFrame(word);
+        for (const char *p : kPanels)
+            QCOMPARE(control<QGroupBox>(e, p)->isVisible(), panel == QLatin1String(p));
+        QCOMPARE(e->size(), QSize(twipsToPixels(width + 240), twipsToPixels(height + 240)));
+        QGroupBox *shown = control<QGroupBox>(e, panel.toLatin1().constData());
+        QCOMPARE(shown->geometry(), QRect(twipsToPixels(120), twipsToPixels(120), twipsToPixels(width), twipsToPixels(height)));
+    }
+}
+
+void IdeWindowTest::showFrameWithUnknownWord()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    e->ShowFrame(QStringLiteral("ped"));
+    const QSize before = e->size();
+    const QString status = f.status();
+    e->ShowFrame(QStringLiteral("Vehicle"));
+    for (const char *p : kPanels)
+        QVERIFY(!control<QGroupBox>(e, p)->isVisible());
+    QCOMPARE(e->size(), before);
+    QCOMPARE(f.status(), status);
+}
+
+void IdeWindowTest::vehicleDisplayFillsEmptyTypeAndClass()
+{
+    MainFixture f;
+    writeGameData(f, QStringLiteral("default.ide"),
+                  {QStringLiteral("90, a, a, boat, A, first, big, 10, 7, 0"), QStringLiteral("91, b, b"),
+                   QStringLiteral("92, c, c, car, C, third, taxi, 10, 7, 0, 160, 0.7")});
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    showVehicle(e, 91);
+    QCOMPARE(e->model().CarDefs[91][C::Type], QStringLiteral("car"));
+    QCOMPARE(e->model().CarDefs[91][C::Class], QStringLiteral("ignore"));
+    QCOMPARE(list(e, "cmbvehicletype")->currentText(), QStringLiteral("car"));
+    QCOMPARE(control<QLabel>(e, "lbldataone")->text(), QStringLiteral("Wheel Type:"));
+    QCOMPARE(control<QLabel>(e, "lbldatatwo")->text(), QStringLiteral("Wheel Scale:"));
+    // Shown after a car: the list already shows "car", yet the empty type is filled.
+    showVehicle(e, 92);
+    e->model().CarDefs[91][C::Type].clear();
+    e->model().CarDefs[91][C::Class].clear();
+    showVehicle(e, 91);
+    QCOMPARE(e->model().CarDefs[91][C::Type], QStringLiteral("car"));
+    QCOMPARE(e->model().CarDefs[91][C::Class], QStringLiteral("ignore"));
+    // Everything else is stored back as it was.
+    QCOMPARE(e->model().CarDefs[90][C::Type], QStringLiteral("boat"));
+    QCOMPARE(e->model().CarDefs[92][C::Frequency], QStringLiteral("10"));
+}
+
+void IdeWindowTest::captionsFollowTheShownType()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    QLabel *one = control<QLabel>(e, "lbldataone");
+    QLabel *two = control<QLabel>(e, "lbldatatwo");
+    showVehicle(e, 97); // plane
+    QCOMPARE(one->text(), QStringLiteral("Low Level ID:"));
+    QCOMPARE(two->text(), QStringLiteral("Not Used"));
+    showVehicle(e, 95); // boat
+    QCOMPARE(one->text(), QStringLiteral("Not Used"));
+    QCOMPARE(two->text(), QStringLiteral("Not Used"));
+    list(e, "cmbvehicletype")->setCurrentIndex(0);
+    QCOMPARE(e->model().CarDefs[95][C::Type], QStringLiteral("car"));
+    QCOMPARE(one->text(), QStringLiteral("Not Used"));
+    showVehicle(e, 96);
+    showVehicle(e, 95);
+    QCOMPARE(one->text(), QStringLiteral("Wheel Type:"));
+}
+
+void IdeWindowTest::unknownTextsAreKept_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("vclass");
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<int>("position");
+    QTest::newRow("upper case") << QStringLiteral("Car") << QStringLiteral("Taxi") << QStringLiteral("150") << 100;
+    QTest::newRow("words") << QStringLiteral("bike") << QStringLiteral("rich") << QStringLiteral("abc") << 0;
+    QTest::newRow("fraction") << QStringLiteral("car") << QStringLiteral("big") << QStringLiteral("7.5") << 8;
+    QTest::newRow("negative") << QStringLiteral("car") << QStringLiteral("big") << QStringLiteral("-3") << 0;
+}
+
+void IdeWindowTest::unknownTextsAreKept()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, vclass);
+    QFETCH(QString, frequency);
+    QFETCH(int, position);
+    MainFixture f;
+    writeGameData(f, QStringLiteral("default.ide"),
+                  {QStringLiteral("90, a, a, car, A, first, big, 50, 7, 0, 160, 0.7"),
+                   QStringLiteral("91, b, b, %1, B, second, %2, %3, 7, 0, 160, 0.7").arg(type, vclass, frequency)});
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    showVehicle(e, 91);
+    const Definition &r = e->model().CarDefs[91];
+    QCOMPARE(r[C::Type], type);
+    QCOMPARE(r[C::Class], vclass);
+    QCOMPARE(r[C::Frequency], frequency);
+    QComboBox *types = list(e, "cmbvehicletype");
+    QCOMPARE(types->currentIndex() >= 0 ? types->currentText() : types->placeholderText(), type);
+    QComboBox *classes = list(e, "cmbvehicleclass");
+    QCOMPARE(classes->currentIndex() >= 0 ? classes->currentText() : classes->placeholderText(), vclass);
+    QCOMPARE(control<QScrollBar>(e, "hfrequency")->value(), position);
+    QCOMPARE(control<QLabel>(e, "lblfrequency")->text(), u'[' + frequency + u']');
+    // The next vehicle shows its own words again.
+    showVehicle(e, 90);
+    QCOMPARE(classes->currentText(), QStringLiteral("big"));
+    QCOMPARE(control<QLabel>(e, "lblfrequency")->text(), QStringLiteral("[50]"));
+}
+
+void IdeWindowTest::frequency()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    QScrollBar *bar = control<QScrollBar>(e, "hfrequency");
+    // 91 reads "07": after a vehicle of another frequency the slider moves and stores "7".
+    showVehicle(e, 91);
+    QCOMPARE(e->model().CarDefs[91][C::Frequency], QStringLiteral("7"));
+    QCOMPARE(control<QLabel>(e, "lblfrequency")->text(), QStringLiteral("[7]"));
+    // After one of the same frequency it keeps its text.
+    e->model().CarDefs[91][C::Frequency] = QStringLiteral("07");
+    e->model().CarDefs[92][C::Frequency] = QStringLiteral("7");
+    showVehicle(e, 92);
+    showVehicle(e, 91);
+    QCOMPARE(e->model().CarDefs[91][C::Frequency], QStringLiteral("07"));
+    // Showing shows no hint; moving the slider stores and hints each time.
+    QVERIFY(!f.status().startsWith(QStringLiteral("Help:")));
+    bar->setValue(40);
+    QCOMPARE(e->model().CarDefs[91][C::Frequency], QStringLiteral("40"));
+    QCOMPARE(f.status(), QStringLiteral("Help: Using '0' will disable the vehicle."));
+    QCOMPARE(control<QLabel>(e, "lblfrequency")->text(), QStringLiteral("[40]"));
+}
+
+void IdeWindowTest::editableListsStoreOnlyChoices()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    QComboBox *handling = list(e, "cmbhandling");
+    QVERIFY(handling->count() > 1);
+    QCOMPARE(handling->currentText(), QStringLiteral("RUNABOUT"));
+    const QString entry = handling->itemText(1);
+    // Typing an entry's text and pressing Enter stores nothing.
+    handling->lineEdit()->clear();
+    QTest::keyClicks(handling->lineEdit(), entry);
+    QTest::keyClick(handling->lineEdit(), Qt::Key_Return);
+    QCOMPARE(e->model().CarDefs[90][C::HandlingId], QStringLiteral("RUNABOUT"));
+    chooseEntry(handling, 1);
+    QCOMPARE(e->model().CarDefs[90][C::HandlingId], entry);
+
+    QComboBox *wheels = list(e, "cmbwheels");
+    QCOMPARE(wheels->currentText(), QStringLiteral("160"));
+    QTest::keyClicks(wheels->lineEdit(), QStringLiteral("9"));
+    QCOMPARE(e->model().CarDefs[90][C::Wheels], QStringLiteral("160"));
+    chooseEntry(wheels, 5);
+    QCOMPARE(e->model().CarDefs[90][C::Wheels], QStringLiteral("165"));
+
+    e->ShowFrame(QStringLiteral("ped"));
+    showPed(e, 4);
+    QComboBox *anim = list(e, "cmbpedanim");
+    QCOMPARE(anim->currentText(), QStringLiteral("man"));
+    anim->lineEdit()->clear();
+    QTest::keyClicks(anim->lineEdit(), QStringLiteral("woman"));
+    QTest::keyClick(anim->lineEdit(), Qt::Key_Return);
+    QCOMPARE(e->model().PedDefs[4][P::Animation], QStringLiteral("man"));
+    chooseEntry(anim, 2);
+    QCOMPARE(e->model().PedDefs[4][P::Animation], QStringLiteral("gang1"));
+    // The ped types list is sorted; a type not in it is shown as read.
+    showPed(e, 8);
+    QCOMPARE(list(e, "cmbpedtypes")->currentText(), QStringLiteral("STAT_STREET_GIRL"));
+}
+
+void IdeWindowTest::textBoxesStoreTyping()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    showVehicle(e, 127);
+    const struct {
+        const char *box;
+        int field;
+    } boxes[] = {{"txtmodelname", C::ModelName}, {"txttxdname", C::TxdName}, {"txtlevel", C::Level},
+                 {"txtrules", C::Rules},         {"txtwheelscale", C::WheelScale}};
+    for (const auto &b : boxes) {
+        const Definition before = e->model().CarDefs[127];
+        retype(control<QLineEdit>(e, b.box), QStringLiteral("typed"));
+        Definition expected = before;
+        expected[static_cast<std::size_t>(b.field)] = QStringLiteral("typed");
+        QCOMPARE(e->model().CarDefs[127], expected);
+    }
+    e->ShowFrame(QStringLiteral("ped"));
+    showPed(e, 1);
+    retype(control<QLineEdit>(e, "txtpedmodel"), QStringLiteral("copper"));
+    QCOMPARE(e->model().PedDefs[1][P::ModelId], QStringLiteral("copper"));
+    QCOMPARE(e->model().PedDefs[1][P::ModelName], QStringLiteral("cop"));
+    retype(control<QLineEdit>(e, "txtpedtxd"), QStringLiteral("coptex"));
+    QCOMPARE(e->model().PedDefs[1][P::TxdName], QStringLiteral("coptex"));
+}
+
+void IdeWindowTest::gameNameRelabelsAndHints()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    showVehicle(e, 95);
+    QLineEdit *name = control<QLineEdit>(e, "txtgamename");
+    name->clear();
+    QCOMPARE(list(e, "cmbvehicles")->itemText(5), QStringLiteral("095"));
+    QCOMPARE(f.status(), QStringLiteral("Help: This is not the name of the vehicle, it relates to a value in a different file."));
+    QVERIFY(e->model().CarDefs[95][C::GameName].isEmpty());
+    QTest::keyClicks(name, QStringLiteral("dinghy"));
+    QCOMPARE(list(e, "cmbvehicles")->itemText(5), QStringLiteral("095 [dinghy]"));
+    QCOMPARE(e->model().CarDefs[95][C::GameName], QStringLiteral("dinghy"));
+}
+
+void IdeWindowTest::focusHints()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    f.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    const struct {
+        const char *control;
+        const char *hint;
+    } hints[] = {
+        {"cmbvehicletype", "Help: Using an invalid vehicle type will stop the game from loading."},
+        {"cmbhandling", "Help: This relates to the values in the 'handling.cfg' file."},
+        {"cmbvehicleclass", "Help: Use 'ignore' to disable vehicles. Changes should be done with caution."},
+    };
+    for (const auto &h : hints) {
+        control<QLineEdit>(e, "txtlevel")->setFocus();
+        list(e, h.control)->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(f.status(), QLatin1String(h.hint));
+    }
+}
+
+void IdeWindowTest::pedMaskDisplay_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("bits"); // Poor first
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("all") << QStringLiteral("7F") << QStringLiteral("1111111") << QStringLiteral("7F");
+    QTest::newRow("lower case") << QStringLiteral("7f") << QStringLiteral("1111111") << QStringLiteral("7F");
+    QTest::newRow("poor and rich") << QStringLiteral("3") << QStringLiteral("1100000") << QStringLiteral("3");
+    QTest::newRow("taxi") << QStringLiteral("40") << QStringLiteral("0000001") << QStringLiteral("40");
+    QTest::newRow("leading zero") << QStringLiteral("07") << QStringLiteral("1110000") << QStringLiteral("7");
+    QTest::newRow("empty") << QString() << QStringLiteral("0000000") << QString();
+    QTest::newRow("above seven bits") << QStringLiteral("80") << QStringLiteral("0000000") << QStringLiteral("80");
+    QTest::newRow("high and low") << QStringLiteral("C1") << QStringLiteral("1000001") << QStringLiteral("C1");
+    QTest::newRow("negative as 16 bits") << QStringLiteral("8001") << QStringLiteral("1000000") << QStringLiteral("8001");
+    QTest::newRow("five digits") << QStringLiteral("10003") << QStringLiteral("1100000") << QStringLiteral("10003");
+    QTest::newRow("no digits") << QStringLiteral("zz") << QStringLiteral("0000000") << QStringLiteral("zz");
+}
+
+void IdeWindowTest::pedMaskDisplay()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, bits);
+    QFETCH(QString, stored);
+    MainFixture f;
+    writeGameData(f, QStringLiteral("default.ide"),
+                  {QStringLiteral("0, null, null, PLAYER, STAT_PLAYER, player, 7F"),
+                   QStringLiteral("1, cop, cop, cop, STAT_COP, man, 55"),
+                   QStringLiteral("2, medic, medic, medic, STAT_MEDIC, man, %1").arg(mask)});
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    // Shown after a ped of another pattern, so that boxes change.
+    showPed(e, 1);
+    showPed(e, 2);
+    QCOMPARE(tickedBits(e), bits);
+    QCOMPARE(e->model().PedDefs[2][P::VehicleMask], stored);
+    // When no box changes, the text stays as it is.
+    e->model().PedDefs[2][P::VehicleMask] = mask;
+    e->pedPanel()->cmbpeds_Click();
+    QCOMPARE(e->model().PedDefs[2][P::VehicleMask], mask);
+}
+
+void IdeWindowTest::pedBoxesChangeOnlyTheirBit_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("big on poor") << QStringLiteral("1") << 5 << QStringLiteral("21");
+    QTest::newRow("poor on 80") << QStringLiteral("80") << 0 << QStringLiteral("81");
+    QTest::newRow("taxi off") << QStringLiteral("7F") << 6 << QStringLiteral("3F");
+    QTest::newRow("poor on empty") << QString() << 0 << QStringLiteral("1");
+    QTest::newRow("rich on five digits") << QStringLiteral("10000") << 1 << QStringLiteral("10002");
+}
+
+void IdeWindowTest::pedBoxesChangeOnlyTheirBit()
+{
+    QFETCH(QString, mask);
+    QFETCH(int, bit);
+    QFETCH(QString, stored);
+    MainFixture f;
+    writeGameData(f, QStringLiteral("default.ide"), {QStringLiteral("3, a, a, a, STAT_COP, man, %1").arg(mask)});
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    e->ShowFrame(QStringLiteral("ped"));
+    showPed(e, 3);
+    QTest::mouseClick(pedBoxes(e)[bit], Qt::LeftButton);
+    QCOMPARE(e->model().PedDefs[3][P::VehicleMask], stored);
+}
+
+void IdeWindowTest::pedNames()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    e->ShowFrame(QStringLiteral("ped"));
+    // The ped display relabels by the model name; a ped without one shows its number and the hint.
+    showPed(e, 1);
+    QCOMPARE(list(e, "cmbpeds")->itemText(1), QStringLiteral("01 [cop]"));
+    e->model().PedDefs[12][P::ModelName].clear();
+    showPed(e, 12);
+    QCOMPARE(list(e, "cmbpeds")->itemText(12), QStringLiteral("12"));
+    QCOMPARE(f.status(), QStringLiteral("Help: If you leave this blank the ped will not be included when the file is saved."));
+    // Showing leaves the two names as they were; typing changes the one typed into.
+    QCOMPARE(e->model().PedDefs[12][P::ModelId], QStringLiteral("hooker1"));
+    showPed(e, 10);
+    retype(control<QLineEdit>(e, "txtpedname"), QStringLiteral("gang02"));
+    QCOMPARE(e->model().PedDefs[10][P::ModelName], QStringLiteral("gang02"));
+    QCOMPARE(e->model().PedDefs[10][P::ModelId], QStringLiteral("gang01"));
+    QCOMPARE(list(e, "cmbpeds")->itemText(10), QStringLiteral("10 [gang02]"));
+}
+
+void IdeWindowTest::smallPanels()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    e->ShowFrame(QStringLiteral("weapon"));
+    list(e, "cmbweapons")->setCurrentIndex(2);
+    QLineEdit *name = control<QLineEdit>(e, "txtweaponname");
+    QCOMPARE(name->text(), QStringLiteral("gun_c"));
+    name->clear();
+    QCOMPARE(list(e, "cmbweapons")->itemText(2), QStringLiteral("172"));
+    QCOMPARE(f.status(), QStringLiteral("Help: If you leave this blank the weapon will not be included when the file is saved."));
+    QTest::keyClicks(name, QStringLiteral("pistol"));
+    QCOMPARE(list(e, "cmbweapons")->itemText(2), QStringLiteral("172 [pistol]"));
+    QCOMPARE(e->model().WeaponDefs[172][WeaponDef::Name], QStringLiteral("pistol"));
+
+    e->ShowFrame(QStringLiteral("wheel"));
+    list(e, "cmbwheellist")->setCurrentIndex(1);
+    const Definition before = e->model().WheelDefs[161];
+    retype(control<QLineEdit>(e, "txtwheel3"), QStringLiteral("25"));
+    Definition expected = before;
+    expected[WheelDef::Data3] = QStringLiteral("25");
+    QCOMPARE(e->model().WheelDefs[161], expected);
+    // A wheel without a name, chosen after one with a name, shows the hint.
+    list(e, "cmbwheellist")->setCurrentIndex(5);
+    QCOMPARE(list(e, "cmbwheellist")->itemText(5), QStringLiteral("165"));
+    QCOMPARE(f.status(), QStringLiteral("Help: If you leave this blank the wheel will not be included when the file is saved."));
+
+    e->ShowFrame(QStringLiteral("cutscene"));
+    QCOMPARE(e->findChild<QGroupBox *>(QStringLiteral("frmcutscene"))->findChildren<QLineEdit *>().size(), 2);
+    retype(control<QLineEdit>(e, "txtcsdata"), QStringLiteral("csnew"));
+    QCOMPARE(e->model().CutsceneDefs[185][CutsceneDef::Data], QStringLiteral("csnew"));
+    control<QLineEdit>(e, "txtcutscene")->clear();
+    QCOMPARE(f.status(), QStringLiteral("Help: If you leave this blank the cut scene object will not be included when the file is saved."));
+    e->ShowFrame(QStringLiteral("misc"));
+    control<QLineEdit>(e, "txtmiscname")->clear();
+    QCOMPARE(f.status(), QStringLiteral("Help: If you leave this blank the misc object will not be included when the file is saved."));
+    retype(control<QLineEdit>(e, "txtmisc4"), QStringLiteral("9"));
+    QCOMPARE(e->model().MiscDefs[198][MiscDef::Data4], QStringLiteral("9"));
+}
+
+void IdeWindowTest::nothingStoredWithoutRecord()
+{
+    // Without a game folder nothing is read and no entry is chosen.
+    MainFixture f(false);
+    f.main->openEditor(EditorKind::Ide);
+    auto *e = f.main->editorAs<frmideeditor>(EditorKind::Ide);
+    QVERIFY(e);
+    QCOMPARE(list(e, "cmbvehicles")->currentIndex(), -1);
+    control<QLineEdit>(e, "txtgamename")->setText(QStringLiteral("ghost"));
+    control<QScrollBar>(e, "hfrequency")->setValue(30);
+    control<QLineEdit>(e, "txtpedname")->setText(QStringLiteral("ghost"));
+    control<QCheckBox>(e, "chkpedbig")->setChecked(true);
+    control<QLineEdit>(e, "txtweaponname")->setText(QStringLiteral("ghost"));
+    for (const IdeKind kind : {IdeKind::Ped, IdeKind::Car, IdeKind::Wheel, IdeKind::Weapon, IdeKind::Cutscene,
+                               IdeKind::Misc}) {
+        const DefTable &t = e->model().table(kind);
+        for (int id = t.info().first; id <= t.info().last; ++id)
+            QCOMPARE(t[id], Definition());
+    }
+    QCOMPARE(list(e, "cmbvehicles")->itemText(0), QStringLiteral("090"));
+}
+
+void IdeWindowTest::idListsOfOtherFiles()
+{
+    MainFixture f;
+    writeGameData(f, QStringLiteral("handling.cfg"),
+                  {QStringLiteral("; comment line with blanks"), QStringLiteral("ZEBRA 1 2 3"), QStringLiteral("ALONE"),
+                   QStringLiteral(" LEADING 1 2"), QStringLiteral("TABBED\t1\t2"), QStringLiteral("ZEBRA 4 5 6"),
+                   QString(), QStringLiteral("APPLE 1")});
+    writeGameData(f, QStringLiteral("pedstats.dat"),
+                  {QStringLiteral("# the stats"), QStringLiteral("STAT_PLAYER 1.0 2.0"), QStringLiteral("STAT_COP 3.0"),
+                   QStringLiteral("STAT_LONE")});
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    QStringList handling;
+    for (int i = 0; i < list(e, "cmbhandling")->count(); ++i)
+        handling << list(e, "cmbhandling")->itemText(i);
+    QCOMPARE(handling, (QStringList{QString(), QStringLiteral("APPLE"), QStringLiteral("TABBED"), QStringLiteral("ZEBRA"),
+                                    QStringLiteral("ZEBRA")}));
+    QStringList types;
+    for (int i = 0; i < list(e, "cmbpedtypes")->count(); ++i)
+        types << list(e, "cmbpedtypes")->itemText(i);
+    QCOMPARE(types, (QStringList{QStringLiteral("STAT_COP"), QStringLiteral("STAT_PLAYER")}));
+    // The shown vehicle's handling id stays its own text.
+    QCOMPARE(list(e, "cmbhandling")->currentText(), QStringLiteral("RUNABOUT"));
+}
+
+void IdeWindowTest::loadFailures_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: no file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("default.ide");
+    QTest::newRow("bad id") << QByteArray("objs\r\n160, w, g\r\nwheel, x, y\r\n") << QStringLiteral("line 3");
+}
+
+void IdeWindowTest::loadFailures()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    MainFixture f;
+    QFile::remove(gameIdePath(f));
+    if (!file.isEmpty())
+        TestEnv::writeFile(gameIdePath(f), file);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnudie")));
+    QVERIFY(!shared().IdeEditorOpen);
+    QVERIFY2(f.status().startsWith(QStringLiteral("Error: ")) && f.status().contains(message), qPrintable(f.status()));
+    QTRY_VERIFY(editorGone(f));
+    QVERIFY(f.dialogs.seen.isEmpty());
+    QTRY_COMPARE(f.main->mdiArea()->subWindowList().size(), 0);
+    test::openMenu(f.main.get(), QStringLiteral("mnueditor"));
+    QVERIFY(action(f.main.get(), QStringLiteral("mnudie"))->isEnabled());
+}
+
+void IdeWindowTest::saveWritesTheLayout()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    showVehicle(e, 127);
+    retype(control<QLineEdit>(e, "txtlevel"), QStringLiteral("3"));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveide")));
+    QCOMPARE(f.status(), QStringLiteral("Info: File save complete for '%1'.").arg(gameIdePath(f)));
+    QString expected, error;
+    QVERIFY(e->model().fileText(versionNumber(), tq::clock::dateTimeText(), expected, error));
+    const QByteArray written = TestEnv::readFile(gameIdePath(f));
+    QCOMPARE(written, expected.toLatin1());
+    QVERIFY(written.contains("\r\n127,\tbus,\t\tbus,\t\tcar,\tBUS,\t\tbus,\t\tworker,\t\t1,\t3,\t0,\t161,\t0.7\r\n"));
+
+    // Reopened, the editor shows the same records.
+    const IdeModel before = e->model();
+    f.dialogs.expectMessage(QStringLiteral("Save changes before closing default.ide editor?"), Answer::No);
+    QVERIFY(e->closeWindow());
+    QTRY_VERIFY(editorGone(f));
+    frmideeditor *again = openIde(f);
+    QVERIFY(again);
+    for (const IdeKind kind : {IdeKind::Ped, IdeKind::Car, IdeKind::Wheel, IdeKind::Weapon, IdeKind::Cutscene,
+                               IdeKind::Misc}) {
+        const DefTable &a = before.table(kind);
+        const DefTable &b = again->model().table(kind);
+        for (int id = a.info().first; id <= a.info().last; ++id) {
+            if (a.exists(id))
+                QCOMPARE(b[id], a[id]);
+        }
+    }
+}
+
+void IdeWindowTest::saveRefusedKeepsFile()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    const QByteArray before = TestEnv::readFile(gameIdePath(f));
+    showVehicle(e, 127);
+    control<QLineEdit>(e, "txtrules")->clear();
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveide")));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Error: ")) && f.status().contains(QStringLiteral("vehicle 127"))
+                 && f.status().contains(QStringLiteral("RULES")),
+             qPrintable(f.status()));
+    QCOMPARE(TestEnv::readFile(gameIdePath(f)), before);
+}
+
+void IdeWindowTest::saveFailureKeepsWindowOnYes()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    // The data folder is gone: nothing can be written there.
+    QVERIFY(QDir(f.env.gameFile(QStringLiteral("data"))).removeRecursively());
+    f.dialogs.expectMessage(QStringLiteral("Save changes before closing default.ide editor?"), Answer::Yes);
+    QVERIFY(!e->closeWindow());
+    QVERIFY2(f.status().startsWith(QStringLiteral("Error: ")) && f.status().contains(QStringLiteral("default.ide")),
+             qPrintable(f.status()));
+    QVERIFY(shared().IdeEditorOpen);
+    QVERIFY(f.main->editor(EditorKind::Ide));
+}
+
+void IdeWindowTest::saveToRoot()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    const QByteArray before = TestEnv::readFile(gameIdePath(f));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnustride")));
+    const QString root = f.env.rootDir() + QStringLiteral("default.ide");
+    QCOMPARE(f.status(), QStringLiteral("Info: File save complete for '%1'.").arg(root));
+    QVERIFY(TestEnv::readFile(root).startsWith("# Default.IDE file Generated By Tarnquill "));
+    QCOMPARE(TestEnv::readFile(gameIdePath(f)), before);
+}
+
+void IdeWindowTest::closeQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(Answer::Yes);
+    QTest::newRow("no") << int(Answer::No);
+    QTest::newRow("cancel") << int(Answer::Cancel);
+}
+
+void IdeWindowTest::closeQuestion()
+{
+    QFETCH(int, answer);
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    const QByteArray before = TestEnv::readFile(gameIdePath(f));
+    retype(control<QLineEdit>(e, "txtlevel"), QStringLiteral("5"));
+    f.dialogs.expectMessage(QStringLiteral("Save changes before closing default.ide editor?"), Answer(answer));
+    const bool closed = e->closeWindow();
+    QVERIFY(f.dialogs.allAnswered());
+    const auto &asked = f.dialogs.seen.last();
+    QCOMPARE(asked.title, QStringLiteral("Prompt"));
+    QCOMPARE(asked.icon, MsgIcon::Exclamation);
+    QCOMPARE(asked.buttons, MsgButtons::YesNoCancel);
+    const QByteArray after = TestEnv::readFile(gameIdePath(f));
+    if (Answer(answer) == Answer::Cancel) {
+        QVERIFY(!closed);
+        QVERIFY(shared().IdeEditorOpen);
+        QCOMPARE(e->model().CarDefs[90][C::Level], QStringLiteral("5"));
+        QCOMPARE(after, before);
+        return;
+    }
+    QVERIFY(closed);
+    QVERIFY(!shared().IdeEditorOpen);
+    QTRY_VERIFY(editorGone(f));
+    if (Answer(answer) == Answer::No) {
+        QCOMPARE(after, before);
+        // Save All no longer touches it.
+        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveall"), false));
+        QCOMPARE(TestEnv::readFile(gameIdePath(f)), before);
+    } else {
+        QVERIFY(after.contains("\r\n90,\trunabout,\trunabout,\tcar,\tRUNABOUT,\trunabout,\tpoorfamily,\t10,\t5,\t0,\t160,\t0.7\r\n"));
+    }
+}
+
+void IdeWindowTest::shortcutAndSwitch()
+{
+    {
+        MainFixture f(true, QStringLiteral("/defaultideeditor"));
+        auto *e = f.main->editorAs<frmideeditor>(EditorKind::Ide);
+        QVERIFY(e);
+        QVERIFY(shared().IdeEditorOpen);
+        QCOMPARE(list(e, "cmbvehicles")->itemText(0), QStringLiteral("090 [runabout]"));
+    }
+    {
+        MainFixture f;
+        QCOMPARE(action(f.main.get(), QStringLiteral("mnudie"))->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+        f.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+        QTest::keyClick(f.main.get(), Qt::Key_F3, Qt::ShiftModifier);
+        QTRY_VERIFY(f.main->editor(EditorKind::Ide));
+        QVERIFY(shared().IdeEditorOpen);
+        // Save All writes it too.
+        QFile::remove(gameIdePath(f));
+        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveall")));
+        QVERIFY(QFile::exists(gameIdePath(f)));
+    }
+}
+
+QTEST_MAIN(IdeWindowTest)
+#include "tst_idewindow.moc"

@@ -1,0 +1,401 @@
+#include "pedgroups/model/pedgroupsfile.h"
+#include "pedgroups/model/pedgroupsmodel.h"
+#include "platform/model/textfile.h"
+#include "support/testenv.h"
+
+#include <QtTest>
+
+using namespace tq;
+using tq::test::TestEnv;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString crlfLines(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + kCrLf;
+    return text;
+}
+
+QString saved(const PedGroupsModel &model)
+{
+    QString text, error;
+    if (!model.fileText(text, error))
+        qWarning("unexpected refusal: %s", qPrintable(error));
+    return text;
+}
+
+QString fixtureText()
+{
+    return fromFileBytes(TestEnv::readFile(TestEnv::fixture(QStringLiteral("game/data/pedgrp.dat"))));
+}
+
+} // namespace
+
+class TestPedGroupsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parsesAreaLine_data();
+    void parsesAreaLine();
+    void writesAreaLine_data();
+    void writesAreaLine();
+    void readsFixture();
+    void savedFileReadsBack();
+    void headerAndDroppedLines();
+    void damagedAndFailedLeaveModel_data();
+    void damagedAndFailedLeaveModel();
+    void fullTable();
+    void emptyNameEndsList();
+    void fileWithoutAreas();
+    void refusesAreasThatReadBackOtherwise_data();
+    void refusesAreasThatReadBackOtherwise();
+    void knownPeds_data();
+    void knownPeds();
+    void knownPedsFromInfoIni();
+    void shippedKnownPeds();
+    void gangWarArgumentsFromCaptions_data();
+    void gangWarArgumentsFromCaptions();
+};
+
+void TestPedGroupsFile::parsesAreaLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("peds");
+
+    const QString eight = QStringLiteral("gang01,gang02,gang03,gang04,gang05,gang06,gang07,gang08");
+    QTest::newRow("comma and blank") << "gang01, gang02, gang03, gang04, gang05, gang06, gang07, gang08\t# Saint Marks"
+                                     << int(AreaLineResult::Ok) << "Saint Marks" << eight;
+    QTest::newRow("written layout") << "gang01,\t\tgang02,\t\tgang03,\t\tgang04,\t\tgang05,\t\tgang06,\t\tgang07,\t\t"
+                                       "gang08\t\t# Docks"
+                                    << int(AreaLineResult::Ok) << "Docks" << eight;
+    QTest::newRow("dash in name") << eight + " # Red-Light District" << int(AreaLineResult::Ok)
+                                  << "Red Light District" << eight;
+    QTest::newRow("mixed runs") << "gang01 ,\tgang02,,gang03 \t gang04\tgang05,gang06 gang07,\t,gang08,# Mixed"
+                                << int(AreaLineResult::Ok) << "Mixed" << eight;
+    QTest::newRow("indented") << "  \tgang01 gang02 gang03 gang04 gang05 gang06 gang07 gang08 # Indented"
+                              << int(AreaLineResult::Ok) << "Indented" << eight;
+    QTest::newRow("trailing tab") << eight + "\t# Bedford Point\t" << int(AreaLineResult::Ok) << "Bedford Point "
+                                  << eight;
+    QTest::newRow("empty name") << eight + "\t# " << int(AreaLineResult::Ok) << "" << eight;
+    QTest::newRow("nine peds") << eight + ",cop # Nine" << int(AreaLineResult::Ok) << "Nine" << eight + ",cop";
+    // The test counts over the whole line: a long name passes it for three peds.
+    QTest::newRow("three peds, long name") << "cop,cop,cop # A B C D E" << int(AreaLineResult::Ok) << "A B C D E"
+                                           << "cop,cop,cop";
+    QTest::newRow("six peds, one word") << "cop,cop,cop,cop,cop,cop # Short" << int(AreaLineResult::Ok) << "Short"
+                                        << "cop,cop,cop,cop,cop,cop";
+    QTest::newRow("five peds") << "cop,cop,cop,cop,cop # Short" << int(AreaLineResult::Damaged) << "" << "";
+    QTest::newRow("blank then hash") << "   # a comment" << int(AreaLineResult::Damaged) << "" << "";
+    QTest::newRow("hash not set off") << eight + ",#Docks" << int(AreaLineResult::NoName) << "" << "";
+}
+
+void TestPedGroupsFile::parsesAreaLine()
+{
+    QFETCH(QString, line);
+    QFETCH(int, result);
+    QFETCH(QString, name);
+    QFETCH(QString, peds);
+    QString gotName, gotPeds;
+    QCOMPARE(int(ParseAreaLine(line, gotName, gotPeds)), result);
+    QCOMPARE(gotName, name);
+    QCOMPARE(gotPeds, peds);
+}
+
+void TestPedGroupsFile::writesAreaLine_data()
+{
+    QTest::addColumn<QString>("peds");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("gangs") << "gang01,gang02,gang03,gang04,gang05,gang06,gang07,gang08"
+                           << "gang01,\t\tgang02,\t\tgang03,\t\tgang04,\t\tgang05,\t\tgang06,\t\tgang07,\t\tgang08\t\t# X Y";
+    // Seven characters among the first seven: one tab; six: two. The eighth:
+    // seven characters two tabs, eight one.
+    QTest::newRow("limits") << "taxi_d,fatmale01,cop,b_man1,fireman,medic,male01,fan_man1"
+                            << "taxi_d,\t\tfatmale01,\tcop,\t\tb_man1,\t\tfireman,\tmedic,\t\tmale01,\t\tfan_man1\t# X Y";
+    QTest::newRow("eighth of seven") << "a,b,c,d,e,f,g,b_wom12"
+                                     << "a,\t\tb,\t\tc,\t\td,\t\te,\t\tf,\t\tg,\t\tb_wom12\t\t# X Y";
+    QTest::newRow("nine") << "a,b,c,d,e,f,g,h,i" << "a,\t\tb,\t\tc,\t\td,\t\te,\t\tf,\t\tg,\t\th,i\t\t# X Y";
+}
+
+void TestPedGroupsFile::writesAreaLine()
+{
+    QFETCH(QString, peds);
+    QFETCH(QString, line);
+    QCOMPARE(areaLine(peds, QStringLiteral("X Y")), line);
+    // and it reads back the same
+    QString name, back;
+    QCOMPARE(ParseAreaLine(line, name, back), AreaLineResult::Ok);
+    QCOMPARE(back, peds);
+    QCOMPARE(name, QStringLiteral("X Y"));
+}
+
+void TestPedGroupsFile::readsFixture()
+{
+    PedGroupsModel model;
+    QString error;
+    int pumps = 0;
+    QCOMPARE(model.load(fixtureText(), [&] { ++pumps; }, error), PedGroupsModel::LoadResult::Loaded);
+    QCOMPARE(model.listedAreas(), 24);
+    QVERIFY(pumps >= 24);
+    QCOMPARE(model.HeaderText.count(kCrLf), 3);
+    QVERIFY(model.HeaderText.startsWith(QStringLiteral("# Ped groups of the Tarnquill tests\r\n")));
+    QCOMPARE(model.AreaNames[0], QStringLiteral("Portland Harbour"));
+    QCOMPARE(model.AreaPeds[0], QStringLiteral("male01,female01,male02,female02,p_man1,p_wom1,male03,female03"));
+    QCOMPARE(model.AreaNames[6], QStringLiteral("Red Light District"));
+    QCOMPARE(model.AreaNames[8], QStringLiteral("Bedford Point "));
+    QCOMPARE(model.AreaPeds[14], QStringLiteral("gang09,gang10,gang09,gang10,male01,female01,gang09,gang10"));
+    QCOMPARE(model.AreaNames[17], QStringLiteral("Wichita Gardens North"));
+    QCOMPARE(model.AreaNames[23], QStringLiteral("Fort Staunton Army Base"));
+    for (int i = 0; i < 24; ++i)
+        QCOMPARE(model.AreaPeds[static_cast<std::size_t>(i)].count(u','), 7);
+    QVERIFY(model.AreaPeds[24].isEmpty());
+}
+
+void TestPedGroupsFile::savedFileReadsBack()
+{
+    PedGroupsModel model;
+    QString error;
+    QCOMPARE(model.load(fixtureText(), {}, error), PedGroupsModel::LoadResult::Loaded);
+    const QString text = saved(model);
+    // The header, one empty line, then the areas in the written layout.
+    QVERIFY(text.startsWith(model.HeaderText + kCrLf
+                            + QStringLiteral("male01,\t\tfemale01,\tmale02,\t\tfemale02,\tp_man1,\t\tp_wom1,\t\tmale03,"
+                                             "\t\tfemale03\t# Portland Harbour\r\ncop,\t\tcop,")));
+    QVERIFY(text.endsWith(QStringLiteral("army,\t\tarmy,\t\tswat,\t\tswat\t\t# Fort Staunton Army Base\r\n")));
+
+    PedGroupsModel back;
+    QCOMPARE(back.load(text, {}, error), PedGroupsModel::LoadResult::Loaded);
+    QCOMPARE(back.AreaNames, model.AreaNames);
+    QCOMPARE(back.AreaPeds, model.AreaPeds);
+    QCOMPARE(back.HeaderText, model.HeaderText);
+    QCOMPARE(saved(back), text);
+}
+
+void TestPedGroupsFile::headerAndDroppedLines()
+{
+    PedGroupsModel model;
+    QString error;
+    const QString text = QStringLiteral("# one\rno hash here\n\r\n#two\r\n") + QStringLiteral("a b c d e f g h # Z\n");
+    QCOMPARE(model.load(text, {}, error), PedGroupsModel::LoadResult::Loaded);
+    QCOMPARE(model.HeaderText, QStringLiteral("# one\r\n#two\r\n"));
+    QCOMPARE(model.listedAreas(), 1);
+    QCOMPARE(saved(model), QStringLiteral("# one\r\n#two\r\n\r\na,\t\tb,\t\tc,\t\td,\t\te,\t\tf,\t\tg,\t\th\t\t# Z\r\n"));
+
+    // Without header lines the file begins with an empty line.
+    model.HeaderText.clear();
+    QVERIFY(saved(model).startsWith(QStringLiteral("\r\na,")));
+}
+
+void TestPedGroupsFile::damagedAndFailedLeaveModel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("five peds") << "# h\r\na b c d e f g h # One\r\nmale01 male02 male03 female01 female02 # Two\r\n"
+                              << int(PedGroupsModel::LoadResult::Damaged)
+                              << "Cannot read 'pedgrp.dat': line 3 does not hold the eight peds of an area";
+    QTest::newRow("hash not set off") << "a b c d e f g h #One\r\n" << int(PedGroupsModel::LoadResult::Failed)
+                                      << "Cannot read 'pedgrp.dat': line 1 has no blank, tab or comma around the '#' "
+                                         "before its area name";
+}
+
+void TestPedGroupsFile::damagedAndFailedLeaveModel()
+{
+    QFETCH(QString, text);
+    QFETCH(int, result);
+    QFETCH(QString, error);
+    PedGroupsModel model;
+    QString e;
+    QCOMPARE(model.load(crlfLines({QStringLiteral("# old"), QStringLiteral("c c c c c c c c # Old")}), {}, e),
+             PedGroupsModel::LoadResult::Loaded);
+    QCOMPARE(int(model.load(text, {}, e, QStringLiteral("pedgrp.dat"))), result);
+    QCOMPARE(e, error);
+    QCOMPARE(model.HeaderText, QStringLiteral("# old\r\n"));
+    QCOMPARE(model.AreaNames[0], QStringLiteral("Old"));
+    QVERIFY(model.AreaNames[1].isEmpty());
+}
+
+void TestPedGroupsFile::fullTable()
+{
+    QStringList lines;
+    for (int i = 1; i <= kAreaSlots; ++i)
+        lines << QStringLiteral("cop cop cop cop cop cop cop cop # Area %1").arg(i);
+    PedGroupsModel model;
+    QString error;
+    QCOMPARE(model.load(crlfLines(lines), {}, error), PedGroupsModel::LoadResult::Loaded);
+    QCOMPARE(model.listedAreas(), 100);
+    QCOMPARE(model.AreaNames[99], QStringLiteral("Area 100"));
+
+    lines << QStringLiteral("cop cop cop cop cop cop cop cop # Area 101");
+    QCOMPARE(model.load(crlfLines(lines), {}, error, QStringLiteral("pedgrp.dat")), PedGroupsModel::LoadResult::Failed);
+    QCOMPARE(error, QStringLiteral("Cannot read 'pedgrp.dat': line 101 holds area 101, and the editor holds at most 100 "
+                                   "areas"));
+}
+
+void TestPedGroupsFile::emptyNameEndsList()
+{
+    PedGroupsModel model;
+    QString error;
+    QCOMPARE(model.load(crlfLines({QStringLiteral("a a a a a a a a # One"), QStringLiteral("b b b b b b b b # "),
+                                   QStringLiteral("c c c c c c c c # Three")}),
+                        {}, error),
+             PedGroupsModel::LoadResult::Loaded);
+    QCOMPARE(model.listedAreas(), 1);
+    // Unlisted areas are written all the same.
+    const QString text = saved(model);
+    QVERIFY(text.contains(QStringLiteral("b\t\t# \r\nc,")));
+    QVERIFY(text.endsWith(QStringLiteral("# Three\r\n")));
+}
+
+void TestPedGroupsFile::fileWithoutAreas()
+{
+    PedGroupsModel model;
+    QString error;
+    QCOMPARE(model.load(QStringLiteral("# only a header\r\n"), {}, error), PedGroupsModel::LoadResult::Loaded);
+    QCOMPARE(model.listedAreas(), 0);
+    QCOMPARE(saved(model), QStringLiteral("# only a header\r\n\r\n"));
+    QCOMPARE(model.load(QString(), {}, error), PedGroupsModel::LoadResult::Loaded);
+    QCOMPARE(saved(model), kCrLf);
+}
+
+void TestPedGroupsFile::refusesAreasThatReadBackOtherwise_data()
+{
+    QTest::addColumn<QString>("peds");
+    QTest::addColumn<QString>("error");
+
+    const QString area = QStringLiteral("Cannot save 'pedgrp.dat': area 'Docks' #2");
+    QTest::newRow("no peds") << "" << area + " has no peds";
+    QTest::newRow("seven peds") << "a,b,c,d,e,f,g" << area + " has 7 of its eight peds";
+    QTest::newRow("empty ped") << "a,b,,d,e,f,g,h" << area + ", ped 3 is empty";
+    QTest::newRow("empty last") << "a,b,c,d,e,f,g," << area + ", ped 8 is empty";
+    QTest::newRow("blank") << "a,b,c,d e,f,g,h,i" << area + ", ped 4 'd e' holds a blank, tab, '-', '#' or '~'";
+    QTest::newRow("dash") << "a,b,c,d,e-1,f,g,h" << area + ", ped 5 'e-1' holds a blank, tab, '-', '#' or '~'";
+    QTest::newRow("tilde") << "~,b,c,d,e,f,g,h" << area + ", ped 1 '~' holds a blank, tab, '-', '#' or '~'";
+    QTest::newRow("wide character") << QStringLiteral("a,b,c,d,e,f,g,\u20ac")
+                                    << area + QStringLiteral(", ped 8 '\u20ac' holds the character '\u20ac', which the "
+                                                             "file cannot hold");
+}
+
+void TestPedGroupsFile::refusesAreasThatReadBackOtherwise()
+{
+    QFETCH(QString, peds);
+    QFETCH(QString, error);
+    PedGroupsModel model;
+    model.AreaNames[0] = QStringLiteral("Fine");
+    model.AreaPeds[0] = QStringLiteral("a,b,c,d,e,f,g,h");
+    model.AreaNames[1] = QStringLiteral("Docks");
+    model.AreaPeds[1] = peds;
+    QString text = QStringLiteral("untouched"), e;
+    QVERIFY(!model.fileText(text, e, QStringLiteral("pedgrp.dat")));
+    QCOMPARE(e, error);
+    QCOMPARE(text, QStringLiteral("untouched"));
+}
+
+void TestPedGroupsFile::knownPeds_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("known");
+
+    QTest::newRow("in order") << QStringList{"cop,swat", "medic"} << QStringList{"cop", "swat", "medic"};
+    QTest::newRow("final comma") << QStringList{"cop,swat,", "medic,"} << QStringList{"cop", "swat", "medic"};
+    QTest::newRow("double comma") << QStringList{"cop,,swat"} << QStringList{"cop", "", "swat"};
+    QTest::newRow("duplicates stay") << QStringList{"cop,cop"} << QStringList{"cop", "cop"};
+}
+
+void TestPedGroupsFile::knownPeds()
+{
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, known);
+    PedGroupsModel model;
+    QString error;
+    QVERIFY(model.setKnownPeds(values, {}, error));
+    QCOMPARE(model.KnownPeds, known);
+
+    QStringList many;
+    for (int i = 0; i < 101; ++i)
+        many << QStringLiteral("p%1").arg(i);
+    QVERIFY(!model.setKnownPeds({many.join(u',')}, {}, error));
+    QVERIFY(error.contains(QStringLiteral("more than 100 names")));
+    QCOMPARE(model.KnownPeds, known);
+    many.removeLast();
+    QVERIFY(model.setKnownPeds({many.join(u',')}, {}, error));
+    QCOMPARE(model.KnownPeds.size(), 100);
+}
+
+void TestPedGroupsFile::knownPedsFromInfoIni()
+{
+    TestEnv env;
+    TestEnv::writeFile(env.programDir() + QStringLiteral("info.ini"),
+                       "[main]\r\ntitle=T\r\n[lists]\r\npeds1=cop,swat,\r\npeds2 = medic\r\npeds3=\r\npeds4=army\r\n");
+    PedGroupsModel model;
+    QString error;
+    QVERIFY(model.loadKnownPeds({}, error));
+    QCOMPARE(model.KnownPeds, (QStringList{"cop", "swat", "medic"}));
+}
+
+void TestPedGroupsFile::shippedKnownPeds()
+{
+    // The ped models of the game's default.ide, ids 1 to 82, in id order.
+    TestEnv env;
+    PedGroupsModel model;
+    QString error;
+    QVERIFY(model.loadKnownPeds({}, error));
+    QStringList expected{"cop", "swat", "fbi", "army", "medic", "fireman", "male01", "taxi_d", "pimp"};
+    for (int g = 1; g <= 14; ++g)
+        expected << gangPedName(g);
+    expected << QStringList{"criminal01", "criminal02", "special01", "special02", "special03", "special04",
+                            "male02", "male03", "fatmale01", "fatmale02", "female01", "female02", "female03",
+                            "fatfemale01", "fatfemale02", "prostitute", "prostitute2", "p_man1", "p_man2", "p_wom1",
+                            "p_wom2", "ct_man1", "ct_man2", "ct_wom1", "ct_wom2", "li_man1", "li_man2", "li_wom1",
+                            "li_wom2", "docker1", "docker2", "scum_man", "scum_wom", "worker1", "worker2", "b_man1",
+                            "b_man2", "b_man3", "b_wom1", "b_wom2", "b_wom3", "mod_man", "mod_wom", "st_man", "st_wom",
+                            "fan_man1", "fan_man2", "fan_wom", "hos_man", "hos_wom", "const1", "const2", "shopper1",
+                            "shopper2", "shopper3", "stud_man", "stud_wom", "cas_man", "cas_wom"};
+    QCOMPARE(model.KnownPeds, expected);
+
+    // The shipped file and the shipped backup name only known peds.
+    for (const char *file : {"game/data/pedgrp.dat", "backups/pedgrps.backup"}) {
+        QCOMPARE(model.load(fromFileBytes(TestEnv::readFile(TestEnv::fixture(QLatin1String(file)))), {}, error),
+                 PedGroupsModel::LoadResult::Loaded);
+        QCOMPARE(model.ErrorScan().kind, QStringLiteral("info"));
+    }
+}
+
+void TestPedGroupsFile::gangWarArgumentsFromCaptions_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("gangs");
+    QTest::addColumn<QString>("desc");
+
+    QTest::newRow("first") << "Mafia vs Triads" << "gang01,gang02,gang01,gang02,gang03,gang04,gang03,gang04"
+                           << "Mafia and Triads";
+    QTest::newRow("two words") << "Yakuza vs Colombian Cartel"
+                               << "gang07,gang08,gang07,gang08,gang11,gang12,gang11,gang12"
+                               << "Yakuza and Colombian Cartel";
+    QTest::newRow("last") << "Colombian Cartel vs South Side Hoods"
+                          << "gang11,gang12,gang11,gang12,gang13,gang14,gang13,gang14"
+                          << "Colombian Cartel and South Side Hoods";
+    QTest::newRow("apostrophes") << "Diablo's vs Yardie's" << "gang05,gang06,gang05,gang06,gang09,gang10,gang09,gang10"
+                                 << "Diablo's and Yardie's";
+}
+
+void TestPedGroupsFile::gangWarArgumentsFromCaptions()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, gangs);
+    QFETCH(QString, desc);
+    QString g, d;
+    gangWarArguments(caption, g, d);
+    QCOMPARE(g, gangs);
+    QCOMPARE(d, desc);
+}
+
+QTEST_GUILESS_MAIN(TestPedGroupsFile)
+#include "tst_pedgroupsfile.moc"

@@ -1,0 +1,257 @@
+// Options > Ped Stat Editor: the presets, the author line, Clear Comments and
+// the new stat dialogue.
+#include "pedstatstest.h"
+
+#include "shell/model/shared.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace tq;
+using namespace tq::test;
+using F = PedStatRecord::Field;
+
+namespace {
+// The nine answers of a new stat, in the order asked.
+void expectNewStat(ScriptedDialogs &d, const QStringList &answers)
+{
+    static const char *const kPrompts[] = {
+        "Enter the name for your new stat line",  "Enter the flee distance",    "Enter the heading change rate",
+        "Enter the fear",                         "Enter the temper",           "Enter the lawfullness",
+        "Enter the sexiness",                     "Enter the attack strength",  "Enter the defend weakness"};
+    for (qsizetype i = 0; i < answers.size(); ++i)
+        d.expectInput(QLatin1String(kPrompts[i]), answers[i]);
+}
+
+void expectFlags(ScriptedDialogs &d, int bits)
+{
+    for (int b = 0; b < kPedFlagCount; ++b)
+        d.expectMessage(QStringLiteral("Enable flag '") + QLatin1String(PedFlagWords[b]) + QStringLiteral("'?"),
+                        bits & (1 << b) ? Answer::Yes : Answer::No);
+}
+
+bool run(MainFixture &f, const char *item)
+{
+    return triggerAction(f.main.get(), QLatin1String(item));
+}
+} // namespace
+
+class PedCommandsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void presets_data();
+    void presets();
+    void oneAllOnOneStat();
+    void authorLine_data();
+    void authorLine();
+    void clearComments();
+    void newStat();
+    void newStatAbandoned();
+    void newStatWhenFull();
+    void onlyWhileOpen();
+};
+
+void PedCommandsTest::presets_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("knock down") << "mnuallknockdown"
+                                << "Info: Peds, Gang Members and Emergency Services will now fall down after just one hit.";
+    QTest::newRow("difficulty") << "mnumaxviolence" << "Info: Difficulty has been raised.";
+    QTest::newRow("everyone") << "mnuallharmless" << "Info: Everyone is now harmless.";
+    QTest::newRow("gangs") << "mnuharmless" << "Info: All gangs are now harmless.";
+}
+
+void PedCommandsTest::presets()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, status);
+    MainFixture f;
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    e->cmbpeds()->setCurrentIndex(4); // STAT_GANG_MAFIA: Fear 45, Flags 14
+    PedStatsModel expected = e->model();
+    if (item == QStringLiteral("mnuallknockdown"))
+        expected.OneAll();
+    else if (item == QStringLiteral("mnumaxviolence"))
+        expected.IncDifficulty();
+    else if (item == QStringLiteral("mnuallharmless"))
+        expected.AllHarmless();
+    else
+        expected.SwitchGangs();
+    QVERIFY(run(f, qPrintable(item)));
+    QCOMPARE(f.status(), status);
+    QVERIFY(e->model().table() == expected.table());
+    QVERIFY(e->model().table() != PedStatsModel().table());
+
+    // The boxes show the stat as it now stands.
+    const int shown = item == QStringLiteral("mnuallknockdown") ? 34 : 5;
+    QCOMPARE(e->CurrentStat, shown);
+    QCOMPARE(e->cmbpeds()->currentIndex(), shown - 1);
+    const PedStatRecord &r = e->model().stat(shown);
+    QCOMPARE(control<QLineEdit>(e, "txtfear")->text(), r.value(F::Fear));
+    QCOMPARE(control<QLineEdit>(e, "txttemper")->text(), r.value(F::Temper));
+    QCOMPARE(control<QCheckBox>(e, "chkoneknock")->isChecked(), (r.value(F::Flags).toInt() & 32) != 0);
+    if (item != QStringLiteral("mnuallknockdown"))
+        QCOMPARE(control<QLineEdit>(e, "txtfear")->text(),
+                 item == QStringLiteral("mnumaxviolence") ? QStringLiteral("0") : QStringLiteral("100"));
+}
+
+void PedCommandsTest::oneAllOnOneStat()
+{
+    MainFixture f;
+    writePedStats(f, {QStringLiteral("# one"), pedLine("STAT_ONLY", {"20.0", "7.5", "5", "5", "5", "5", "1.0", "1.0",
+                                                                       "14"})});
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    QVERIFY(run(f, "mnuallknockdown"));
+    QCOMPARE(e->model().stat(1).value(F::Flags), QStringLiteral("14"));
+    QVERIFY(!control<QCheckBox>(e, "chkoneknock")->isChecked());
+    QVERIFY(f.status().startsWith(QStringLiteral("Info: Peds, Gang Members")));
+}
+
+void PedCommandsTest::authorLine_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("comments");
+    QTest::newRow("Jo") << "Jo" << "#\tAuthor:\tJo\r\n# first\r\n#\tsecond";
+    QTest::newRow("cancel") << "" << "# first\r\n#\tsecond";
+}
+
+void PedCommandsTest::authorLine()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, comments);
+    MainFixture f;
+    writePedStats(f, {QStringLiteral("# first"), QStringLiteral("#\tsecond"), pedLine("STAT_A")});
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    const QString before = f.status();
+    f.dialogs.expectInput(QStringLiteral("Enter the name of the author of this file:"), answer);
+    QVERIFY(run(f, "mnuaddauthor"));
+    QCOMPARE(f.dialogs.seen.last().title, QStringLiteral("Author"));
+    QCOMPARE(f.dialogs.seen.last().defaultText, QStringLiteral("Your Name / Handle"));
+    QCOMPARE(e->comments()->commentText(), comments);
+    QCOMPARE(f.status(), answer.isEmpty() ? before : QStringLiteral("Info: Author line added."));
+    // The next save writes it right under the header line.
+    QVERIFY(run(f, "mnusavepedstats"));
+    const QByteArray text = TestEnv::readFile(gamePedStatsPath(f));
+    QVERIFY(text.mid(text.indexOf("\r\n") + 2).startsWith(comments.toLatin1() + "\r\nSTAT_A "));
+}
+
+void PedCommandsTest::clearComments()
+{
+    MainFixture f;
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    QVERIFY(run(f, "mnuclscomments"));
+    QCOMPARE(e->comments()->txtcomments()->toPlainText(), QString());
+    QVERIFY(run(f, "mnusavepedstats"));
+    const QByteArray text = TestEnv::readFile(gamePedStatsPath(f));
+    QVERIFY(text.mid(text.indexOf("\r\n") + 2).startsWith("\r\nSTAT_PLAYER "));
+}
+
+void PedCommandsTest::newStat()
+{
+    MainFixture f;
+    QStringList lines{QStringLiteral("# twelve")};
+    for (int i = 1; i <= 12; ++i)
+        lines << pedLine(QStringLiteral("STAT_P%1").arg(i));
+    writePedStats(f, lines);
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    expectNewStat(f.dialogs, {"POLICE_CHIEF", "18.0", "8.5", "10", "90", "100", "20", "2.5", "0.4"});
+    expectFlags(f.dialogs, 1 | 128);
+    QVERIFY(run(f, "mnuaddstat"));
+    QVERIFY(f.dialogs.allAnswered());
+    QCOMPARE(f.dialogs.seen.first().text,
+             QStringLiteral("Enter the name for your new stat line. This will be number '13'"));
+    QCOMPARE(f.dialogs.seen.first().title, QStringLiteral("Name Value"));
+    QCOMPARE(f.dialogs.seen.first().defaultText, QStringLiteral("NEW_PERSON"));
+    QCOMPARE(f.dialogs.seen.at(1).text, QStringLiteral("Enter the flee distance for your stat. The normal value is '17.0'"));
+    QCOMPARE(f.dialogs.seen.at(9).title, QStringLiteral("Flag"));
+    QCOMPARE(f.dialogs.seen.at(9).buttons, MsgButtons::YesNo);
+    QCOMPARE(f.dialogs.seen.at(9).icon, MsgIcon::None);
+
+    const PedStatRecord &r = e->model().stat(13);
+    QCOMPARE(r[F::Name], QStringLiteral("STAT_POLICE_CHIEF   "));
+    QCOMPARE(r.value(F::Lawfulness), QStringLiteral("100"));
+    QCOMPARE(r.value(F::Flags), QStringLiteral("129"));
+    QCOMPARE(e->cmbpeds()->count(), 13);
+    QCOMPARE(e->cmbpeds()->itemText(12), r[F::Name]);
+    QCOMPARE(e->cmbpeds()->currentIndex(), 12);
+    QCOMPARE(e->frameeditor()->title(), QStringLiteral("Editor: POLICE_CHIEF [13]"));
+    QCOMPARE(control<QLineEdit>(e, "txtattack")->text(), QStringLiteral("2.5"));
+    QVERIFY(control<QCheckBox>(e, "chkgunpanic")->isChecked());
+    QCOMPARE(f.status(), QStringLiteral("Info: New stat line 'STAT_POLICE_CHIEF   ' has been added."));
+
+    // A name of 20 characters keeps its first 15 after "STAT_".
+    expectNewStat(f.dialogs, {"ABCDEFGHIJKLMNOPQRST", "1", "2", "3", "4", "5", "6", "7", "8"});
+    expectFlags(f.dialogs, 0);
+    QVERIFY(run(f, "mnuaddstat"));
+    QCOMPARE(e->model().stat(14)[F::Name], QStringLiteral("STAT_ABCDEFGHIJKLMNO"));
+    QCOMPARE(e->model().stat(14).value(F::Flags), QStringLiteral("0"));
+    QVERIFY(run(f, "mnusavepedstats"));
+    QVERIFY(TestEnv::readFile(gamePedStatsPath(f))
+                .endsWith("STAT_POLICE_CHIEF    18.0  8.5    10  90  100 20  2.5   0.4   129\r\n"
+                          "STAT_ABCDEFGHIJKLMNO 1     2      3   4   5   6   7     8     0\r\n"));
+}
+
+void PedCommandsTest::newStatAbandoned()
+{
+    MainFixture f;
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    const PedStatRecord shown = e->model().stat(1);
+    expectNewStat(f.dialogs, {"NEWBIE", "17.0", "7.5", ""});
+    QVERIFY(run(f, "mnuaddstat"));
+    QVERIFY(f.dialogs.allAnswered());
+    QCOMPARE(f.status(), QStringLiteral("Error: 'New Stat' function exited, cleared saved data."));
+    QVERIFY(!e->model().stat(35).inUse());
+    QCOMPARE(e->cmbpeds()->count(), 34);
+    QCOMPARE(e->CurrentStat, 1);
+    QVERIFY(e->model().stat(1) == shown);
+
+    // The next one offers the same number.
+    expectNewStat(f.dialogs, {""});
+    QVERIFY(run(f, "mnuaddstat"));
+    QCOMPARE(f.dialogs.seen.last().text,
+             QStringLiteral("Enter the name for your new stat line. This will be number '35'"));
+    QCOMPARE(e->cmbpeds()->count(), 34);
+    // Nothing of it is written.
+    QVERIFY(run(f, "mnusavepedstats"));
+    QVERIFY(!TestEnv::readFile(gamePedStatsPath(f)).contains("NEWBIE"));
+}
+
+void PedCommandsTest::newStatWhenFull()
+{
+    MainFixture f;
+    QStringList lines;
+    for (int i = 1; i <= kPedStatSlots; ++i)
+        lines << pedLine(QStringLiteral("STAT_P%1").arg(i));
+    writePedStats(f, lines);
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    QVERIFY(run(f, "mnuaddstat"));
+    QVERIFY(f.dialogs.seen.isEmpty());
+    QCOMPARE(f.status(), QStringLiteral("Error: All 99 stat slots are in use, so no stat can be added."));
+    QCOMPARE(e->cmbpeds()->count(), kPedStatSlots);
+}
+
+void PedCommandsTest::onlyWhileOpen()
+{
+    // The Options submenu follows the editor's flag.
+    MainFixture f;
+    openMenu(f.main.get(), QStringLiteral("mnuoptions"));
+    QVERIFY(!f.main->menu("mnuoptpse")->menuAction()->isEnabled());
+    QVERIFY(openPedStats(f));
+    openMenu(f.main.get(), QStringLiteral("mnuoptions"));
+    QVERIFY(f.main->menu("mnuoptpse")->menuAction()->isEnabled());
+}
+
+QTEST_MAIN(PedCommandsTest)
+#include "tst_pedcommands.moc"

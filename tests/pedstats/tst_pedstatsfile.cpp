@@ -1,0 +1,376 @@
+// pedstats.dat: the fixed-width stat table, the reader, the writer and the presets.
+#include "pedstats/model/pedstatsmodel.h"
+#include "support/testenv.h"
+
+#include <QtTest>
+
+using namespace tq;
+using namespace tq::test;
+using F = PedStatRecord::Field;
+
+namespace {
+const QString kVersion = QStringLiteral("V1.2");
+const QString kWhen = QStringLiteral("12/16/2026 1:02:03 PM");
+const QByteArray kHeader = "#    Created with Tarnquill V1.2 On 12/16/2026 1:02:03 PM\r\n";
+
+QString fixtureText()
+{
+    return QString::fromLatin1(TestEnv::readFile(TestEnv::fixture(QStringLiteral("game/data/pedstats.dat"))));
+}
+
+// A stat line in the writer's layout.
+QString layoutLine(const QStringList &values)
+{
+    PedStatRecord r;
+    for (int f = 0; f < values.size(); ++f)
+        r.set(f, values[f]);
+    return pedStatDataLine(r);
+}
+
+QString saved(PedStatsModel &m)
+{
+    QString text, error;
+    if (!m.saveText(kVersion, kWhen, text, error))
+        qWarning() << error;
+    return text;
+}
+} // namespace
+
+class PedStatsFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fixedWidths_data();
+    void fixedWidths();
+    void readsFixture();
+    void savesTheLayoutByteForByte();
+    void statLine_data();
+    void statLine();
+    void badFile_data();
+    void badFile();
+    void comments_data();
+    void comments();
+    void refusesWhatWouldNotReadBack_data();
+    void refusesWhatWouldNotReadBack();
+    void flagsTrimmedOnSave();
+    void flagBits_data();
+    void flagBits();
+    void presets();
+    void authorLine();
+};
+
+void PedStatsFileTest::fixedWidths_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("name of 23 keeps 20") << int(F::Name) << "STAT_ABCDEFGHIJKLMNOPQR" << "STAT_ABCDEFGHIJKLMNO";
+    QTest::newRow("short name padded") << int(F::Name) << "STAT_COP" << "STAT_COP            ";
+    QTest::newRow("five digits into Fear") << int(F::Fear) << "12345" << "123";
+    QTest::newRow("empty flee") << int(F::FleeDistance) << "" << "     ";
+    QTest::newRow("heading exact") << int(F::HeadingChangeRate) << "10.125" << "10.125";
+    QTest::newRow("flags") << int(F::Flags) << "14" << "14  ";
+}
+
+void PedStatsFileTest::fixedWidths()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, stored);
+    PedStatRecord r;
+    for (int f = 0; f < PedStatRecord::kFieldCount; ++f)
+        QCOMPARE(r[f].size(), PedStatRecord::kWidths[f]);
+    r.set(field, value);
+    QCOMPARE(r[field], stored);
+    QCOMPARE(r[field].size(), PedStatRecord::kWidths[field]);
+    QVERIFY(!r.inUse() || field == F::Name);
+}
+
+void PedStatsFileTest::readsFixture()
+{
+    PedStatsModel m;
+    int pumps = 0;
+    QString error;
+    QVERIFY2(m.load(fixtureText(), [&] { ++pumps; }, error), qPrintable(error));
+    QCOMPARE(pumps, 40);
+    QCOMPARE(m.statCount(), 34);
+    QCOMPARE(m.firstFreeSlot(), 35);
+    QCOMPARE(m.stat(1)[F::Name], QStringLiteral("STAT_PLAYER         "));
+    QCOMPARE(m.stat(1).value(F::HeadingChangeRate), QStringLiteral("10.25"));
+    QCOMPARE(m.stat(10).value(F::Flags), QStringLiteral("255"));
+    // The negative value stays in its field; nothing after it moves.
+    QCOMPARE(m.stat(32).value(F::Name), QStringLiteral("STAT_PSYCHO"));
+    QCOMPARE(m.stat(32).value(F::Fear), QStringLiteral("-5"));
+    QCOMPARE(m.stat(32).value(F::Flags), QStringLiteral("60"));
+    QVERIFY(!m.stat(35).inUse());
+    QVERIFY(m.comments.startsWith(QStringLiteral("# Pedestrian stats of the Tarnquill test game")));
+    QVERIFY(m.comments.contains(QStringLiteral("\r\n#\tName\t\t\tFlee\t")));
+    QVERIFY(m.comments.endsWith(QStringLiteral("gun panic\r\n")));
+}
+
+void PedStatsFileTest::savesTheLayoutByteForByte()
+{
+    // The fixture is in the writer's layout: a save is the header and the file.
+    PedStatsModel m;
+    QString error;
+    QVERIFY(m.load(fixtureText(), {}, error));
+    const QString text = saved(m);
+    QCOMPARE(text.toLatin1(), kHeader + fixtureText().toLatin1());
+
+    // Reading the save back gives the same table and comments.
+    PedStatsModel again;
+    QVERIFY(again.load(text, {}, error));
+    QCOMPARE(again.table(), m.table());
+    QCOMPARE(again.comments, m.comments);
+
+    // The columns of a data line.
+    const QString line = m.stat(5).value(F::Name).isEmpty() ? QString() : pedStatDataLine(m.stat(5));
+    QCOMPARE(line, QStringLiteral("STAT_GANG_MAFIA      12.5  8.0    45  65  20  85  0.5   1.2   14"));
+    for (int column : {21, 27, 34, 38, 42, 46, 50, 56, 62})
+        QCOMPARE(line.at(column - 1), QLatin1Char(' '));
+}
+
+void PedStatsFileTest::statLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("fields");
+    const QStringList cop{"STAT_COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"};
+    QTest::newRow("one blank each") << cop.join(u' ') << cop;
+    QTest::newRow("runs of blanks") << QStringLiteral("STAT_COP    25.0   7.5 80 30 5 10 1.5 1.5     2") << cop;
+    QTest::newRow("trailing blanks") << cop.join(u' ') + QStringLiteral("   ") << cop;
+    QTest::newRow("tab stays in its value")
+        << QStringLiteral("STAT_COP\t25.0 7.5 80 30 5 10 1.5 1.5 2 9")
+        << QStringList{"STAT_COP\t25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2", "9"};
+    QTest::newRow("negative values keep their sign")
+        << QStringLiteral("STAT_COP 25.0 -7.5 -1 30 5 10 1.5 1.5 2")
+        << QStringList{"STAT_COP", "25.0", "-7.5", "-1", "30", "5", "10", "1.5", "1.5", "2"};
+    QTest::newRow("nine values: empty flags") << QStringLiteral("STAT_COP 25.0 7.5 80 30 5 10 1.5 1.5")
+                                              << QStringList{"STAT_COP", "25.0", "7.5", "80", "30", "5", "10",
+                                                             "1.5", "1.5", ""};
+    QTest::newRow("nine values and a blank") << QStringLiteral("STAT_COP 25.0 7.5 80 30 5 10 1.5 1.5 ")
+                                             << QStringList{"STAT_COP", "25.0", "7.5", "80", "30", "5", "10",
+                                                            "1.5", "1.5", ""};
+    QTest::newRow("more than ten keeps ten") << cop.join(u' ') + QStringLiteral(" 99 98") << cop;
+    QTest::newRow("long values cut") << QStringLiteral("STAT_A_VERY_LONG_NAME_INDEED 25.0 7.5 12345 30 5 10 1.5 1.5 2")
+                                     << QStringList{"STAT_A_VERY_LONG_NAM", "25.0", "7.5", "123", "30", "5", "10",
+                                                    "1.5", "1.5", "2"};
+}
+
+void PedStatsFileTest::statLine()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, fields);
+    PedStatsModel m;
+    QString error;
+    QVERIFY2(m.load(QStringLiteral("# top\r\n") + line + QStringLiteral("\r\n"), {}, error), qPrintable(error));
+    QCOMPARE(m.statCount(), 1);
+    for (int f = 0; f < PedStatRecord::kFieldCount; ++f)
+        QCOMPARE(m.stat(1).value(f), fields[f]);
+}
+
+void PedStatsFileTest::badFile_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    const QString good = layoutLine({"STAT_COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"});
+    QTest::newRow("eight values") << QStringLiteral("# c\r\n") + good + QStringLiteral("\r\nSTAT_X 1 2 3 4 5 6 7\r\n")
+                                  << "Cannot read 'pedstats.dat': line 3 holds 8 values, and a stat line needs 9 or 10";
+    QString hundred;
+    for (int i = 0; i < 100; ++i)
+        hundred += good + QStringLiteral("\n");
+    QTest::newRow("100 stats") << hundred
+                               << "Cannot read 'pedstats.dat': line 100 holds stat 100, and the editor holds at most "
+                                  "99 stats";
+}
+
+void PedStatsFileTest::badFile()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    PedStatsModel m;
+    QString e;
+    QVERIFY(m.load(fixtureText(), {}, e));
+    const PedStatTable before = m.table();
+    const QString comments = m.comments;
+    QVERIFY(!m.load(text, {}, e, QStringLiteral("pedstats.dat")));
+    QCOMPARE(e, error);
+    // Nothing of the failed read is kept.
+    QVERIFY(m.table() == before);
+    QCOMPARE(m.comments, comments);
+}
+
+void PedStatsFileTest::comments_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("comments");
+    QTest::addColumn<QString>("saved"); // after the header
+    const QString cop = layoutLine({"STAT_COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"});
+    QTest::newRow("no comments") << cop + "\r\n" << "" << "\r\n" + cop + "\r\n";
+    QTest::newRow("only an old header")
+        << "#    Created with Tarnquill V1.1 On yesterday\r\n" + cop + "\r\n" << "" << "\r\n" + cop + "\r\n";
+    QTest::newRow("created in any case goes, the rest moves up")
+        << "# one\r\n" + cop + "\r\n#\tCREATED by hand\r\n  stat lower case\r\n STAT_X indented\r\n# last"
+        << "# one\r\n  stat lower case\r\n STAT_X indented\r\n# last"
+        << "# one\r\n  stat lower case\r\n STAT_X indented\r\n# last\r\n" + cop + "\r\n";
+    QTest::newRow("blanks around the text go, lone CR and LF end lines")
+        << "   # indented\r# two\n\n" + cop + "\r\n" << "# indented\r\n# two\r\n" << "# indented\r\n# two\r\n\r\n" + cop + "\r\n";
+}
+
+void PedStatsFileTest::comments()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, comments);
+    QFETCH(QString, saved);
+    PedStatsModel m;
+    QString error;
+    QVERIFY2(m.load(text, {}, error), qPrintable(error));
+    QCOMPARE(m.comments, comments);
+    QCOMPARE(::saved(m).toLatin1(), kHeader + saved.toLatin1());
+}
+
+void PedStatsFileTest::refusesWhatWouldNotReadBack_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("comments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("blank in a value") << int(F::Fear) << "5 0" << ""
+                                      << "Cannot save 'x.dat': stat 'STAT_COP' #2, Fear holds a blank";
+    QTest::newRow("blank in the name") << int(F::Name) << "STAT_MY GUY" << ""
+                                       << "Cannot save 'x.dat': stat 'STAT_MY GUY' #2, Name holds a blank";
+    QTest::newRow("empty value") << int(F::AttackStrength) << "" << ""
+                                 << "Cannot save 'x.dat': stat 'STAT_COP' #2, AttackStrength is empty";
+    QTest::newRow("blank inside flags") << int(F::Flags) << "1 2" << ""
+                                        << "Cannot save 'x.dat': stat 'STAT_COP' #2, Flags holds a blank";
+    QTest::newRow("character beyond the code page")
+        << int(F::Temper) << QStringLiteral("5\u20ac") << ""
+        << QStringLiteral("Cannot save 'x.dat': stat 'STAT_COP' #2, Temper holds the character '\u20ac', which "
+                          "pedstats.dat cannot hold");
+    QTest::newRow("comment read as a stat") << -1 << "" << "# fine\nSTAT_COP is the police"
+                                            << "Cannot save 'x.dat': comment line 2 begins with STAT and would be "
+                                               "read as a stat line";
+}
+
+void PedStatsFileTest::refusesWhatWouldNotReadBack()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, comments);
+    QFETCH(QString, error);
+    PedStatsModel m;
+    QString e;
+    QVERIFY(m.load(layoutLine({"STAT_PLAYER", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"}) + "\r\n"
+                       + layoutLine({"STAT_COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"}),
+                   {}, e));
+    if (field >= 0)
+        m.stat(2).set(field, value);
+    m.comments = comments;
+    QString text = QStringLiteral("untouched");
+    QVERIFY(!m.saveText(kVersion, kWhen, text, e, QStringLiteral("x.dat")));
+    QCOMPARE(e, error);
+    QCOMPARE(text, QStringLiteral("untouched"));
+}
+
+void PedStatsFileTest::flagsTrimmedOnSave()
+{
+    PedStatsModel m;
+    QString e;
+    QVERIFY(m.load(layoutLine({"STAT_COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", ""}), {}, e));
+    m.stat(1).set(F::Flags, QStringLiteral(" 14"));
+    QVERIFY(saved(m).endsWith(QStringLiteral("1.5   14\r\n")));
+    QCOMPARE(m.stat(1)[F::Flags], QStringLiteral("14  "));
+    // Empty flags: the line ends with the blank of column 62.
+    m.stat(1).set(F::Flags, QString());
+    QVERIFY(saved(m).endsWith(QStringLiteral("1.5   \r\n")));
+}
+
+void PedStatsFileTest::flagBits_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("gun panic on 14") << "14" << 128 << true << "142";
+    QTest::newRow("bits above 255 survive") << "300" << 1 << true << "301";
+    QTest::newRow("clearing keeps the others") << "255" << 32 << false << "223";
+    QTest::newRow("leading zero, blanks") << " 014 " << 1 << true << "15";
+    QTest::newRow("a word: the ticked boxes") << "abc" << 32 << true << "40";
+    QTest::newRow("negative: the ticked boxes") << "-1" << 32 << true << "40";
+    QTest::newRow("empty: the ticked boxes") << "" << 32 << true << "40";
+}
+
+void PedStatsFileTest::flagBits()
+{
+    QFETCH(QString, flags);
+    QFETCH(int, bit);
+    QFETCH(bool, on);
+    QFETCH(QString, result);
+    QCOMPARE(withPedFlag(flags, bit, on, 40), result);
+}
+
+void PedStatsFileTest::presets()
+{
+    PedStatsModel m;
+    QString e;
+    QVERIFY(m.load(fixtureText(), {}, e));
+    PedStatsModel original = m;
+
+    // One hit knock down on every stat but the first; 14 gives 46, 46 stays.
+    QCOMPARE(m.stat(5).value(F::Flags), QStringLiteral("14"));
+    QCOMPARE(m.stat(6).value(F::Flags), QStringLiteral("46"));
+    m.stat(7).set(F::Flags, QStringLiteral("x"));
+    QVERIFY(m.OneAll());
+    QCOMPARE(m.stat(1).value(F::Flags), QStringLiteral("0"));
+    QCOMPARE(m.stat(5).value(F::Flags), QStringLiteral("46"));
+    QCOMPARE(m.stat(6).value(F::Flags), QStringLiteral("46"));
+    QCOMPARE(m.stat(7).value(F::Flags), QStringLiteral("32"));
+    QCOMPARE(m.stat(10).value(F::Flags), QStringLiteral("255"));
+    QCOMPARE(m.stat(34).value(F::Flags), QStringLiteral("160"));
+    QVERIFY(!m.stat(35).inUse());
+    QVERIFY(!m.OneAll());
+
+    // Every slot from 2, used or free, gets the harder values; slot 1 stays.
+    m = original;
+    QVERIFY(m.IncDifficulty());
+    QVERIFY(m.stat(1) == original.stat(1));
+    for (int slot : {2, 34, 35, 99}) {
+        QCOMPARE(m.stat(slot).value(F::Flags), QStringLiteral("14"));
+        QCOMPARE(m.stat(slot).value(F::Temper), QStringLiteral("100"));
+        QCOMPARE(m.stat(slot).value(F::AttackStrength), QStringLiteral("4.0"));
+        QCOMPARE(m.stat(slot).value(F::HeadingChangeRate), QStringLiteral("7.5"));
+    }
+    QCOMPARE(m.stat(2)[F::Name], original.stat(2)[F::Name]);
+    QCOMPARE(m.statCount(), 34);
+
+    m = original;
+    QVERIFY(m.AllHarmless());
+    for (int slot = 1; slot <= kPedStatSlots; ++slot)
+        QCOMPARE(m.stat(slot).value(F::Fear), QStringLiteral("100"));
+    QVERIFY(!m.AllHarmless());
+
+    // Gangs: the name begins with STAT_GANG in capitals.
+    m = original;
+    m.stat(14).set(F::Name, QStringLiteral("STAT_gang_x"));
+    QVERIFY(m.SwitchGangs());
+    for (int slot = 1; slot <= 34; ++slot) {
+        const bool gang = m.stat(slot)[F::Name].startsWith(QStringLiteral("STAT_GANG"));
+        QCOMPARE(m.stat(slot).value(F::Fear) == QStringLiteral("100"),
+                 gang || original.stat(slot).value(F::Fear) == QStringLiteral("100"));
+        if (!gang)
+            QCOMPARE(m.stat(slot).value(F::Fear), original.stat(slot).value(F::Fear));
+    }
+    QCOMPARE(m.stat(5).value(F::Fear), QStringLiteral("100"));
+    QCOMPARE(m.stat(12).value(F::Fear), QStringLiteral("100")); // STAT_GANG8
+}
+
+void PedStatsFileTest::authorLine()
+{
+    PedStatsModel m;
+    m.comments = QStringLiteral("# one\r\n# two");
+    m.addAuthorLine(QStringLiteral("Jo"));
+    QCOMPARE(m.comments, QStringLiteral("#\tAuthor:\tJo\r\n# one\r\n# two"));
+    QVERIFY(saved(m).toLatin1().startsWith(kHeader + "#\tAuthor:\tJo\r\n# one\r\n# two\r\n"));
+}
+
+QTEST_GUILESS_MAIN(PedStatsFileTest)
+#include "tst_pedstatsfile.moc"

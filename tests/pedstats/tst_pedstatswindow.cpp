@@ -1,0 +1,458 @@
+// The ped stats editor's window: opening, showing a stat, the value boxes and
+// their spinners, the flag boxes, saving, the close question and the failed load.
+#include "pedstatstest.h"
+
+#include "platform/model/clock.h"
+#include "platform/model/settings.h"
+#include "shell/model/shared.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+using namespace tq;
+using namespace tq::test;
+using F = PedStatRecord::Field;
+
+namespace {
+const char *const kFlagNames[] = {"chkpunch", "chkknee",     "chkkick", "chkround",
+                                  "chknodive", "chkoneknock", "chkbags", "chkgunpanic"};
+
+// The ticked flag boxes as a bit sum.
+int ticked(frmpededitor *e)
+{
+    int sum = 0;
+    for (int b = 0; b < 8; ++b)
+        sum |= control<QCheckBox>(e, kFlagNames[b])->isChecked() ? 1 << b : 0;
+    return sum;
+}
+
+// Clicks a spinner's upper (or lower) arrow with the mouse.
+void clickArrow(QScrollBar *bar, bool upper)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     upper ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine,
+                                                     bar);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
+}
+} // namespace
+
+class PedStatsWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { clock::setFixed(QDateTime(QDate(2026, 12, 16), QTime(13, 2, 3))); }
+    void cleanup() { clock::setFixed(QDateTime()); }
+
+    void opens_data();
+    void opens();
+    void showsAStat();
+    void valueBoxesStoreWhatIsTyped();
+    void spinners();
+    void showingChangesNothing();
+    void flagBoxes_data();
+    void flagBoxes();
+    void savesAndReopens();
+    void saveToRoot();
+    void refusedSaveWritesNothing();
+    void closeQuestion_data();
+    void closeQuestion();
+    void failedLoad_data();
+    void failedLoad();
+    void withoutStats();
+    void withoutGameFolder();
+};
+
+void PedStatsWindowTest::opens_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Editor menu") << "menu";
+    QTest::newRow("Shift+F5") << "shortcut";
+    QTest::newRow("switch") << "switch";
+}
+
+void PedStatsWindowTest::opens()
+{
+    QFETCH(QString, how);
+    MainFixture f(true, how == QStringLiteral("switch") ? QStringLiteral("/pedstateditor") : QString());
+    if (how == QStringLiteral("menu")) {
+        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnupse")));
+    } else if (how == QStringLiteral("shortcut")) {
+        QCOMPARE(action(f.main.get(), QStringLiteral("mnupse"))->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+        action(f.main.get(), QStringLiteral("mnupse"))->trigger();
+    }
+    auto *e = f.main->editorAs<frmpededitor>(EditorKind::PedStats);
+    QVERIFY(e);
+    QVERIFY(shared().PedEditorOpen);
+    QCOMPARE(e->windowTitle(), QStringLiteral("Pedestrian Editor"));
+    QCOMPARE(e->cmbpeds()->count(), 34);
+    QCOMPARE(e->CurrentStat, 1);
+    QCOMPARE(e->frameeditor()->title(), QStringLiteral("Editor: PLAYER [1]"));
+    QCOMPARE(control<QLineEdit>(e, "txthead")->text(), QStringLiteral("10.25"));
+    // The comment window came with it; the editor stands in front.
+    frmpedcomments *c = e->comments();
+    QVERIFY(c);
+    QVERIFY(c->isVisible());
+    QCOMPARE(f.main->mdiArea()->activeSubWindow(), subOf(e));
+    if (how != QStringLiteral("switch"))
+        QCOMPARE(f.status(), QStringLiteral("Info: Loaded Pedestrian Stat Editor."));
+    QVERIFY(!action(f.main.get(), QStringLiteral("mnupse"))->isEnabled());
+    QVERIFY(action(f.main.get(), QStringLiteral("mnusavepedstats"))->isEnabled());
+}
+
+void PedStatsWindowTest::showsAStat()
+{
+    MainFixture f;
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    e->cmbpeds()->setCurrentIndex(4);
+    QCOMPARE(e->CurrentStat, 5);
+    QCOMPARE(e->frameeditor()->title(), QStringLiteral("Editor: GANG_MAFIA [5]"));
+    QCOMPARE(e->cmbpeds()->itemText(4), QStringLiteral("STAT_GANG_MAFIA     "));
+    const std::pair<const char *, const char *> shown[] = {
+        {"txtflee", "12.5"}, {"txthead", "8.0"}, {"txtfear", "45"},   {"txttemper", "65"},
+        {"txtlaw", "20"},    {"txtsexiness", "85"}, {"txtattack", "0.5"}, {"txtdefence", "1.2"}};
+    for (const auto &[box, text] : shown)
+        QCOMPARE(control<QLineEdit>(e, box)->text(), QLatin1String(text));
+    QCOMPARE(control<QScrollBar>(e, "vfear")->value(), 45);
+    QCOMPARE(control<QScrollBar>(e, "vsexiness")->value(), 85);
+    QCOMPARE(ticked(e), 14);
+    QVERIFY(control<QCheckBox>(e, "chkround")->isChecked());
+    QCOMPARE(control<QCheckBox>(e, "chkgunpanic")->text(), QStringLiteral("Gun Panic"));
+}
+
+void PedStatsWindowTest::valueBoxesStoreWhatIsTyped()
+{
+    MainFixture f;
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    e->cmbpeds()->setCurrentIndex(1);
+    const std::pair<const char *, int> boxes[] = {
+        {"txtflee", F::FleeDistance}, {"txthead", F::HeadingChangeRate}, {"txtfear", F::Fear},
+        {"txttemper", F::Temper},     {"txtlaw", F::Lawfulness},         {"txtsexiness", F::Sexiness},
+        {"txtattack", F::AttackStrength}, {"txtdefence", F::DefendWeakness}};
+    for (const auto &[name, field] : boxes) {
+        QLineEdit *box = control<QLineEdit>(e, name);
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("1.5x"));
+        QCOMPARE(e->model().stat(2).value(field), QStringLiteral("1.5x").left(PedStatRecord::kWidths[field]));
+    }
+    // Longer than the field: its first characters.
+    QLineEdit *fear = control<QLineEdit>(e, "txtfear");
+    fear->setText(QStringLiteral("12345"));
+    QCOMPARE(e->model().stat(2)[F::Fear], QStringLiteral("123"));
+    QCOMPARE(fear->text(), QStringLiteral("12345"));
+    // Another stat is untouched, and shows its own values.
+    QCOMPARE(e->model().stat(3).value(F::Fear), QStringLiteral("10"));
+    e->cmbpeds()->setCurrentIndex(2);
+    QCOMPARE(fear->text(), QStringLiteral("10"));
+}
+
+void PedStatsWindowTest::spinners()
+{
+    MainFixture f;
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    QLineEdit *fear = control<QLineEdit>(e, "txtfear");
+    QScrollBar *vfear = control<QScrollBar>(e, "vfear");
+    QCOMPARE(vfear->minimum(), 0);
+    QCOMPARE(vfear->maximum(), 100);
+    QCOMPARE(vfear->singleStep(), 10);
+
+    fear->setText(QStringLiteral("40"));
+    QCOMPARE(vfear->value(), 40);
+    clickArrow(vfear, true);
+    QCOMPARE(fear->text(), QStringLiteral("50"));
+    QCOMPARE(e->model().stat(1).value(F::Fear), QStringLiteral("50"));
+    clickArrow(vfear, false);
+    clickArrow(vfear, false);
+    QCOMPARE(fear->text(), QStringLiteral("30"));
+
+    // Not a whole number from 0 to 100: the spinner stays where it is.
+    for (const char *text : {"12345", "abc", "-20", "", "101"}) {
+        fear->setText(QLatin1String(text));
+        QCOMPARE(vfear->value(), 30);
+    }
+    // A fraction moves it to the nearest whole number and is kept as typed.
+    fear->setText(QStringLiteral("64.5"));
+    QCOMPARE(vfear->value(), 64);
+    QCOMPARE(fear->text(), QStringLiteral("64.5"));
+    QCOMPARE(e->model().stat(1).value(F::Fear), QStringLiteral("64."));
+
+    // At the top the upper arrow changes nothing.
+    fear->setText(QStringLiteral("100"));
+    clickArrow(vfear, true);
+    QCOMPARE(fear->text(), QStringLiteral("100"));
+    QCOMPARE(vfear->value(), 100);
+    // Each spinner writes into its own box.
+    const std::pair<const char *, const char *> pairs[] = {
+        {"vtemper", "txttemper"}, {"vlawfullness", "txtlaw"}, {"vsexiness", "txtsexiness"}};
+    for (const auto &[spinner, box] : pairs) {
+        control<QLineEdit>(e, box)->setText(QStringLiteral("0"));
+        clickArrow(control<QScrollBar>(e, spinner), true);
+        QCOMPARE(control<QLineEdit>(e, box)->text(), QStringLiteral("10"));
+    }
+    QCOMPARE(e->model().stat(1).value(F::Sexiness), QStringLiteral("10"));
+}
+
+void PedStatsWindowTest::showingChangesNothing()
+{
+    MainFixture f;
+    writePedStats(f, {QStringLiteral("# odd values"), pedLine("STAT_A", {"20.0", "7.5", "4.5", "07", "50"}),
+                      pedLine("STAT_B", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", "300"}),
+                      pedLine("STAT_C", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", "x1"}),
+                      pedLine("STAT_D", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", "-3"})});
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    const PedStatTable before = e->model().table();
+    for (int i : {1, 2, 3, 0})
+        e->cmbpeds()->setCurrentIndex(i);
+    QVERIFY(e->model().table() == before);
+    // The spinners follow the boxes, which keep the file's text.
+    QCOMPARE(control<QLineEdit>(e, "txtfear")->text(), QStringLiteral("4.5"));
+    QCOMPARE(control<QScrollBar>(e, "vfear")->value(), 4);
+    QCOMPARE(control<QLineEdit>(e, "txttemper")->text(), QStringLiteral("07"));
+    QCOMPARE(control<QScrollBar>(e, "vtemper")->value(), 7);
+    // Each flag box shows its own bit: 300 is 256 + 32 + 8 + 4.
+    e->cmbpeds()->setCurrentIndex(1);
+    QCOMPARE(ticked(e), 44);
+    e->cmbpeds()->setCurrentIndex(2);
+    QCOMPARE(ticked(e), 0);
+    e->cmbpeds()->setCurrentIndex(3);
+    QCOMPARE(ticked(e), 0);
+    QVERIFY(e->model().table() == before);
+}
+
+void PedStatsWindowTest::flagBoxes_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("gun panic on 14") << "14" << "chkgunpanic" << "142";
+    QTest::newRow("clear round house of 14") << "14" << "chkround" << "6";
+    QTest::newRow("bits no box shows survive") << "300" << "chkpunch" << "301";
+    QTest::newRow("punch on 0") << "0" << "chkpunch" << "1";
+    QTest::newRow("a word: the ticked boxes") << "x1" << "chkoneknock" << "32";
+    QTest::newRow("empty: the ticked boxes") << "" << "chkbags" << "64";
+}
+
+void PedStatsWindowTest::flagBoxes()
+{
+    QFETCH(QString, flags);
+    QFETCH(QString, box);
+    QFETCH(QString, stored);
+    MainFixture f;
+    writePedStats(f, {pedLine("STAT_FIRST"), pedLine("STAT_A", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0",
+                                                                  flags})});
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    e->cmbpeds()->setCurrentIndex(1);
+    QCheckBox *check = control<QCheckBox>(e, qPrintable(box));
+    QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(5, check->height() / 2));
+    QCOMPARE(e->model().stat(2).value(F::Flags), stored);
+    QCOMPARE(e->model().stat(1).value(F::Flags), QStringLiteral("0"));
+}
+
+void PedStatsWindowTest::savesAndReopens()
+{
+    MainFixture f;
+    const QByteArray original = TestEnv::readFile(gamePedStatsPath(f));
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+
+    // Unchanged, a save is the header and the file as it was.
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedstats")));
+    const QString header = QStringLiteral("#    Created with Tarnquill ") + shared().VersionText + QStringLiteral(" On ")
+                           + clock::dateTimeText() + QStringLiteral("\r\n");
+    QCOMPARE(TestEnv::readFile(gamePedStatsPath(f)), header.toLatin1() + original);
+    QCOMPARE(f.status(), QStringLiteral("Info: File save complete for ") + QuoteText(gamePedStatsPath(f)) + u'.');
+
+    // Edits, a spinner click, a tick and comments reach the file.
+    e->cmbpeds()->setCurrentIndex(31);
+    control<QLineEdit>(e, "txtflee")->setText(QStringLiteral("33.5"));
+    control<QLineEdit>(e, "txtfear")->setText(QStringLiteral("60"));
+    clickArrow(control<QScrollBar>(e, "vfear"), true);
+    control<QCheckBox>(e, "chkgunpanic")->setChecked(true);
+    e->comments()->setCommentText(QStringLiteral("# my comments\n#\twith a tab"));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedstats")));
+    const QByteArray saved = TestEnv::readFile(gamePedStatsPath(f));
+    QVERIFY(saved.startsWith(header.toLatin1() + "# my comments\r\n#\twith a tab\r\nSTAT_PLAYER "));
+    QVERIFY(saved.contains("\r\nSTAT_PSYCHO          33.5  "));
+    QVERIFY(saved.contains("  70  "));
+    QVERIFY(saved.contains(" 188\r\n"));
+
+    // Reopening shows the same stats and comments.
+    const PedStatTable table = e->model().table();
+    f.dialogs.expectMessage(QStringLiteral("Save changes before closing ped stat editor?"), Answer::No);
+    QVERIFY(e->closeWindow());
+    QTRY_VERIFY(!f.main->editor(EditorKind::PedStats));
+    e = openPedStats(f);
+    QVERIFY(e);
+    QVERIFY(e->model().table() == table);
+    QCOMPARE(e->comments()->commentText(), QStringLiteral("# my comments\r\n#\twith a tab"));
+}
+
+void PedStatsWindowTest::saveToRoot()
+{
+    MainFixture f;
+    const QByteArray original = TestEnv::readFile(gamePedStatsPath(f));
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    control<QLineEdit>(e, "txtflee")->setText(QStringLiteral("1.0"));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnustrpedstats")));
+    const QString root = f.env.rootDir() + QStringLiteral("pedstats.dat");
+    QVERIFY(TestEnv::readFile(root).contains("\r\nSTAT_PLAYER          1.0   10.25 "));
+    QCOMPARE(TestEnv::readFile(gamePedStatsPath(f)), original);
+    QCOMPARE(f.status(), QStringLiteral("Info: File save complete for ") + QuoteText(root) + u'.');
+
+    // Save All reaches it too.
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveall")));
+    QVERIFY(TestEnv::readFile(gamePedStatsPath(f)).contains("\r\nSTAT_PLAYER          1.0   10.25 "));
+    QCOMPARE(f.status(), QStringLiteral("Info: All files saved."));
+}
+
+void PedStatsWindowTest::refusedSaveWritesNothing()
+{
+    MainFixture f;
+    const QByteArray original = TestEnv::readFile(gamePedStatsPath(f));
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    e->cmbpeds()->setCurrentIndex(2);
+    control<QLineEdit>(e, "txtattack")->setText(QStringLiteral("1 5"));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedstats")));
+    QCOMPARE(f.status(), QStringLiteral("Error: Cannot save ") + QuoteText(gamePedStatsPath(f))
+                             + QStringLiteral(": stat 'STAT_MEDIC' #3, AttackStrength holds a blank."));
+    QCOMPARE(TestEnv::readFile(gamePedStatsPath(f)), original);
+
+    // Yes in the close question keeps the window when the save fails.
+    f.dialogs.expectMessage(QStringLiteral("Save changes before closing ped stat editor?"), Answer::Yes);
+    QVERIFY(!e->closeWindow());
+    QVERIFY(f.main->editor(EditorKind::PedStats));
+    QVERIFY(e->comments()->isVisible());
+    QVERIFY(shared().PedEditorOpen);
+    QVERIFY(f.dialogs.allAnswered());
+}
+
+void PedStatsWindowTest::closeQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("writes");
+    QTest::newRow("Cancel") << int(Answer::Cancel) << false << false;
+    QTest::newRow("No") << int(Answer::No) << true << false;
+    QTest::newRow("Yes") << int(Answer::Yes) << true << true;
+}
+
+void PedStatsWindowTest::closeQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, writes);
+    MainFixture f;
+    const QByteArray original = TestEnv::readFile(gamePedStatsPath(f));
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    QPointer<frmpedcomments> c = e->comments();
+    control<QLineEdit>(e, "txtflee")->setText(QStringLiteral("99.0"));
+    f.dialogs.expectMessage(QStringLiteral("Save changes before closing ped stat editor?"), Answer(answer));
+    QCOMPARE(subOf(e)->close(), closes);
+    const ScriptedDialogs::Seen &asked = f.dialogs.seen.last();
+    QCOMPARE(asked.title, QStringLiteral("Prompt"));
+    QCOMPARE(asked.icon, MsgIcon::Exclamation);
+    QCOMPARE(asked.buttons, MsgButtons::YesNoCancel);
+    if (closes) {
+        QTRY_VERIFY(c.isNull());
+        QTRY_COMPARE(f.main->mdiArea()->subWindowList().size(), 0);
+        QVERIFY(!shared().PedEditorOpen);
+    } else {
+        QVERIFY(c && c->isVisible());
+        QVERIFY(shared().PedEditorOpen);
+    }
+    QVERIFY(!shared().PedCommentsMayClose);
+    QCOMPARE(TestEnv::readFile(gamePedStatsPath(f)) != original, writes);
+}
+
+void PedStatsWindowTest::failedLoad_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: no file
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing") << QByteArray() << "No such file";
+    QTest::newRow("eight values") << QByteArray("# c\r\nSTAT_COP 1 2 3 4 5 6 7\r\n")
+                                  << "line 2 holds 8 values, and a stat line needs 9 or 10";
+    QByteArray hundred;
+    for (int i = 0; i < 100; ++i)
+        hundred += pedLine("STAT_P").toLatin1() + "\r\n";
+    QTest::newRow("100 stats") << hundred << "line 100 holds stat 100";
+}
+
+void PedStatsWindowTest::failedLoad()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, error);
+    MainFixture f;
+    if (file.isEmpty())
+        QVERIFY(QFile::remove(gamePedStatsPath(f)));
+    else
+        TestEnv::writeFile(gamePedStatsPath(f), file);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnupse")));
+    QVERIFY(f.status().startsWith(QStringLiteral("Error: Cannot read ") + QuoteText(gamePedStatsPath(f))));
+    QVERIFY2(f.status().contains(error), qPrintable(f.status()));
+    QVERIFY(!f.main->editor(EditorKind::PedStats));
+    QTRY_COMPARE(f.main->mdiArea()->subWindowList().size(), 0);
+    QVERIFY(!shared().PedEditorOpen);
+    QVERIFY(!shared().PedCommentsMayClose);
+    QVERIFY(f.dialogs.seen.isEmpty());
+}
+
+void PedStatsWindowTest::withoutStats()
+{
+    MainFixture f;
+    writePedStats(f, {QStringLiteral("# only comments"), QStringLiteral("#\there")});
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    QCOMPARE(e->cmbpeds()->count(), 0);
+    QCOMPARE(e->CurrentStat, 0);
+    QCOMPARE(e->frameeditor()->title(), QStringLiteral("Editor"));
+    control<QLineEdit>(e, "txtfear")->setText(QStringLiteral("40"));
+    control<QCheckBox>(e, "chkpunch")->setChecked(true);
+    clickArrow(control<QScrollBar>(e, "vtemper"), true);
+    for (int slot = 1; slot <= kPedStatSlots; ++slot)
+        QVERIFY(e->model().stat(slot) == PedStatRecord());
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedstats")));
+    QVERIFY(TestEnv::readFile(gamePedStatsPath(f)).endsWith("\r\n# only comments\r\n#\there\r\n"));
+}
+
+void PedStatsWindowTest::withoutGameFolder()
+{
+    MainFixture f(false);
+    // The Editor menu is off without a game folder; the opener still copes.
+    f.main->openEditor(EditorKind::PedStats);
+    auto *e = f.main->editorAs<frmpededitor>(EditorKind::PedStats);
+    QVERIFY(e);
+    QCOMPARE(e->cmbpeds()->count(), 0);
+    QVERIFY(!e->comments());
+    QCOMPARE(f.status(), QStringLiteral("Info: Loaded Pedestrian Stat Editor."));
+    // Saving into the game folder is refused; the close question still comes.
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedstats")));
+    QVERIFY(f.status().startsWith(QStringLiteral("Error: No game folder is set")));
+    f.dialogs.expectMessage(QStringLiteral("Save changes before closing ped stat editor?"), Answer::No);
+    QVERIFY(e->closeWindow());
+}
+
+QTEST_MAIN(PedStatsWindowTest)
+#include "tst_pedstatswindow.moc"

@@ -1,0 +1,385 @@
+#include "platform/model/settings.h"
+#include "shell/model/miscfunctions.h"
+#include "support/testenv.h"
+#include "weapons/model/weaponfile.h"
+#include "weapons/model/weaponflags.h"
+#include "weapons/model/weaponmodel.h"
+#include "weapontestdata.h"
+
+#include <QtTest>
+
+using namespace tq;
+using tq::test::crlfLines;
+using tq::test::TestEnv;
+using tq::test::weaponColumns;
+using tq::test::weaponLine;
+using F = WeaponRecord::Field;
+
+namespace {
+
+const QString kDate = QStringLiteral("03/08/2002 09:05:07");
+
+QString saved(const WeaponModel &model)
+{
+    QString text, error;
+    if (!model.fileText(QStringLiteral("V1.2"), kDate, text, error))
+        qWarning("unexpected refusal: %s", qPrintable(error));
+    return text;
+}
+
+bool load(WeaponModel &model, const QString &text, QString *error = nullptr)
+{
+    QString e;
+    const bool ok = model.load(text, {}, e, QStringLiteral("weapon.dat"));
+    if (error)
+        *error = e;
+    return ok;
+}
+
+QStringList fields(const WeaponRecord &r)
+{
+    return QStringList(r.fields.begin(), r.fields.end());
+}
+
+} // namespace
+
+class TestWeaponFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsFixture();
+    void roundTripOfFixture();
+    void readsLines_data();
+    void readsLines();
+    void loadFailures_data();
+    void loadFailures();
+    void fullTable();
+    void writerLayout();
+    void columnTabsMatchPadField();
+    void refusedSave_data();
+    void refusedSave();
+    void removedNamesRoundTrip_data();
+    void removedNamesRoundTrip();
+    void flags_data();
+    void flags();
+    void settingAFlag_data();
+    void settingAFlag();
+    void targetPaths();
+};
+
+void TestWeaponFile::readsFixture()
+{
+    QString text, error;
+    QVERIFY(readTextFile(TestEnv::fixture(QStringLiteral("game/data/weapon.dat")), text, error));
+    WeaponModel model;
+    QVERIFY2(load(model, text, &error), qPrintable(error));
+    QCOMPARE(model.count, 13);
+    QCOMPARE(model.weapon(0)[F::Name], QStringLiteral("Unarmed"));
+    QCOMPARE(model.weapon(0)[F::ModelId], QStringLiteral("-1"));
+    QCOMPARE(fields(model.weapon(2)),
+             QStringLiteral("Colt45 INSTANT_HIT 32.0 250 400 17 26 0.0 0.0 0.0 0.0 0.11 0.81 0.02 WEAPON_hgun_body "
+                            "null 6.0 15.0 7.0 7.0 172 264")
+                 .split(u' '));
+    QCOMPARE(model.weapon(8)[F::Name], QStringLiteral("RocketLauncher"));
+    QCOMPARE(model.weapon(8)[F::Flags], QStringLiteral("1536"));
+    QCOMPARE(model.weapon(12)[F::Name], QStringLiteral("Detonator"));
+    QVERIFY(!model.weapon(13).isNamed());
+}
+
+void TestWeaponFile::roundTripOfFixture()
+{
+    QString text, error;
+    QVERIFY(readTextFile(TestEnv::fixture(QStringLiteral("game/data/weapon.dat")), text, error));
+    WeaponModel model;
+    QVERIFY(load(model, text));
+    const QString written = saved(model);
+    WeaponModel again;
+    QVERIFY(load(again, written, &error));
+    QCOMPARE(again.count, model.count);
+    for (int slot = 0; slot < kWeaponSlots; ++slot)
+        QCOMPARE(fields(again.weapon(slot)), fields(model.weapon(slot)));
+    // Written again, the file does not change.
+    QCOMPARE(saved(again), written);
+}
+
+void TestWeaponFile::readsLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("lastFlags");
+
+    const QString colt = weaponLine(QStringLiteral("Colt45"));
+    QTest::newRow("trailing tab is no column") << crlfLines({colt + u'\t'}) << QStringList{"Colt45"} << "264";
+    QTest::newRow("indentation keeps the name")
+        << crlfLines({QStringLiteral(" \t") + colt}) << QStringList{"Colt45"} << "264";
+    QTest::newRow("blanks and tabs mixed")
+        << crlfLines({weaponLine(QStringLiteral("Uzi"), QStringLiteral("8"), QStringLiteral(" \t  "))})
+        << QStringList{"Uzi"} << "8";
+    QTest::newRow("tilde separates") << crlfLines({weaponLine(QStringLiteral("Uzi"), QStringLiteral("16"), "~")})
+                                     << QStringList{"Uzi"} << "16";
+    QTest::newRow("more columns are dropped")
+        << crlfLines({colt + QStringLiteral("\textra\tmore")}) << QStringList{"Colt45"} << "264";
+    QTest::newRow("comments, empty lines and the marker are skipped")
+        << crlfLines({"# A\t\tB", "", colt, "ENDWEAPONDATA", "#ENDWEAPONDATA"}) << QStringList{"Colt45"} << "264";
+    QTest::newRow("a data line after the marker is read")
+        << crlfLines({colt, "", "ENDWEAPONDATA", weaponLine(QStringLiteral("Uzi"), QStringLiteral("1"))})
+        << QStringList{"Colt45", "Uzi"} << "1";
+    QTest::newRow("lone CR and LF end lines")
+        << (colt + u'\r' + weaponLine(QStringLiteral("Uzi"), QStringLiteral("2")) + u'\n')
+        << QStringList{"Colt45", "Uzi"} << "2";
+    QTest::newRow("no weapon lines") << crlfLines({"#", "", "ENDWEAPONDATA"}) << QStringList{} << "";
+    QTest::newRow("empty file") << QString() << QStringList{} << "";
+}
+
+void TestWeaponFile::readsLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, names);
+    QFETCH(QString, lastFlags);
+    WeaponModel model;
+    QString error;
+    QVERIFY2(load(model, text, &error), qPrintable(error));
+    QCOMPARE(model.count, names.size());
+    for (int slot = 0; slot < names.size(); ++slot)
+        QCOMPARE(model.weapon(slot)[F::Name], names[slot]);
+    if (!names.isEmpty()) {
+        const WeaponRecord &last = model.weapon(static_cast<int>(names.size() - 1));
+        QCOMPARE(last[F::Flags], lastFlags);
+        QCOMPARE(last[F::Animation1], QStringLiteral("WEAPON_hgun_body"));
+    }
+}
+
+void TestWeaponFile::loadFailures_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    const QString colt = weaponLine(QStringLiteral("Colt45"));
+    QStringList twentyOne = weaponColumns(QStringLiteral("Colt45"));
+    twentyOne.removeLast();
+    QTest::newRow("21 columns") << crlfLines({"#", twentyOne.join(u'\t') + u'\t'})
+                                << "Cannot read 'weapon.dat': line 2 has 21 of the 22 columns of a weapon";
+    QTest::newRow("blanks only") << crlfLines({colt, "   "})
+                                 << "Cannot read 'weapon.dat': line 2 has 0 of the 22 columns of a weapon";
+    QTest::newRow("marker with a blank") << crlfLines({"ENDWEAPONDATA "})
+                                         << "Cannot read 'weapon.dat': line 1 has 1 of the 22 columns of a weapon";
+    QStringList lines;
+    for (int i = 0; i < kWeaponSlots + 1; ++i)
+        lines << weaponLine(QStringLiteral("W%1").arg(i));
+    QTest::newRow("weapon 102") << crlfLines(lines)
+                                << "Cannot read 'weapon.dat': line 102 holds weapon 102, and the editor holds at most "
+                                   "101 weapons";
+}
+
+void TestWeaponFile::loadFailures()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    WeaponModel model;
+    QVERIFY(load(model, crlfLines({weaponLine(QStringLiteral("Kept"))})));
+    QString e;
+    QVERIFY(!load(model, text, &e));
+    QCOMPARE(e, error);
+    // A failed load leaves the model as it was.
+    QCOMPARE(model.count, 1);
+    QCOMPARE(model.weapon(0)[F::Name], QStringLiteral("Kept"));
+    QVERIFY(!model.weapon(1).isNamed());
+}
+
+void TestWeaponFile::fullTable()
+{
+    QStringList lines;
+    for (int i = 0; i < kWeaponSlots; ++i)
+        lines << weaponLine(QStringLiteral("W%1").arg(i));
+    WeaponModel model;
+    QVERIFY(load(model, crlfLines(lines)));
+    QCOMPARE(model.count, kWeaponSlots);
+    QCOMPARE(model.weapon(100)[F::Name], QStringLiteral("W100"));
+    // A second load over a full table replaces every slot.
+    QVERIFY(load(model, crlfLines({weaponLine(QStringLiteral("Only"))})));
+    QCOMPARE(model.count, 1);
+    QVERIFY(!model.weapon(100).isNamed());
+}
+
+void TestWeaponFile::writerLayout()
+{
+    WeaponModel model;
+    QStringList sniper = weaponColumns(QStringLiteral("SniperRifle"), QStringLiteral("1"));
+    sniper[F::Animation1] = QStringLiteral("WEAPON_sniper");
+    sniper[F::FireType] = QStringLiteral("MELEE");
+    sniper[F::Animation2] = QStringLiteral("KICK_floor");
+    QVERIFY(load(model, crlfLines({weaponLine(QStringLiteral("Colt45")), "# between", sniper.join(u' ')})));
+    model.weapon(0)[F::Damage] = QStringLiteral("12.5");
+    QString text, error;
+    QVERIFY(model.fileText(QStringLiteral("V1.2"), kDate, text, error));
+    const QString expected = QStringLiteral(
+        "# Generated By Tarnquill V1.2 On 03/08/2002 09:05:07\r\n"
+        "#\r\n"
+        "# A\t\tB\t\tC\tD\tE\tF\tG\tH\tI\tJ\tK\tL\tM\tN\tP\t\t\tQ\t\tR\tS\tT\tU\tV\tW\t\r\n"
+        "Colt45\t\tINSTANT_HIT\t30.0\t250\t400\t17\t12.5\t0.0\t0.0\t0.0\t0.0\t0.1\t0.8\t0.05\tWEAPON_hgun_body\t"
+        "null\t\t6.0\t15.0\t7.0\t7.0\t172\t264\t\r\n"
+        "SniperRifle\tMELEE\t\t30.0\t250\t400\t17\t25\t0.0\t0.0\t0.0\t0.0\t0.1\t0.8\t0.05\tWEAPON_sniper\t\t"
+        "KICK_floor\t6.0\t15.0\t7.0\t7.0\t172\t1\t\r\n"
+        "\r\n"
+        "ENDWEAPONDATA\r\n");
+    QCOMPARE(text, expected);
+}
+
+void TestWeaponFile::columnTabsMatchPadField()
+{
+    // The writer's tab rule is PadField's with sepMode 1 for the column's class.
+    const auto classOf = [](int field) {
+        if (field == F::Name || field == F::FireType || field == F::Animation2)
+            return 0;
+        return field == F::Animation1 ? 2 : 1;
+    };
+    for (int length = 1; length <= 20; ++length) {
+        WeaponRecord r;
+        for (int k = 0; k < WeaponRecord::kFieldCount; ++k)
+            r[k] = QString(length, QChar(u'a' + k));
+        QString expected;
+        for (int k = 0; k < WeaponRecord::kFieldCount; ++k)
+            expected += PadField(r[k], classOf(k), 1);
+        QCOMPARE(weaponDataLine(r), expected);
+    }
+}
+
+void TestWeaponFile::refusedSave_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("error");
+    const QString where = QStringLiteral("'weapon.dat' was not saved: weapon 'Uzi' [1], ");
+    QTest::newRow("empty field") << int(F::Damage) << "" << where + "Damage (column G) is empty";
+    QTest::newRow("empty Animation1") << int(F::Animation1) << "" << where + "Animation1 (column P) is empty";
+    QTest::newRow("blank") << int(F::Range) << "3 0" << where + "Range (column C) holds a blank";
+    QTest::newRow("tab") << int(F::Flags) << "2\t" << where + "Flags (column W) holds a tab";
+    QTest::newRow("tilde") << int(F::Speed) << "~" << where + "Speed (column H) holds '~', which the game reads as a separator";
+    QTest::newRow("line break") << int(F::ModelId) << "17\n2" << where + "ModelId (column V) holds a line break";
+    QTest::newRow("not single-byte") << int(F::Spread) << QStringLiteral("0.1\u20ac")
+                                     << where + QStringLiteral("Spread (column K) holds the character '\u20ac', which the file cannot hold");
+}
+
+void TestWeaponFile::refusedSave()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, error);
+    WeaponModel model;
+    QVERIFY(load(model, crlfLines({weaponLine(QStringLiteral("Colt45")), weaponLine(QStringLiteral("Uzi"))})));
+    model.weapon(1)[field] = value;
+    QString text = QStringLiteral("untouched"), e;
+    QVERIFY(!model.fileText(QStringLiteral("V1.2"), kDate, text, e, QStringLiteral("weapon.dat")));
+    QCOMPARE(e, error);
+}
+
+void TestWeaponFile::removedNamesRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("removed") << "Removed [Colt45]" << "Removed_[Colt45]" << "Removed [Colt45]";
+    QTest::newRow("removed twice") << "Removed [Removed [Colt45]]" << "Removed_[Removed_[Colt45]]"
+                                   << "Removed [Removed [Colt45]]";
+    QTest::newRow("renamed with blanks") << "Big Gun" << "Big_Gun" << "Big_Gun";
+    QTest::newRow("renamed and removed") << "Removed [Big Gun]" << "Removed_[Big_Gun]" << "Removed [Big_Gun]";
+    QTest::newRow("no closing bracket") << "Removed_[Colt45" << "Removed_[Colt45" << "Removed_[Colt45";
+    QTest::newRow("mark alone") << "Removed_[" << "Removed_[" << "Removed_[";
+    QTest::newRow("underscore names stay") << "Colt_45" << "Colt_45" << "Colt_45";
+}
+
+void TestWeaponFile::removedNamesRoundTrip()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    QFETCH(QString, readBack);
+    WeaponModel model;
+    QVERIFY(load(model, crlfLines({weaponLine(QStringLiteral("Colt45"))})));
+    model.weapon(0)[F::Name] = name;
+    const QString text = saved(model);
+    QVERIFY2(text.contains(u'\n' + written + u'\t'), qPrintable(text));
+    WeaponModel again;
+    QString error;
+    QVERIFY2(load(again, text, &error), qPrintable(error));
+    QCOMPARE(again.weapon(0)[F::Name], readBack);
+    // Every other field stays in its column.
+    QCOMPARE(again.weapon(0)[F::Flags], QStringLiteral("264"));
+    QCOMPARE(again.weapon(0)[F::FireType], QStringLiteral("INSTANT_HIT"));
+}
+
+void TestWeaponFile::flags_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QStringList>("ticked");
+    QTest::newRow("0") << "0" << QStringList{};
+    QTest::newRow("264") << "264" << QStringList{"chkfirstperson", "chkrandomspeed"};
+    QTest::newRow("1536") << "1536" << QStringList{"chkthrow", "chkheavy"};
+    QTest::newRow("4096 shows no bit") << "4096" << QStringList{};
+    QTest::newRow("4097") << "4097" << QStringList{"chkgravity"};
+    QTest::newRow("2047") << "2047"
+                          << QStringList{"chkthrow",   "chkheavy",       "chkfirstperson", "chkcanaimwitharm",
+                                         "chkcanaim",  "chkexplodes",    "chkexpands",     "chkrandomspeed",
+                                         "chkdissipates", "chkslowsdown", "chkgravity"};
+    QTest::newRow("-1 is every bit") << "-1"
+                                     << QStringList{"chkthrow",   "chkheavy",       "chkfirstperson", "chkcanaimwitharm",
+                                                    "chkcanaim",  "chkexplodes",    "chkexpands",     "chkrandomspeed",
+                                                    "chkdissipates", "chkslowsdown", "chkgravity"};
+    QTest::newRow("-2048 shows no bit") << "-2048" << QStringList{};
+    QTest::newRow("whole with a point") << "264.0" << QStringList{"chkfirstperson", "chkrandomspeed"};
+    QTest::newRow("not whole") << "26.5" << QStringList{};
+    QTest::newRow("not a number") << "abc" << QStringList{};
+    QTest::newRow("too large") << "40000" << QStringList{};
+    QTest::newRow("too small") << "-32769" << QStringList{};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void TestWeaponFile::flags()
+{
+    QFETCH(QString, flags);
+    QFETCH(QStringList, ticked);
+    QStringList got;
+    for (const WeaponFlagBit &b : kWeaponFlagBits) {
+        if (weaponFlagTicked(flags, b.bit))
+            got << QLatin1String(b.box);
+    }
+    QCOMPARE(got, ticked);
+}
+
+void TestWeaponFile::settingAFlag_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("clear heavy of 1536") << "1536" << 512 << false << "1024";
+    QTest::newRow("tick gravity of 264") << "264" << 1 << true << "265";
+    QTest::newRow("unshown bits survive") << "4096" << 2 << true << "4098";
+    QTest::newRow("negative keeps its word") << "-1" << 512 << false << "-513";
+    QTest::newRow("not a number counts as 0") << "abc" << 64 << true << "64";
+    QTest::newRow("highest bit kept") << "-32768" << 1 << true << "-32767";
+}
+
+void TestWeaponFile::settingAFlag()
+{
+    QFETCH(QString, flags);
+    QFETCH(int, bit);
+    QFETCH(bool, ticked);
+    QFETCH(QString, result);
+    QCOMPARE(setWeaponFlag(flags, bit, ticked), result);
+}
+
+void TestWeaponFile::targetPaths()
+{
+    TestEnv env;
+    QString path, error;
+    QVERIFY(weaponTargetPath(true, path, error));
+    QCOMPARE(path, env.rootDir() + QStringLiteral("weapon.dat"));
+    QVERIFY(!weaponTargetPath(false, path, error));
+    QCOMPARE(error, QStringLiteral("No game folder is set, so weapon.dat cannot be saved into it"));
+    env.setGameFolder();
+    QVERIFY(weaponTargetPath(false, path, error));
+    QCOMPARE(path, env.gameFile(QStringLiteral("data/weapon.dat")));
+}
+
+QTEST_GUILESS_MAIN(TestWeaponFile)
+#include "tst_weaponfile.moc"

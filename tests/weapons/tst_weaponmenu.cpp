@@ -1,0 +1,244 @@
+// Options > Weapon Stat Editor: every item on the open editor, through the menus.
+#include "weapontest.h"
+
+#include "shell/model/shared.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace tq;
+using namespace tq::test;
+using F = WeaponRecord::Field;
+
+namespace {
+QString caption(QWidget *e)
+{
+    return weaponControl<QGroupBox>(e, "frameeditor")->title();
+}
+
+QComboBox *weaponList(QWidget *e)
+{
+    return weaponControl<QComboBox>(e, "cmbweapons");
+}
+
+bool trigger(MainFixture &f, const char *item)
+{
+    return triggerAction(f.main.get(), QLatin1String(item));
+}
+} // namespace
+
+class WeaponMenuTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deleteSaveReopenRestore();
+    void restoreOfAWeaponNotRemoved();
+    void rename_data();
+    void rename();
+    void renameWithBlanksRoundTrip();
+    void damage_data();
+    void damage();
+    void damageThatIsNoNumber();
+    void clipsAndLoadTimes();
+    void rocketLauncher();
+    void noRocketLauncher();
+};
+
+void WeaponMenuTest::deleteSaveReopenRestore()
+{
+    MainFixture f;
+    frmweaponeditor *e = openWeapons(f);
+    QVERIFY(e);
+    weaponList(e)->setCurrentIndex(2);
+    QCOMPARE(caption(e), QStringLiteral("Current Weapon: Colt45 [2]"));
+    QVERIFY(trigger(f, "mnudelete"));
+    QCOMPARE(f.status(), QStringLiteral("Info: You can edit the removed weapon and restore it at a later point."));
+    QCOMPARE(weaponList(e)->itemText(2), QStringLiteral("Removed [Colt45]"));
+    QCOMPARE(weaponList(e)->currentIndex(), 2);
+    QCOMPARE(caption(e), QStringLiteral("Removed Weapon: Colt45 [2]"));
+    weaponControl<QLineEdit>(e, "txtdamage")->setText(QStringLiteral("33"));
+
+    QVERIFY(trigger(f, "mnusaveweaponstats"));
+    QVERIFY(TestEnv::readFile(gameWeaponPath(f)).contains("\r\nRemoved_[Colt45]\tINSTANT_HIT\t32.0\t"));
+    f.dialogs.expectMessage(QStringLiteral("Save changes before closing weapon stat editor?"), Answer::No);
+    QVERIFY(e->closeWindow());
+    QTRY_VERIFY(weaponEditorGone(f));
+
+    e = openWeapons(f);
+    QVERIFY(e);
+    QCOMPARE(weaponList(e)->itemText(2), QStringLiteral("Removed [Colt45]"));
+    weaponList(e)->setCurrentIndex(2);
+    QCOMPARE(caption(e), QStringLiteral("Removed Weapon: Colt45 [2]"));
+    QCOMPARE(e->model().weapon(2)[F::Flags], QStringLiteral("264"));
+    QVERIFY(trigger(f, "mnurestoreweapon"));
+    QCOMPARE(f.status(), QStringLiteral("Info: The weapon 'Colt45' has been restored."));
+    QCOMPARE(weaponList(e)->itemText(2), QStringLiteral("Colt45"));
+    QCOMPARE(caption(e), QStringLiteral("Current Weapon: Colt45 [2]"));
+    QCOMPARE(e->model().weapon(2)[F::Damage], QStringLiteral("33"));
+}
+
+void WeaponMenuTest::restoreOfAWeaponNotRemoved()
+{
+    MainFixture f;
+    frmweaponeditor *e = openWeapons(f);
+    QVERIFY(e);
+    QVERIFY(trigger(f, "mnurestoreweapon"));
+    QCOMPARE(f.status(), QStringLiteral("Error: The current weapon does not appear to have been deleted."));
+    QCOMPARE(weaponList(e)->itemText(0), QStringLiteral("Unarmed"));
+}
+
+void WeaponMenuTest::rename_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("new name") << "Pistol" << "Info: Weapon has been renamed to: 'Pistol'." << "Pistol";
+    QTest::newRow("cancel") << "" << "Info: Loaded Weapon Stat Editor." << "Colt45";
+    QTest::newRow("a tab") << "Big\tGun" << "Error: The weapon was not renamed: the name 'Big\tGun' holds a tab."
+                           << "Colt45";
+}
+
+void WeaponMenuTest::rename()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, status);
+    QFETCH(QString, name);
+    MainFixture f;
+    frmweaponeditor *e = openWeapons(f);
+    QVERIFY(e);
+    weaponList(e)->setCurrentIndex(2);
+    f.dialogs.expectInput(QStringLiteral("Enter a new name for the current weapon or press cancel."), answer);
+    QVERIFY(trigger(f, "mnurename"));
+    QVERIFY(f.dialogs.allAnswered());
+    QCOMPARE(f.dialogs.seen.last().title, QStringLiteral("Rename"));
+    QCOMPARE(f.dialogs.seen.last().defaultText, QStringLiteral("Colt45"));
+    QCOMPARE(f.status(), status);
+    QCOMPARE(weaponList(e)->itemText(2), name);
+    QCOMPARE(e->model().weapon(2)[F::Name], name);
+    QCOMPARE(caption(e), QStringLiteral("Current Weapon: %1 [2]").arg(name));
+}
+
+void WeaponMenuTest::renameWithBlanksRoundTrip()
+{
+    MainFixture f;
+    frmweaponeditor *e = openWeapons(f);
+    QVERIFY(e);
+    f.dialogs.expectInput(QStringLiteral("Enter a new name"), QStringLiteral("Bare Fists"));
+    QVERIFY(trigger(f, "mnurename"));
+    QCOMPARE(f.status(), QStringLiteral("Info: Weapon has been renamed to: 'Bare Fists'."));
+    QVERIFY(trigger(f, "mnusaveweaponstats"));
+    // Written as one column, so that every later field stays in its column.
+    QVERIFY(TestEnv::readFile(gameWeaponPath(f)).contains("\r\nBare_Fists\tMELEE\t\t1.6\t"));
+    f.dialogs.expectMessage(QStringLiteral("Save changes"), Answer::No);
+    QVERIFY(e->closeWindow());
+    QTRY_VERIFY(weaponEditorGone(f));
+    e = openWeapons(f);
+    QVERIFY(e);
+    QCOMPARE(weaponList(e)->itemText(0), QStringLiteral("Bare_Fists"));
+    QCOMPARE(e->model().weapon(0)[F::Flags], QStringLiteral("0"));
+    QCOMPARE(e->model().weapon(0)[F::ModelId], QStringLiteral("-1"));
+}
+
+void WeaponMenuTest::damage_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("colt");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("Half") << "mnuhalfdamage" << "13" << "Info: Damage from all weapons decreased by: 50%.";
+    QTest::newRow("Double") << "mnudoubledamage" << "52" << "Info: Damage from all weapons increased by: 200%.";
+    QTest::newRow("Triple") << "mnutripledamage" << "78" << "Info: Damage from all weapons increased by: 300%.";
+    QTest::newRow("Extreme") << "mnuextremedamage" << "260" << "Info: Damage from all weapons increased by: 1000%.";
+}
+
+void WeaponMenuTest::damage()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, colt);
+    QFETCH(QString, status);
+    MainFixture f;
+    frmweaponeditor *e = openWeapons(f);
+    QVERIFY(e);
+    weaponList(e)->setCurrentIndex(2);
+    QVERIFY(trigger(f, qPrintable(item)));
+    QCOMPARE(f.status(), status);
+    // The shown weapon's new damage shows at once.
+    QCOMPARE(weaponControl<QLineEdit>(e, "txtdamage")->text(), colt);
+    QCOMPARE(e->model().weapon(2)[F::Damage], colt);
+    QCOMPARE(weaponList(e)->currentIndex(), 2);
+}
+
+void WeaponMenuTest::damageThatIsNoNumber()
+{
+    MainFixture f;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    frmweaponeditor *e = openWeapons(f);
+    QVERIFY(e);
+    e->model().weapon(4)[F::Damage] = QStringLiteral("much");
+    QVERIFY(trigger(f, "mnuhalfdamage"));
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(f.status(), QStringLiteral("Error: Damage from all weapons decreased by: 50%, except the damage of "
+                                        "'Shotgun' [4] ('much'), which is no number and was left as it was."));
+    // Written with ".", whatever the player's locale.
+    QCOMPARE(e->model().weapon(2)[F::Damage], QStringLiteral("13"));
+    QCOMPARE(e->model().weapon(0)[F::Damage], QStringLiteral("4.5"));
+    QCOMPARE(e->model().weapon(4)[F::Damage], QStringLiteral("much"));
+}
+
+void WeaponMenuTest::clipsAndLoadTimes()
+{
+    MainFixture f;
+    frmweaponeditor *e = openWeapons(f);
+    QVERIFY(e);
+    weaponList(e)->setCurrentIndex(5);
+    QVERIFY(trigger(f, "mnuincclips"));
+    QCOMPARE(f.status(), QStringLiteral("Info: Clip size increased for all weapons."));
+    QCOMPARE(weaponControl<QLineEdit>(e, "txtammosize")->text(), QStringLiteral("1000000"));
+    QVERIFY(trigger(f, "mnunoload"));
+    QCOMPARE(f.status(), QStringLiteral("Info: Ammo load times are now minimum for each weapon."));
+    QCOMPARE(weaponControl<QLineEdit>(e, "txtreloadtime")->text(), QStringLiteral("0"));
+    for (int slot = 0; slot < kWeaponSlots; ++slot) {
+        const bool named = slot < 13;
+        QCOMPARE(e->model().weapon(slot)[F::ClipSize], named ? QStringLiteral("1000000") : QString());
+        QCOMPARE(e->model().weapon(slot)[F::ReloadTime], named ? QStringLiteral("0") : QString());
+    }
+}
+
+void WeaponMenuTest::rocketLauncher()
+{
+    MainFixture f;
+    frmweaponeditor *e = openWeapons(f);
+    QVERIFY(e);
+    QVERIFY(trigger(f, "mnuenablejumprocket"));
+    QCOMPARE(f.status(), QStringLiteral("Info: You can now jump when using the Rocket Launcher."));
+    QCOMPARE(weaponList(e)->currentIndex(), 8);
+    QCOMPARE(caption(e), QStringLiteral("Current Weapon: RocketLauncher [8]"));
+    QCOMPARE(e->model().weapon(8)[F::Flags], QStringLiteral("1024"));
+    QVERIFY(!weaponControl<QCheckBox>(e, "chkheavy")->isChecked());
+    QVERIFY(weaponControl<QCheckBox>(e, "chkthrow")->isChecked());
+    // Again: nothing more to clear.
+    QVERIFY(trigger(f, "mnuenablejumprocket"));
+    QCOMPARE(e->model().weapon(8)[F::Flags], QStringLiteral("1024"));
+}
+
+void WeaponMenuTest::noRocketLauncher()
+{
+    MainFixture f;
+    writeWeapons(f, {weaponLine(QStringLiteral("Colt45"), QStringLiteral("512")),
+                     weaponLine(QStringLiteral("Bazooka"), QStringLiteral("1536"))});
+    frmweaponeditor *e = openWeapons(f);
+    QVERIFY(e);
+    weaponList(e)->setCurrentIndex(1);
+    QVERIFY(trigger(f, "mnuenablejumprocket"));
+    QCOMPARE(f.status(), QStringLiteral("Error: There is no weapon named 'RocketLauncher', so no weapon was changed."));
+    QCOMPARE(weaponList(e)->currentIndex(), 1);
+    QCOMPARE(e->model().weapon(0)[F::Flags], QStringLiteral("512"));
+    QCOMPARE(e->model().weapon(1)[F::Flags], QStringLiteral("1536"));
+    QVERIFY(weaponControl<QCheckBox>(e, "chkheavy")->isChecked());
+}
+
+QTEST_MAIN(WeaponMenuTest)
+#include "tst_weaponmenu.moc"
