@@ -116,6 +116,8 @@ void TestWeaponFile::readsLines_data()
     QTest::newRow("trailing tab is no column") << crlfLines({colt + u'\t'}) << QStringList{"Colt45"} << "264";
     QTest::newRow("indentation keeps the name")
         << crlfLines({QStringLiteral(" \t") + colt}) << QStringList{"Colt45"} << "264";
+    QTest::newRow("tilde before the name")
+        << crlfLines({QStringLiteral(" ~") + colt}) << QStringList{"Colt45"} << "264";
     QTest::newRow("blanks and tabs mixed")
         << crlfLines({weaponLine(QStringLiteral("Uzi"), QStringLiteral("8"), QStringLiteral(" \t  "))})
         << QStringList{"Uzi"} << "8";

@@ -86,7 +86,9 @@ bool isWeaponDataLine(QStringView line)
 
 qsizetype weaponColumns(QStringView line, WeaponColumns &columns)
 {
-    while (!line.isEmpty() && isBlank(line.front()))
+    // Separators before the name would read as an empty name, and a weapon
+    // without a name is not written: the line would be lost on saving.
+    while (!line.isEmpty() && (isBlank(line.front()) || line.front() == u'~'))
         line = line.sliced(1);
     while (!line.isEmpty() && isBlank(line.back()))
         line.chop(1);

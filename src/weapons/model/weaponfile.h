@@ -11,8 +11,8 @@ namespace tq {
 bool isWeaponDataLine(QStringView line);
 
 // The columns of a data line: any run of blanks and tabs is one separator and
-// every "~" is one. Blanks and tabs around the line are no column, so an
-// indented weapon keeps its name and fields. Fills the first 22 into `columns`
+// every "~" is one. Blanks and tabs around the line are no column, nor is a
+// "~" before the name, so an indented weapon keeps its name and fields. Fills the first 22 into `columns`
 // and returns how many the line has.
 using WeaponColumns = std::array<QStringView, WeaponRecord::kFieldCount>;
 qsizetype weaponColumns(QStringView line, WeaponColumns &columns);
