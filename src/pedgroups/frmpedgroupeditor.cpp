@@ -1,6 +1,7 @@
 #include "pedgroups/frmpedgroupeditor.h"
 
 #include "platform/dialogs.h"
+#include "platform/model/folders.h"
 #include "platform/model/random.h"
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
@@ -164,8 +165,11 @@ void frmpedgroupeditor::fillAreaList(int select)
 
 void frmpedgroupeditor::LoadFile()
 {
-    if (reg::get(kDirPath).isEmpty())
+    // Without a game folder there is no file to read.
+    if (reg::get(kDirPath).isEmpty()) {
+        failLoad(noGameFolderText());
         return;
+    }
     const QString path = pedGroupsFilePath();
     QString text;
     QString error;

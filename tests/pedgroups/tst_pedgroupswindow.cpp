@@ -1,4 +1,5 @@
 #include "pedgroupstest.h"
+#include "platform/model/folders.h"
 #include "platform/model/settings.h"
 #include "shell/model/shared.h"
 
@@ -292,6 +293,7 @@ void TestPedGroupsWindow::failedLoad_data()
     QTest::addColumn<QString>("breakWhat");
     QTest::addColumn<QString>("status");
 
+    QTest::newRow("no game folder") << "dirpath" << "Error: <nodir>";
     QTest::newRow("missing file") << "missing" << "Error: Cannot read '<file>': No such file or directory.";
     QTest::newRow("area 101") << "101" << "Error: Cannot read '<file>': line 101 holds area 101, and the editor holds "
                                           "at most 100 areas.";
@@ -306,7 +308,9 @@ void TestPedGroupsWindow::failedLoad()
     QFETCH(QString, breakWhat);
     QFETCH(QString, status);
     MainFixture f;
-    if (breakWhat == QStringLiteral("missing")) {
+    if (breakWhat == QStringLiteral("dirpath")) {
+        reg::set(kDirPath, QString());
+    } else if (breakWhat == QStringLiteral("missing")) {
         QFile::remove(pedGroupsPath(f));
     } else if (breakWhat == QStringLiteral("101")) {
         QStringList lines;
@@ -324,7 +328,9 @@ void TestPedGroupsWindow::failedLoad()
         TestEnv::writeFile(ini, TestEnv::readFile(ini) + "\r\npeds7=" + more.join(u',').toLatin1() + "\r\n");
     }
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnupge")));
-    QCOMPARE(f.status(), QString(status).replace(QStringLiteral("<file>"), pedGroupsPath(f)));
+    QCOMPARE(f.status(), QString(status)
+                             .replace(QStringLiteral("<file>"), pedGroupsPath(f))
+                             .replace(QStringLiteral("<nodir>"), noGameFolderText()));
     QVERIFY(!f.main->editor(EditorKind::PedGroup));
     QVERIFY(!shared().PedGroupEditorOpen);
     QVERIFY(f.main->item("mnupge")->isEnabled());
