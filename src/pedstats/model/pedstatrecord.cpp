@@ -6,12 +6,12 @@
 namespace tq {
 
 const std::array<const char *, PedStatRecord::kFieldCount> PedStatRecord::kFieldNames{
-    "Name", "FleeDistance", "HeadingChangeRate", "Fear", "Temper",
-    "Lawfulness", "Sexiness", "AttackStrength", "DefendWeakness", "Flags"};
+    "Name",       "FleeDistance", "HeadingChangeRate", "Fear",           "Temper",
+    "Lawfulness", "Sexiness",     "AttackStrength",    "DefendWeakness", "Flags"};
 
-const std::array<const char *, kPedFlagCount> PedFlagWords{
-    "PUNCH_ONLY", "CAN_KNEE_HEAD", "CAN_KICK", "CAN_ROUND_HOUSE",
-    "NO_DIVE", "ONE_HIT_KNOCK_DOWN", "SHOPPING_BAGS", "GUN_PANIC"};
+const std::array<const char *, kPedFlagCount> PedFlagWords{"PUNCH_ONLY",      "CAN_KNEE_HEAD", "CAN_KICK",
+                                                           "CAN_ROUND_HOUSE", "NO_DIVE",       "ONE_HIT_KNOCK_DOWN",
+                                                           "SHOPPING_BAGS",   "GUN_PANIC"};
 
 PedStatRecord::PedStatRecord()
 {
