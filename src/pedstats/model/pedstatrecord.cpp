@@ -39,7 +39,8 @@ void PedStatRecord::set(int field, QStringView text)
     const qsizetype n = std::min(text.size(), width);
     f.resize(width);
     QChar *d = f.data();
-    std::memmove(static_cast<void *>(d), text.data(), static_cast<std::size_t>(n) * sizeof(QChar));
+    if (n > 0) // an empty view may hold no data at all
+        std::memmove(static_cast<void *>(d), text.data(), static_cast<std::size_t>(n) * sizeof(QChar));
     std::fill(d + n, d + width, QChar(u' '));
 }
 
