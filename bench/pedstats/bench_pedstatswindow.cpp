@@ -64,8 +64,8 @@ void BM_OpenPedStatsEditor(benchmark::State &state)
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
         auto *e = main.editorAs<tq::frmpededitor>(tq::EditorKind::PedStats);
-        if (!e || !e->isVisible() || e->cmbpeds()->count() != tq::kPedStatSlots || e->CurrentStat != 1
-            || !e->comments() || !e->comments()->isVisible()) {
+        if (!e || !e->isVisible() || e->cmbpeds()->count() != tq::kPedStatSlots || e->CurrentStat != 1 ||
+            !e->comments() || !e->comments()->isVisible()) {
             state.SkipWithError("the editor did not open on the first of 99 stats");
             break;
         }

@@ -3,11 +3,11 @@
 #include "pedstats/frmpedcomments.h"
 #include "pedstats/spinner.h"
 #include "platform/model/clock.h"
+#include "platform/model/folders.h"
 #include "platform/model/numbers.h"
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
 #include "platform/twips.h"
-#include "platform/model/folders.h"
 #include "shell/fixedborder.h"
 #include "shell/formcontrols.h"
 #include "shell/frmmain.h"
@@ -65,9 +65,9 @@ struct FlagBox {
 };
 // From bit value 1 up, top to bottom.
 constexpr FlagBox kFlagBoxes[kPedFlagCount] = {
-    {"chkpunch", "Punch Only"},    {"chkknee", "Can Knee Head"},         {"chkkick", "Can Kick"},
-    {"chkround", "Can Round House"}, {"chknodive", "No Dive"},           {"chkoneknock", "One Hit Knock Down"},
-    {"chkbags", "Shopping Bags"},  {"chkgunpanic", "Gun Panic"},
+    {"chkpunch", "Punch Only"},      {"chkknee", "Can Knee Head"}, {"chkkick", "Can Kick"},
+    {"chkround", "Can Round House"}, {"chknodive", "No Dive"},     {"chkoneknock", "One Hit Knock Down"},
+    {"chkbags", "Shopping Bags"},    {"chkgunpanic", "Gun Panic"},
 };
 
 // The whole number a box's text stands for, when it is one from 0 to 100:
@@ -112,8 +112,8 @@ bool frmpededitor::event(QEvent *event)
 
 void frmpededitor::buildControls()
 {
-    m_frame = form::frame(this, "frameeditor", QStringLiteral("Editor"), 120, 60, kClientWidth - 240,
-                          kClientHeight - 180);
+    m_frame =
+        form::frame(this, "frameeditor", QStringLiteral("Editor"), 120, 60, kClientWidth - 240, kClientHeight - 180);
 
     for (std::size_t i = 0; i < std::size(kValueRows); ++i) {
         const ValueRow &row = kValueRows[i];
@@ -145,7 +145,8 @@ void frmpededitor::buildControls()
 
     for (int b = 0; b < kPedFlagCount; ++b) {
         const FlagBox &f = kFlagBoxes[b];
-        QCheckBox *box = form::checkBox(m_frame, f.name, QLatin1String(f.caption), 3240, kFlagTop + b * kFlagStep, 2415);
+        QCheckBox *box =
+            form::checkBox(m_frame, f.name, QLatin1String(f.caption), 3240, kFlagTop + b * kFlagStep, 2415);
         m_flags[static_cast<std::size_t>(b)] = box;
         connect(box, &QCheckBox::toggled, this, [this, b](bool on) { flagChanged(1 << b, on); });
     }
@@ -159,8 +160,8 @@ void frmpededitor::cmbpeds_Click()
     if (index < 0 || index >= kPedStatSlots)
         return;
     const QString entry = m_cmbpeds->itemText(index);
-    m_frame->setTitle(QStringLiteral("Editor: ") + trimBlanks(QStringView(entry).mid(5)) + QStringLiteral(" [")
-                      + QString::number(index + 1) + u']');
+    m_frame->setTitle(QStringLiteral("Editor: ") + trimBlanks(QStringView(entry).mid(5)) + QStringLiteral(" [") +
+                      QString::number(index + 1) + u']');
     CurrentStat = index + 1;
     const PedStatRecord &r = m_model.stat(CurrentStat);
     // Showing stores nothing: the boxes and the spinners follow the slot.
@@ -267,7 +268,8 @@ void frmpededitor::LoadFile()
         return;
     }
     // The editor base holds off closing and commands while the pump runs.
-    const bool ok = m_model.load(text, [] { QCoreApplication::processEvents(); }, error, path);
+    const bool ok = m_model.load(
+        text, [] { QCoreApplication::processEvents(); }, error, path);
     if (!ok) {
         failLoad(error);
         return;
@@ -303,8 +305,8 @@ bool frmpededitor::SaveFile(bool RootFolder)
     if (m_comments)
         m_model.comments = m_comments->commentText();
     QString text;
-    if (!m_model.saveText(shared().VersionText, clock::dateTimeText(), text, error, path)
-        || !writeTextFile(path, text, error)) {
+    if (!m_model.saveText(shared().VersionText, clock::dateTimeText(), text, error, path) ||
+        !writeTextFile(path, text, error)) {
         ShowStatus(QStringLiteral("error"), error);
         return false;
     }

@@ -85,7 +85,7 @@ private:
     frmmain *m_main = nullptr;
     PedStatsModel m_model;
     QPointer<frmpedcomments> m_comments;
-    bool m_showing = false; // showing a stat stores nothing
+    bool m_showing = false;   // showing a stat stores nothing
     bool m_following = false; // a spinner following its box writes nothing back
 
     QGroupBox *m_frame = nullptr;

@@ -1,6 +1,6 @@
 // Options > Ped Stat Editor: the presets, the author line and the new stat.
-#include "pedstats/frmpededitor.h"
 #include "pedstats/frmpedcomments.h"
+#include "pedstats/frmpededitor.h"
 #include "platform/dialogs.h"
 #include "shell/model/miscfunctions.h"
 #include "shell/showstatus.h"
@@ -26,8 +26,8 @@ constexpr Question kNewStatQuestions[] = {
      "Heading Change Rate Value", "7.5"},
     {F::Fear, "Enter the fear for your stat. This should be between 0 [not scared] and 100 [scared].", "Fear Value",
      "50"},
-    {F::Temper, "Enter the temper for your stat. This should be between 0 [calm] and 100 [bad temper].",
-     "Temper Value", "50"},
+    {F::Temper, "Enter the temper for your stat. This should be between 0 [calm] and 100 [bad temper].", "Temper Value",
+     "50"},
     {F::Lawfulness, "Enter the lawfullness for your stat. This should be between 0 [criminal] and 100 [boy scout].",
      "Lawfullness Value", "50"},
     {F::Sexiness, "Enter the sexiness for your stat. This should be between 0 [ugly] and 100 [quornella].",
@@ -99,8 +99,8 @@ void frmpededitor::NewStat()
 {
     const int n = m_model.firstFreeSlot();
     if (n == 0) {
-        ShowStatus(QStringLiteral("error"), QStringLiteral("All %1 stat slots are in use, so no stat can be added")
-                                                .arg(kPedStatSlots));
+        ShowStatus(QStringLiteral("error"),
+                   QStringLiteral("All %1 stat slots are in use, so no stat can be added").arg(kPedStatSlots));
         return;
     }
     PedStatRecord &r = m_model.stat(n);
@@ -111,15 +111,15 @@ void frmpededitor::NewStat()
                    QuoteText(QStringLiteral("New Stat")) + QStringLiteral(" function exited, cleared saved data"));
     };
 
-    const QString name = dialogs().input(QStringLiteral("Enter the name for your new stat line. This will be number ")
-                                             + QuoteText(QString::number(n)),
+    const QString name = dialogs().input(QStringLiteral("Enter the name for your new stat line. This will be number ") +
+                                             QuoteText(QString::number(n)),
                                          QStringLiteral("Name Value"), QStringLiteral("NEW_PERSON"));
     if (name.isEmpty())
         return abandon();
     r.set(F::Name, QStringLiteral("STAT_") + name);
     for (const Question &q : kNewStatQuestions) {
-        const QString answer = dialogs().input(QLatin1String(q.prompt), QLatin1String(q.title),
-                                               QLatin1String(q.defaultText));
+        const QString answer =
+            dialogs().input(QLatin1String(q.prompt), QLatin1String(q.title), QLatin1String(q.defaultText));
         if (answer.isEmpty())
             return abandon();
         r.set(q.field, answer);
@@ -127,9 +127,9 @@ void frmpededitor::NewStat()
 
     int flags = 0;
     for (int b = 0; b < kPedFlagCount; ++b) {
-        const Answer a = dialogs().message(QStringLiteral("Enable flag ") + QuoteText(QLatin1String(PedFlagWords[b]))
-                                               + u'?',
-                                           QStringLiteral("Flag"), MsgIcon::None, MsgButtons::YesNo, Answer::Yes);
+        const Answer a =
+            dialogs().message(QStringLiteral("Enable flag ") + QuoteText(QLatin1String(PedFlagWords[b])) + u'?',
+                              QStringLiteral("Flag"), MsgIcon::None, MsgButtons::YesNo, Answer::Yes);
         if (a == Answer::Yes)
             flags += 1 << b;
     }

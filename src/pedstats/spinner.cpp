@@ -23,8 +23,8 @@ void Spinner::mousePressEvent(QMouseEvent *event)
     initStyleOption(&option);
     const QStyle::SubControl hit =
         style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, event->position().toPoint(), this);
-    m_mouseStep = hit == QStyle::SC_ScrollBarAddLine || hit == QStyle::SC_ScrollBarSubLine
-                  || hit == QStyle::SC_ScrollBarAddPage || hit == QStyle::SC_ScrollBarSubPage;
+    m_mouseStep = hit == QStyle::SC_ScrollBarAddLine || hit == QStyle::SC_ScrollBarSubLine ||
+                  hit == QStyle::SC_ScrollBarAddPage || hit == QStyle::SC_ScrollBarSubPage;
     QScrollBar::mousePressEvent(event);
 }
 

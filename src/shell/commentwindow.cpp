@@ -30,8 +30,7 @@ CommentWindow::CommentWindow(QWidget *owner, bool SharedState::*mayClose, const 
                           frameWidth, frameHeight);
     m_text = new QPlainTextEdit(m_frame);
     m_text->setObjectName(QStringLiteral("txtcomments"));
-    form::place(m_text, layout.boxLeft, layout.boxTop, frameWidth - 2 * layout.boxLeft,
-                frameHeight - layout.boxBelow);
+    form::place(m_text, layout.boxLeft, layout.boxTop, frameWidth - 2 * layout.boxLeft, frameHeight - layout.boxBelow);
 
     resize(sizeHint());
 }

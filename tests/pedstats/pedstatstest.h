@@ -1,15 +1,15 @@
 #pragma once
 // Helpers for the ped stats editor's window tests: small pedstats.dat files
 // and the opened editor.
-#include "pedstats/frmpededitor.h"
 #include "pedstats/frmpedcomments.h"
+#include "pedstats/frmpededitor.h"
 #include "shell/frmmain.h"
 #include "support/guitest.h"
 #include "support/mainfixture.h"
 
+#include "shell/model/miscfunctions.h"
 #include <QMdiSubWindow>
 #include <QMenu>
-#include "shell/model/miscfunctions.h"
 #include <QStringList>
 #include <QtTest>
 

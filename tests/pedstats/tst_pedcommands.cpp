@@ -18,10 +18,15 @@ namespace {
 // The nine answers of a new stat, in the order asked.
 void expectNewStat(ScriptedDialogs &d, const QStringList &answers)
 {
-    static const char *const kPrompts[] = {
-        "Enter the name for your new stat line",  "Enter the flee distance",    "Enter the heading change rate",
-        "Enter the fear",                         "Enter the temper",           "Enter the lawfullness",
-        "Enter the sexiness",                     "Enter the attack strength",  "Enter the defend weakness"};
+    static const char *const kPrompts[] = {"Enter the name for your new stat line",
+                                           "Enter the flee distance",
+                                           "Enter the heading change rate",
+                                           "Enter the fear",
+                                           "Enter the temper",
+                                           "Enter the lawfullness",
+                                           "Enter the sexiness",
+                                           "Enter the attack strength",
+                                           "Enter the defend weakness"};
     for (qsizetype i = 0; i < answers.size(); ++i)
         d.expectInput(QLatin1String(kPrompts[i]), answers[i]);
 }
@@ -59,11 +64,15 @@ void PedCommandsTest::presets_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("status");
-    QTest::newRow("knock down") << "mnuallknockdown"
-                                << "Info: Peds, Gang Members and Emergency Services will now fall down after just one hit.";
-    QTest::newRow("difficulty") << "mnumaxviolence" << "Info: Difficulty has been raised.";
-    QTest::newRow("everyone") << "mnuallharmless" << "Info: Everyone is now harmless.";
-    QTest::newRow("gangs") << "mnuharmless" << "Info: All gangs are now harmless.";
+    QTest::newRow("knock down")
+        << "mnuallknockdown"
+        << "Info: Peds, Gang Members and Emergency Services will now fall down after just one hit.";
+    QTest::newRow("difficulty") << "mnumaxviolence"
+                                << "Info: Difficulty has been raised.";
+    QTest::newRow("everyone") << "mnuallharmless"
+                              << "Info: Everyone is now harmless.";
+    QTest::newRow("gangs") << "mnuharmless"
+                           << "Info: All gangs are now harmless.";
 }
 
 void PedCommandsTest::presets()
@@ -104,8 +113,8 @@ void PedCommandsTest::presets()
 void PedCommandsTest::oneAllOnOneStat()
 {
     MainFixture f;
-    writePedStats(f, {QStringLiteral("# one"), pedLine("STAT_ONLY", {"20.0", "7.5", "5", "5", "5", "5", "1.0", "1.0",
-                                                                       "14"})});
+    writePedStats(
+        f, {QStringLiteral("# one"), pedLine("STAT_ONLY", {"20.0", "7.5", "5", "5", "5", "5", "1.0", "1.0", "14"})});
     frmpededitor *e = openPedStats(f);
     QVERIFY(e);
     QVERIFY(run(f, "mnuallknockdown"));
@@ -118,8 +127,10 @@ void PedCommandsTest::authorLine_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("comments");
-    QTest::newRow("Jo") << "Jo" << "#\tAuthor:\tJo\r\n# first\r\n#\tsecond";
-    QTest::newRow("cancel") << "" << "# first\r\n#\tsecond";
+    QTest::newRow("Jo") << "Jo"
+                        << "#\tAuthor:\tJo\r\n# first\r\n#\tsecond";
+    QTest::newRow("cancel") << ""
+                            << "# first\r\n#\tsecond";
 }
 
 void PedCommandsTest::authorLine()
@@ -172,7 +183,8 @@ void PedCommandsTest::newStat()
              QStringLiteral("Enter the name for your new stat line. This will be number '13'"));
     QCOMPARE(f.dialogs.seen.first().title, QStringLiteral("Name Value"));
     QCOMPARE(f.dialogs.seen.first().defaultText, QStringLiteral("NEW_PERSON"));
-    QCOMPARE(f.dialogs.seen.at(1).text, QStringLiteral("Enter the flee distance for your stat. The normal value is '17.0'"));
+    QCOMPARE(f.dialogs.seen.at(1).text,
+             QStringLiteral("Enter the flee distance for your stat. The normal value is '17.0'"));
     QCOMPARE(f.dialogs.seen.at(9).title, QStringLiteral("Flag"));
     QCOMPARE(f.dialogs.seen.at(9).buttons, MsgButtons::YesNo);
     QCOMPARE(f.dialogs.seen.at(9).icon, MsgIcon::None);

@@ -64,12 +64,18 @@ void PedStatsFileTest::fixedWidths_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("name of 23 keeps 20") << int(F::Name) << "STAT_ABCDEFGHIJKLMNOPQR" << "STAT_ABCDEFGHIJKLMNO";
-    QTest::newRow("short name padded") << int(F::Name) << "STAT_COP" << "STAT_COP            ";
-    QTest::newRow("five digits into Fear") << int(F::Fear) << "12345" << "123";
-    QTest::newRow("empty flee") << int(F::FleeDistance) << "" << "     ";
-    QTest::newRow("heading exact") << int(F::HeadingChangeRate) << "10.125" << "10.125";
-    QTest::newRow("flags") << int(F::Flags) << "14" << "14  ";
+    QTest::newRow("name of 23 keeps 20") << int(F::Name) << "STAT_ABCDEFGHIJKLMNOPQR"
+                                         << "STAT_ABCDEFGHIJKLMNO";
+    QTest::newRow("short name padded") << int(F::Name) << "STAT_COP"
+                                       << "STAT_COP            ";
+    QTest::newRow("five digits into Fear") << int(F::Fear) << "12345"
+                                           << "123";
+    QTest::newRow("empty flee") << int(F::FleeDistance) << ""
+                                << "     ";
+    QTest::newRow("heading exact") << int(F::HeadingChangeRate) << "10.125"
+                                   << "10.125";
+    QTest::newRow("flags") << int(F::Flags) << "14"
+                           << "14  ";
 }
 
 void PedStatsFileTest::fixedWidths()
@@ -91,7 +97,9 @@ void PedStatsFileTest::readsFixture()
     PedStatsModel m;
     int pumps = 0;
     QString error;
-    QVERIFY2(m.load(fixtureText(), [&] { ++pumps; }, error), qPrintable(error));
+    QVERIFY2(m.load(
+                 fixtureText(), [&] { ++pumps; }, error),
+             qPrintable(error));
     QCOMPARE(pumps, 40);
     QCOMPARE(m.statCount(), 34);
     QCOMPARE(m.firstFreeSlot(), 35);
@@ -144,16 +152,16 @@ void PedStatsFileTest::statLine_data()
     QTest::newRow("negative values keep their sign")
         << QStringLiteral("STAT_COP 25.0 -7.5 -1 30 5 10 1.5 1.5 2")
         << QStringList{"STAT_COP", "25.0", "-7.5", "-1", "30", "5", "10", "1.5", "1.5", "2"};
-    QTest::newRow("nine values: empty flags") << QStringLiteral("STAT_COP 25.0 7.5 80 30 5 10 1.5 1.5")
-                                              << QStringList{"STAT_COP", "25.0", "7.5", "80", "30", "5", "10",
-                                                             "1.5", "1.5", ""};
-    QTest::newRow("nine values and a blank") << QStringLiteral("STAT_COP 25.0 7.5 80 30 5 10 1.5 1.5 ")
-                                             << QStringList{"STAT_COP", "25.0", "7.5", "80", "30", "5", "10",
-                                                            "1.5", "1.5", ""};
+    QTest::newRow("nine values: empty flags")
+        << QStringLiteral("STAT_COP 25.0 7.5 80 30 5 10 1.5 1.5")
+        << QStringList{"STAT_COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", ""};
+    QTest::newRow("nine values and a blank")
+        << QStringLiteral("STAT_COP 25.0 7.5 80 30 5 10 1.5 1.5 ")
+        << QStringList{"STAT_COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", ""};
     QTest::newRow("more than ten keeps ten") << cop.join(u' ') + QStringLiteral(" 99 98") << cop;
-    QTest::newRow("long values cut") << QStringLiteral("STAT_A_VERY_LONG_NAME_INDEED 25.0 7.5 12345 30 5 10 1.5 1.5 2")
-                                     << QStringList{"STAT_A_VERY_LONG_NAM", "25.0", "7.5", "123", "30", "5", "10",
-                                                    "1.5", "1.5", "2"};
+    QTest::newRow("long values cut")
+        << QStringLiteral("STAT_A_VERY_LONG_NAME_INDEED 25.0 7.5 12345 30 5 10 1.5 1.5 2")
+        << QStringList{"STAT_A_VERY_LONG_NAM", "25.0", "7.5", "123", "30", "5", "10", "1.5", "1.5", "2"};
 }
 
 void PedStatsFileTest::statLine()
@@ -205,15 +213,20 @@ void PedStatsFileTest::comments_data()
     QTest::addColumn<QString>("comments");
     QTest::addColumn<QString>("saved"); // after the header
     const QString cop = layoutLine({"STAT_COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"});
-    QTest::newRow("no comments") << cop + "\r\n" << "" << "\r\n" + cop + "\r\n";
-    QTest::newRow("only an old header")
-        << "#    Created with Tarnquill V1.1 On yesterday\r\n" + cop + "\r\n" << "" << "\r\n" + cop + "\r\n";
+    QTest::newRow("no comments") << cop + "\r\n"
+                                 << ""
+                                 << "\r\n" + cop + "\r\n";
+    QTest::newRow("only an old header") << "#    Created with Tarnquill V1.1 On yesterday\r\n" + cop + "\r\n"
+                                        << ""
+                                        << "\r\n" + cop + "\r\n";
     QTest::newRow("created in any case goes, the rest moves up")
         << "# one\r\n" + cop + "\r\n#\tCREATED by hand\r\n  stat lower case\r\n STAT_X indented\r\n# last"
         << "# one\r\n  stat lower case\r\n STAT_X indented\r\n# last"
         << "# one\r\n  stat lower case\r\n STAT_X indented\r\n# last\r\n" + cop + "\r\n";
     QTest::newRow("blanks around the text go, lone CR and LF end lines")
-        << "   # indented\r# two\n\n" + cop + "\r\n" << "# indented\r\n# two\r\n" << "# indented\r\n# two\r\n\r\n" + cop + "\r\n";
+        << "   # indented\r# two\n\n" + cop + "\r\n"
+        << "# indented\r\n# two\r\n"
+        << "# indented\r\n# two\r\n\r\n" + cop + "\r\n";
 }
 
 void PedStatsFileTest::comments()
@@ -234,19 +247,24 @@ void PedStatsFileTest::refusesWhatWouldNotReadBack_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("comments");
     QTest::addColumn<QString>("error");
-    QTest::newRow("blank in a value") << int(F::Fear) << "5 0" << ""
+    QTest::newRow("blank in a value") << int(F::Fear) << "5 0"
+                                      << ""
                                       << "Cannot save 'x.dat': stat 'STAT_COP' #2, Fear holds a blank";
-    QTest::newRow("blank in the name") << int(F::Name) << "STAT_MY GUY" << ""
+    QTest::newRow("blank in the name") << int(F::Name) << "STAT_MY GUY"
+                                       << ""
                                        << "Cannot save 'x.dat': stat 'STAT_MY GUY' #2, Name holds a blank";
-    QTest::newRow("empty value") << int(F::AttackStrength) << "" << ""
+    QTest::newRow("empty value") << int(F::AttackStrength) << ""
+                                 << ""
                                  << "Cannot save 'x.dat': stat 'STAT_COP' #2, AttackStrength is empty";
-    QTest::newRow("blank inside flags") << int(F::Flags) << "1 2" << ""
+    QTest::newRow("blank inside flags") << int(F::Flags) << "1 2"
+                                        << ""
                                         << "Cannot save 'x.dat': stat 'STAT_COP' #2, Flags holds a blank";
     QTest::newRow("character beyond the code page")
         << int(F::Temper) << QStringLiteral("5\u20ac") << ""
         << QStringLiteral("Cannot save 'x.dat': stat 'STAT_COP' #2, Temper holds the character '\u20ac', which "
                           "pedstats.dat cannot hold");
-    QTest::newRow("comment read as a stat") << -1 << "" << "# fine\nSTAT_COP is the police"
+    QTest::newRow("comment read as a stat") << -1 << ""
+                                            << "# fine\nSTAT_COP is the police"
                                             << "Cannot save 'x.dat': comment line 2 begins with STAT and would be "
                                                "read as a stat line";
 }
@@ -259,8 +277,8 @@ void PedStatsFileTest::refusesWhatWouldNotReadBack()
     QFETCH(QString, error);
     PedStatsModel m;
     QString e;
-    QVERIFY(m.load(layoutLine({"STAT_PLAYER", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"}) + "\r\n"
-                       + layoutLine({"STAT_COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"}),
+    QVERIFY(m.load(layoutLine({"STAT_PLAYER", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"}) + "\r\n" +
+                       layoutLine({"STAT_COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"}),
                    {}, e));
     if (field >= 0)
         m.stat(2).set(field, value);

@@ -23,7 +23,7 @@ using namespace tq::test;
 using F = PedStatRecord::Field;
 
 namespace {
-const char *const kFlagNames[] = {"chkpunch", "chkknee",     "chkkick", "chkround",
+const char *const kFlagNames[] = {"chkpunch",  "chkknee",     "chkkick", "chkround",
                                   "chknodive", "chkoneknock", "chkbags", "chkgunpanic"};
 
 // The ticked flag boxes as a bit sum.
@@ -48,9 +48,8 @@ void clickArrow(QScrollBar *bar, bool upper)
     option.singleStep = bar->singleStep();
     option.pageStep = bar->pageStep();
     option.upsideDown = bar->invertedAppearance();
-    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                     upper ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine,
-                                                     bar);
+    const QRect arrow = bar->style()->subControlRect(
+        QStyle::CC_ScrollBar, &option, upper ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, bar);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
 }
 } // namespace
@@ -128,7 +127,7 @@ void PedStatsWindowTest::showsAStat()
     QCOMPARE(e->frameeditor()->title(), QStringLiteral("Editor: GANG_MAFIA [5]"));
     QCOMPARE(e->cmbpeds()->itemText(4), QStringLiteral("STAT_GANG_MAFIA     "));
     const std::pair<const char *, const char *> shown[] = {
-        {"txtflee", "12.5"}, {"txthead", "8.0"}, {"txtfear", "45"},   {"txttemper", "65"},
+        {"txtflee", "12.5"}, {"txthead", "8.0"},    {"txtfear", "45"},    {"txttemper", "65"},
         {"txtlaw", "20"},    {"txtsexiness", "85"}, {"txtattack", "0.5"}, {"txtdefence", "1.2"}};
     for (const auto &[box, text] : shown)
         QCOMPARE(control<QLineEdit>(e, box)->text(), QLatin1String(text));
@@ -146,8 +145,8 @@ void PedStatsWindowTest::valueBoxesStoreWhatIsTyped()
     QVERIFY(e);
     e->cmbpeds()->setCurrentIndex(1);
     const std::pair<const char *, int> boxes[] = {
-        {"txtflee", F::FleeDistance}, {"txthead", F::HeadingChangeRate}, {"txtfear", F::Fear},
-        {"txttemper", F::Temper},     {"txtlaw", F::Lawfulness},         {"txtsexiness", F::Sexiness},
+        {"txtflee", F::FleeDistance},     {"txthead", F::HeadingChangeRate}, {"txtfear", F::Fear},
+        {"txttemper", F::Temper},         {"txtlaw", F::Lawfulness},         {"txtsexiness", F::Sexiness},
         {"txtattack", F::AttackStrength}, {"txtdefence", F::DefendWeakness}};
     for (const auto &[name, field] : boxes) {
         QLineEdit *box = control<QLineEdit>(e, name);
@@ -246,12 +245,24 @@ void PedStatsWindowTest::flagBoxes_data()
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("gun panic on 14") << "14" << "chkgunpanic" << "142";
-    QTest::newRow("clear round house of 14") << "14" << "chkround" << "6";
-    QTest::newRow("bits no box shows survive") << "300" << "chkpunch" << "301";
-    QTest::newRow("punch on 0") << "0" << "chkpunch" << "1";
-    QTest::newRow("a word: the ticked boxes") << "x1" << "chkoneknock" << "32";
-    QTest::newRow("empty: the ticked boxes") << "" << "chkbags" << "64";
+    QTest::newRow("gun panic on 14") << "14"
+                                     << "chkgunpanic"
+                                     << "142";
+    QTest::newRow("clear round house of 14") << "14"
+                                             << "chkround"
+                                             << "6";
+    QTest::newRow("bits no box shows survive") << "300"
+                                               << "chkpunch"
+                                               << "301";
+    QTest::newRow("punch on 0") << "0"
+                                << "chkpunch"
+                                << "1";
+    QTest::newRow("a word: the ticked boxes") << "x1"
+                                              << "chkoneknock"
+                                              << "32";
+    QTest::newRow("empty: the ticked boxes") << ""
+                                             << "chkbags"
+                                             << "64";
 }
 
 void PedStatsWindowTest::flagBoxes()
@@ -260,8 +271,8 @@ void PedStatsWindowTest::flagBoxes()
     QFETCH(QString, box);
     QFETCH(QString, stored);
     MainFixture f;
-    writePedStats(f, {pedLine("STAT_FIRST"), pedLine("STAT_A", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0",
-                                                                  flags})});
+    writePedStats(
+        f, {pedLine("STAT_FIRST"), pedLine("STAT_A", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", flags})});
     frmpededitor *e = openPedStats(f);
     QVERIFY(e);
     e->cmbpeds()->setCurrentIndex(1);
@@ -280,8 +291,8 @@ void PedStatsWindowTest::savesAndReopens()
 
     // Unchanged, a save is the header and the file as it was.
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedstats")));
-    const QString header = QStringLiteral("#    Created with Tarnquill ") + shared().VersionText + QStringLiteral(" On ")
-                           + clock::dateTimeText() + QStringLiteral("\r\n");
+    const QString header = QStringLiteral("#    Created with Tarnquill ") + shared().VersionText +
+                           QStringLiteral(" On ") + clock::dateTimeText() + QStringLiteral("\r\n");
     QCOMPARE(TestEnv::readFile(gamePedStatsPath(f)), header.toLatin1() + original);
     QCOMPARE(f.status(), QStringLiteral("Info: File save complete for ") + QuoteText(gamePedStatsPath(f)) + u'.');
 
@@ -344,8 +355,8 @@ void PedStatsWindowTest::refusedSaveWritesNothing()
     e->cmbpeds()->setCurrentIndex(2);
     control<QLineEdit>(e, "txtattack")->setText(QStringLiteral("1 5"));
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedstats")));
-    QCOMPARE(f.status(), QStringLiteral("Error: Cannot save ") + QuoteText(gamePedStatsPath(f))
-                             + QStringLiteral(": stat 'STAT_MEDIC' #3, AttackStrength holds a blank."));
+    QCOMPARE(f.status(), QStringLiteral("Error: Cannot save ") + QuoteText(gamePedStatsPath(f)) +
+                             QStringLiteral(": stat 'STAT_MEDIC' #3, AttackStrength holds a blank."));
     QCOMPARE(TestEnv::readFile(gamePedStatsPath(f)), original);
 
     // Yes in the close question keeps the window when the save fails.

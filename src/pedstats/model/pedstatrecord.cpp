@@ -6,12 +6,12 @@
 namespace tq {
 
 const std::array<const char *, PedStatRecord::kFieldCount> PedStatRecord::kFieldNames{
-    "Name", "FleeDistance", "HeadingChangeRate", "Fear", "Temper",
-    "Lawfulness", "Sexiness", "AttackStrength", "DefendWeakness", "Flags"};
+    "Name",       "FleeDistance", "HeadingChangeRate", "Fear",           "Temper",
+    "Lawfulness", "Sexiness",     "AttackStrength",    "DefendWeakness", "Flags"};
 
-const std::array<const char *, kPedFlagCount> PedFlagWords{
-    "PUNCH_ONLY", "CAN_KNEE_HEAD", "CAN_KICK", "CAN_ROUND_HOUSE",
-    "NO_DIVE", "ONE_HIT_KNOCK_DOWN", "SHOPPING_BAGS", "GUN_PANIC"};
+const std::array<const char *, kPedFlagCount> PedFlagWords{"PUNCH_ONLY",      "CAN_KNEE_HEAD", "CAN_KICK",
+                                                           "CAN_ROUND_HOUSE", "NO_DIVE",       "ONE_HIT_KNOCK_DOWN",
+                                                           "SHOPPING_BAGS",   "GUN_PANIC"};
 
 PedStatRecord::PedStatRecord()
 {
@@ -39,7 +39,8 @@ void PedStatRecord::set(int field, QStringView text)
     const qsizetype n = std::min(text.size(), width);
     f.resize(width);
     QChar *d = f.data();
-    std::memmove(static_cast<void *>(d), text.data(), static_cast<std::size_t>(n) * sizeof(QChar));
+    if (n > 0) // an empty view may hold no data at all
+        std::memmove(static_cast<void *>(d), text.data(), static_cast<std::size_t>(n) * sizeof(QChar));
     std::fill(d + n, d + width, QChar(u' '));
 }
 

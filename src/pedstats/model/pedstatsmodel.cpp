@@ -98,10 +98,11 @@ bool PedStatsModel::load(const QString &text, const EventPump &pump, QString &er
         ++lineNumber;
         if (isPedStatLine(line)) {
             if (static_cast<int>(stats.size()) >= kPedStatSlots) {
-                error = readError(fileName, QStringLiteral("line %1 holds stat %2, and the editor holds at most %3 stats")
-                                                .arg(lineNumber)
-                                                .arg(stats.size() + 1)
-                                                .arg(kPedStatSlots));
+                error =
+                    readError(fileName, QStringLiteral("line %1 holds stat %2, and the editor holds at most %3 stats")
+                                            .arg(lineNumber)
+                                            .arg(stats.size() + 1)
+                                            .arg(kPedStatSlots));
                 return false;
             }
             const int count = splitPedStatLine(line, stats.emplace_back());
@@ -204,7 +205,8 @@ bool PedStatsModel::saveText(const QString &versionText, const QString &dateTime
 
     text.clear();
     text.reserve(200 + comments.size() + kPedStatSlots * 70);
-    text += QStringLiteral("#    Created with Tarnquill ") + versionText + QStringLiteral(" On ") + dateTimeText + kCrLf;
+    text +=
+        QStringLiteral("#    Created with Tarnquill ") + versionText + QStringLiteral(" On ") + dateTimeText + kCrLf;
     // The text box gives lines ended by LF alone; every line end becomes CR LF.
     for (qsizetype i = 0; i < comments.size(); ++i) {
         const QChar c = comments[i];
