@@ -71,6 +71,19 @@ bool readId(QStringView text, int &id)
     }
     if (!digits)
         return false;
+    if (!point && text.size() <= 6) {
+        // The usual case, a plain whole number, without a conversion through double.
+        int v = 0;
+        for (const QChar c : text) {
+            if (c != u'-' && c != u'+')
+                v = v * 10 + (c.unicode() - u'0');
+        }
+        v = text.front() == u'-' ? -v : v;
+        if (v < -32768 || v > 32767)
+            return false;
+        id = v;
+        return true;
+    }
     const double value = std::nearbyint(text.toString().toDouble());
     if (!(value >= -32768.0 && value <= 32767.0))
         return false;
@@ -103,27 +116,34 @@ bool ParseDefinitionLine(Definition &record, const DefTableInfo &table, QStringV
             line.truncate(hash);
     }
     bool labelled = false;
-    int column = 0;
-    QString field;
-    const auto store = [&] {
-        if (column >= 1 && column <= table.fieldCount) {
-            const int k = column - 1;
-            record[static_cast<std::size_t>(k)] = field;
-            if (k == table.labelField)
+    int k = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= line.size() && k <= table.fieldCount; ++i) {
+        if (i < line.size() && line[i] != u',')
+            continue;
+        // Field k - 1 of the record; field 0 of the line is the id.
+        if (k >= 1) {
+            QStringView field = line.sliced(start, i - start);
+            while (!field.isEmpty() && isBlank(field.front()))
+                field = field.sliced(1);
+            while (!field.isEmpty() && isBlank(field.back()))
+                field.chop(1);
+            QString &slot = record[static_cast<std::size_t>(k - 1)];
+            if (!field.contains(u' ') && !field.contains(u'\t')) {
+                slot = field.toString();
+            } else {
+                slot.clear();
+                for (const QChar c : field) {
+                    if (!isBlank(c))
+                        slot += c;
+                }
+            }
+            if (k - 1 == table.labelField)
                 labelled = true;
         }
-        field.clear();
-        ++column;
-    };
-    for (const QChar c : line) {
-        if (isBlank(c))
-            continue;
-        if (c == u',')
-            store();
-        else
-            field += c;
+        ++k;
+        start = i + 1;
     }
-    store();
     return labelled;
 }
 
@@ -240,6 +260,21 @@ QString definitionProblem(const DefTableInfo &table, int id, const Definition &r
 
 namespace {
 
+// Appends what PadField(text, widthClass, 0) gives, without a string of its
+// own for each field: nothing for an empty field, else the field, a comma and
+// the tabs of its class.
+void appendPadded(QString &out, const QString &text, int widthClass)
+{
+    const qsizetype n = text.size();
+    if (n == 0)
+        return;
+    const int tabs = widthClass == 1 ? 1 : widthClass == 0 ? (n < 7 ? 2 : 1) : (n <= 6 ? 3 : n <= 14 ? 2 : 1);
+    out += text;
+    out += u',';
+    for (int i = 0; i < tabs; ++i)
+        out += u'\t';
+}
+
 void appendTitleLine(QString &out, const DefTableInfo &t)
 {
     out += QStringLiteral("# ") + PadField(QStringLiteral("ID"), t.idTitleClass, 1);
@@ -261,13 +296,14 @@ void appendList(QString &out, const DefTable &table)
         if (!table.exists(id))
             continue;
         const Definition &r = table[id];
-        QString line = PadField(QString::number(id), 1, 0);
+        appendPadded(out, QString::number(id), 1);
         for (int k = 0; k < t.fieldCount; ++k)
-            line += PadField(r[static_cast<std::size_t>(k)], t.columns[static_cast<std::size_t>(k)].dataClass, 0);
-        line.chop(2);
+            appendPadded(out, r[static_cast<std::size_t>(k)], t.columns[static_cast<std::size_t>(k)].dataClass);
+        // The line always holds its id, a comma and a tab: the cut stays inside it.
+        out.chop(2);
         if (t.kind == IdeKind::Ped)
-            line += PedLineComment(r[PedDef::VehicleMask], r[PedDef::ModelName]);
-        out += line + QStringLiteral("\r\n");
+            out += PedLineComment(r[PedDef::VehicleMask], r[PedDef::ModelName]);
+        out += QStringLiteral("\r\n");
     }
 }
 
