@@ -1,0 +1,217 @@
+#include "robustness/formatchecks.h"
+
+#include "handling/model/handlingmodel.h"
+#include "paths/model/pathfile.h"
+#include "platform/model/inifile.h"
+#include "platform/model/textfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace tq::robust {
+
+namespace {
+const QString kVersion = QStringLiteral("V1.2");
+const QString kDate = QStringLiteral("03/08/2002 09:05:07");
+
+QString describeLoadFailure(const QString &error, const QString &fileName)
+{
+    if (error.isEmpty())
+        return QStringLiteral("the read failed without saying why");
+    if (!error.contains(fileName))
+        return QStringLiteral("the read error does not name the file: ") + error;
+    return {};
+}
+
+// Writes the model, reads the text again and compares. `what` names the step.
+QString handlingRoundTrip(const HandlingModel &model, const QString &what)
+{
+    QString text, error;
+    if (!model.fileText(kVersion, kDate, text, error, QStringLiteral("handling.cfg")))
+        return error.isEmpty() ? what + QStringLiteral(": the save was refused without saying why") : QString();
+    HandlingModel again;
+    if (!again.load(text, {}, error, QStringLiteral("handling.cfg")))
+        return what + QStringLiteral(": the written file does not read back: ") + error;
+    if (again.LastCar != model.LastCar)
+        return what + QStringLiteral(": %1 cars written, %2 read back").arg(model.carCount()).arg(again.carCount());
+    for (int slot = 0; slot <= model.LastCar; ++slot) {
+        for (int field = 0; field < HandlingRecord::kFieldCount; ++field) {
+            if (again.car(slot)[field] != model.car(slot)[field])
+                return what + QStringLiteral(": car %1 field %2 was '%3', reads back as '%4'")
+                                  .arg(slot + 1)
+                                  .arg(handlingFieldName(field), model.car(slot)[field], again.car(slot)[field]);
+        }
+    }
+    QString text2;
+    if (!again.fileText(kVersion, kDate, text2, error, QStringLiteral("handling.cfg")))
+        return what + QStringLiteral(": the file read back cannot be saved again: ") + error;
+    if (text2 != text)
+        return what + (model.LastCar < 0 ? QStringLiteral(" without cars") : QString())
+               + QStringLiteral(": writing the file read back gives another text");
+    return {};
+}
+
+// The other texts the handling editor writes from its table.
+void handlingReports(const HandlingModel &model)
+{
+    (void)model.errorReportText(kDate);
+    for (const char *type : {"identifier", "acceleration", "velocity", "mass", "money", "other"})
+        (void)model.listFileText(QLatin1String(type));
+}
+
+QString scratchFile(const char *name)
+{
+    static const QString dir = [] {
+        const QString d = QDir::tempPath() + QStringLiteral("/tarnquill-robust-%1").arg(QCoreApplication::applicationPid());
+        QDir().mkpath(d);
+        return d;
+    }();
+    return dir + u'/' + QLatin1String(name);
+}
+} // namespace
+
+QString checkHandlingFile(const QByteArray &bytes)
+{
+    HandlingModel model;
+    QString error;
+    if (!model.load(fromFileBytes(bytes), {}, error, QStringLiteral("handling.cfg"))) {
+        if (model.LastCar != -1 || !model.comments.isEmpty())
+            return QStringLiteral("a failed read changed the model");
+        return describeLoadFailure(error, QStringLiteral("handling.cfg"));
+    }
+    handlingReports(model);
+    return handlingRoundTrip(model, QStringLiteral("handling.cfg"));
+}
+
+QString checkHandlingBackup(const QByteArray &bytes)
+{
+    // A table of two cars; the backup copy restores the first and adds a car
+    // made from the first name the backup holds.
+    static const QString base = QStringLiteral(
+        "; cars\r\n"
+        "ALPHA 1700.0 2.2 4.5 1.4 0.0 -0.1 -0.2 75 0.85 0.8 0.5 5 160.0 25.0 R P 8.0 0.55 0 35.0 1.6 0.1 0.3 0.5 "
+        "15000 0.25 -0.15 0.5 0002 0 3\r\n"
+        "BETA 1200.0 2.0 4.0 1.4 0.0 0.0 -0.1 70 0.8 0.8 0.5 4 150.0 20.0 F P 7.0 0.5 0 30.0 1.4 0.1 0.3 0.5 "
+        "9000 0.25 -0.1 0.5 0 1 1\r\n");
+    HandlingModel model;
+    QString error;
+    if (!model.load(base, {}, error))
+        return QStringLiteral("the base table does not read: ") + error;
+    const QString backup = fromFileBytes(bytes);
+    const QString backupName = QStringLiteral("handling.backup");
+    const QStringList firstLine = splitLines(backup).value(0).split(u' ');
+    const QString source = firstLine.value(0);
+
+    const auto checkStatus = [](const HandlingStatus &s, const char *command) -> QString {
+        if (s.kind != QLatin1String("info") && s.kind != QLatin1String("error") && !s.kind.isEmpty())
+            return QLatin1String(command) + QStringLiteral(": unknown status kind ") + s.kind;
+        if (s.kind == QLatin1String("error") && s.changed)
+            return QLatin1String(command) + QStringLiteral(": reported an error and changed the table");
+        return {};
+    };
+    QString problem = checkStatus(model.RestoreOriginalLine(0, backup, backupName), "RestoreOriginalLine");
+    if (problem.isEmpty())
+        problem = checkStatus(model.RestoreOriginalLine(1, backup, backupName), "RestoreOriginalLine");
+    if (problem.isEmpty())
+        problem = checkStatus(model.AddNewCar(QStringLiteral("NEWCAR"), source, backup, backupName), "AddNewCar");
+    if (problem.isEmpty())
+        problem = checkStatus(model.AddNewCar(QStringLiteral("OTHER"), QStringLiteral("ALPHA"), backup, backupName),
+                              "AddNewCar");
+    if (!problem.isEmpty())
+        return problem;
+    handlingReports(model);
+    return handlingRoundTrip(model, QStringLiteral("handling.cfg after the backup's cars"));
+}
+
+QString checkIniFile(const QByteArray &bytes)
+{
+    const QString path = scratchFile("info.ini");
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+            return QStringLiteral("cannot write the scratch file ") + path;
+    }
+    // The keys the program reads, and a section and key taken from the input.
+    QList<QPair<QString, QString>> keys = {
+        {QStringLiteral("main"), QStringLiteral("title")},        {QStringLiteral("options"), QStringLiteral("direntry")},
+        {QStringLiteral("statustext"), QStringLiteral("error")},  {QStringLiteral("lists"), QStringLiteral("peds1")},
+        {QStringLiteral("colours"), QStringLiteral("0")},         {QStringLiteral(""), QStringLiteral("")},
+    };
+    const QString text = fromFileBytes(bytes.left(200));
+    const qsizetype open = text.indexOf(u'['), close = text.indexOf(u']'), eq = text.indexOf(u'=');
+    if (open >= 0 && close > open && eq > close)
+        keys.append({text.mid(open + 1, close - open - 1).trimmed(), text.mid(close + 1, eq - close - 1).trimmed()});
+    for (const auto &[section, key] : std::as_const(keys)) {
+        const QString value = readIniValue(path, section, key);
+        if (value.size() > 254)
+            return QStringLiteral("[%1] %2 gives a value of %3 characters").arg(section, key).arg(value.size());
+        if (value.contains(u'\r') || value.contains(u'\n'))
+            return QStringLiteral("[%1] %2 gives a value across lines").arg(section, key);
+    }
+    return {};
+}
+
+QString checkPathFile(const QByteArray &bytes)
+{
+    const QStringList lines = splitLines(fromFileBytes(bytes));
+    for (const QString &line : lines) {
+        QPoint p;
+        const bool used = readPathPoint(line, p);
+        // A used line holds two blanks; its point lies where the drawing's
+        // whole numbers can still hold it.
+        if (used && line.count(u' ') < 2)
+            return QStringLiteral("a line with fewer than two blanks was drawn: ") + line.left(80);
+        if (used && (std::abs(static_cast<long long>(p.x())) > 1'000'010'000LL
+                     || std::abs(static_cast<long long>(p.y())) > 1'000'010'000LL))
+            return QStringLiteral("a point far beyond the drawing: ") + line.left(80);
+    }
+    (void)isTrackFile(fromFileBytes(bytes.left(64)));
+    (void)isPathFileName(fromFileBytes(bytes.left(64)));
+    return {};
+}
+
+const std::vector<KnownFault> &knownFaults()
+{
+    // The writer's closing lines come back as comments when no car stands
+    // before them, so each save of a file without cars adds them again.
+    static const std::vector<KnownFault> all = {
+        {"handling", "without cars: writing the file read back gives another text"},
+        {"handlingbackup", "without cars: writing the file read back gives another text"},
+    };
+    return all;
+}
+
+bool isKnownFault(const char *format, const QString &problem)
+{
+    for (const KnownFault &k : knownFaults()) {
+        if (qstrcmp(k.format, format) == 0 && problem.contains(QLatin1String(k.problem)))
+            return true;
+    }
+    return false;
+}
+
+const std::vector<Format> &formats()
+{
+    static const std::vector<Format> all = {
+        {"handling", &checkHandlingFile},
+        {"handlingbackup", &checkHandlingBackup},
+        {"inifile", &checkIniFile},
+        {"paths", &checkPathFile},
+    };
+    return all;
+}
+
+const Format *findFormat(const QString &name)
+{
+    for (const Format &f : formats()) {
+        if (name == QLatin1String(f.name))
+            return &f;
+    }
+    return nullptr;
+}
+
+} // namespace tq::robust

@@ -1,0 +1,35 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace tq::robust {
+
+// Feeds the bytes of a file to one of the program's readers. Where the reader
+// took the file, its writer writes it and the reader reads that again: the
+// second reading must give the same table, and writing it again the same text.
+// Returns "" when all held, else what went wrong. The fuzzers and the
+// regression tests run the same checks.
+struct Format {
+    const char *name; // also the folder of its seed corpus and regression inputs
+    QString (*check)(const QByteArray &bytes);
+};
+const std::vector<Format> &formats();
+
+// Faults of a reader or writer that are known and waiting for their fix: the
+// fuzzers go on past them, the regression tests expect them to fail.
+struct KnownFault {
+    const char *format;
+    const char *problem; // a part of the check's text
+};
+const std::vector<KnownFault> &knownFaults();
+bool isKnownFault(const char *format, const QString &problem);
+const Format *findFormat(const QString &name);
+
+QString checkHandlingFile(const QByteArray &bytes);
+QString checkHandlingBackup(const QByteArray &bytes);
+QString checkIniFile(const QByteArray &bytes);
+QString checkPathFile(const QByteArray &bytes);
+
+} // namespace tq::robust
