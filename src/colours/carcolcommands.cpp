@@ -64,33 +64,33 @@ void frmcarcoleditor::CopyRGB()
         dialogs().input(QStringLiteral("Enter the colour to get the RGB values from:"), QStringLiteral("Copy RGB"), shown);
     if (source.isEmpty())
         return;
-    const ColourStatus status = m_model.CopyRGB(target, source);
-    if (status.changed)
-        cmbcolours_Click();
-    report(status);
+    showChangedColours(m_model.CopyRGB(target, source));
 }
 
 void frmcarcoleditor::MakeDarker()
 {
-    const QString answer = dialogs().input(QStringLiteral("Enter the amount to make the colours darker by (0-255). Press "
-                                                          "cancel to close this box with no changes made."),
-                                           QStringLiteral("Colour Darkener"), QStringLiteral("50"));
-    if (answer.isEmpty())
-        return;
-    const ColourStatus status = m_model.MakeDarker(answer);
-    if (status.changed)
-        cmbcolours_Click();
-    report(status);
+    shiftColours(false);
 }
 
 void frmcarcoleditor::MakeLighter()
 {
-    const QString answer = dialogs().input(QStringLiteral("Enter the amount to make the colours lighter by (0-255). Press "
-                                                          "cancel to close this box with no changes made."),
-                                           QStringLiteral("Colour Lightener"), QStringLiteral("50"));
+    shiftColours(true);
+}
+
+void frmcarcoleditor::shiftColours(bool lighter)
+{
+    const QString answer = dialogs().input(
+        QStringLiteral("Enter the amount to make the colours %1 by (0-255). Press cancel to close this box with no "
+                       "changes made.")
+            .arg(lighter ? QStringLiteral("lighter") : QStringLiteral("darker")),
+        lighter ? QStringLiteral("Colour Lightener") : QStringLiteral("Colour Darkener"), QStringLiteral("50"));
     if (answer.isEmpty())
         return;
-    const ColourStatus status = m_model.MakeLighter(answer);
+    showChangedColours(lighter ? m_model.MakeLighter(answer) : m_model.MakeDarker(answer));
+}
+
+void frmcarcoleditor::showChangedColours(const ColourStatus &status)
+{
     if (status.changed)
         cmbcolours_Click();
     report(status);
@@ -108,10 +108,7 @@ void frmcarcoleditor::SetTo()
         QStringLiteral("Colour Change"), values.join(u','));
     if (answer.isEmpty())
         return;
-    const ColourStatus status = m_model.SetTo(answer);
-    if (status.changed)
-        cmbcolours_Click();
-    report(status);
+    showChangedColours(m_model.SetTo(answer));
 }
 
 void frmcarcoleditor::SetColour(const QString &r, const QString &g, const QString &b)

@@ -81,6 +81,10 @@ private:
     // Appends or renames a colour in the three colour lists.
     void appendColourItem(const QString &text);
     void report(const ColourStatus &status);
+    // Darker or Lighter: asks the amount and changes every colour.
+    void shiftColours(bool lighter);
+    // Shows the selected colour again when the table changed, and the status.
+    void showChangedColours(const ColourStatus &status);
 
     CarcolsModel m_model;
 

@@ -226,6 +226,8 @@ void CarColWindowTest::addColourRefusals_data()
     QTest::newRow("dash") << "dark-red" << "r" << "Error: A colour's name cannot contain '-'";
     QTest::newRow("comma") << "red,2" << "r" << "Error: A colour's name cannot contain ','";
     QTest::newRow("tab in radio") << "wine" << "Rise\tFM" << "Error: A colour's radio text cannot contain a tab";
+    QTest::newRow("not single-byte") << QString::fromUtf8("wine \u2605") << "r"
+                                     << QString::fromUtf8("Error: A colour's name cannot contain the character '\u2605'");
 }
 
 void CarColWindowTest::addColourRefusals()

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QIODevice>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tq {
@@ -64,7 +65,6 @@ bool ParseCarLine(QStringView line, QString &name, QString &pairs)
     qsizetype from = p + 1;
     if (from < line.size() && line[from] == u' ')
         ++from;
-    pairs.clear();
     pairs.reserve(line.size() - from + 1);
     for (QStringView rest = line.sliced(from); !rest.isEmpty();) {
         const qsizetype blank = rest.indexOf(u' ');
@@ -78,7 +78,7 @@ bool ParseCarLine(QStringView line, QString &name, QString &pairs)
 // Every run of tabs as one "-", into a buffer that keeps its room.
 void collapseTabs(QStringView line, QString &out)
 {
-    out.clear();
+    out.resize(0); // clear() would give the room back
     for (QStringView rest = line; !rest.isEmpty();) {
         const qsizetype tab = rest.indexOf(u'\t');
         if (tab < 0) {
@@ -319,16 +319,42 @@ bool CarcolsModel::load(QIODevice &device, const EventPump &pump, QString &error
     return load(fromFileBytes(device.readAll()), pump, error, fileName);
 }
 
+namespace {
+
+// Appends to a text whose room was sized beforehand, without a check per piece.
+class TextWriter
+{
+public:
+    explicit TextWriter(qsizetype room) : m_text(room, Qt::Uninitialized), m_at(m_text.data()) {}
+    void put(QStringView part)
+    {
+        std::copy(part.begin(), part.end(), m_at);
+        m_at += part.size();
+    }
+    void put(QChar c) { *m_at++ = c; }
+    QString take()
+    {
+        m_text.truncate(m_at - m_text.constData());
+        return std::move(m_text);
+    }
+
+private:
+    QString m_text;
+    QChar *m_at;
+};
+
+} // namespace
+
 QString CarcolsModel::fileText() const
 {
-    qsizetype size = filecomments.size() + 64;
+    // Each line gains at most its tabs, number, blanks and line end; a pairs
+    // text at most one blank for every two characters.
+    qsizetype room = filecomments.size() + 64;
     for (int i = 0; i < kSlots; ++i)
-        size += ColourTable[i].size() + CarNames[i].size() + CarCombinations[i].size() + 20;
-    QString out;
-    out.reserve(size);
-    out += filecomments;
-    out += kCrLf;
-    out += QStringLiteral("\r\n\r\ncol\r\n");
+        room += ColourTable[i].size() + CarNames[i].size() + CarCombinations[i].size() * 3 / 2 + 24;
+    TextWriter out(room);
+    out.put(filecomments);
+    out.put(u"\r\n\r\n\r\ncol\r\n");
     int number = 0;
     for (const QString &entry : ColourTable) {
         if (entry.isEmpty())
@@ -337,27 +363,31 @@ QString CarcolsModel::fileText() const
         const QStringView rgb = dash < 0 ? QStringView(entry) : QStringView(entry).left(dash);
         const QStringView rest = dash < 0 ? QStringView() : QStringView(entry).sliced(dash + 1);
         const qsizetype nameEnd = rest.indexOf(u'-');
-        out += rgb;
-        out += rgbTabs(rgb.size());
-        out += u"# ";
-        out += QString::number(number++);
-        out += u' ';
+        out.put(rgb);
+        out.put(rgbTabs(rgb.size()));
+        out.put(u"# ");
+        char16_t digits[12];
+        qsizetype d = 12;
+        for (int n = number++; d == 12 || n > 0; n /= 10)
+            digits[--d] = static_cast<char16_t>(u'0' + n % 10);
+        out.put(QStringView(digits + d, 12 - d));
+        out.put(u' ');
         if (nameEnd < 0) {
-            out += rest;
+            out.put(rest);
         } else {
-            out += rest.left(nameEnd);
-            out += nameTabs(nameEnd);
-            out += rest.sliced(nameEnd + 1);
+            out.put(rest.left(nameEnd));
+            out.put(nameTabs(nameEnd));
+            out.put(rest.sliced(nameEnd + 1));
         }
-        out += kCrLf;
+        out.put(kCrLf);
     }
-    out += QStringLiteral("\r\n\r\n\r\nend\r\ncar\r\n");
+    out.put(u"\r\n\r\n\r\nend\r\ncar\r\n");
     for (int i = 0; i < kSlots; ++i) {
         const QString &name = CarNames[i];
         if (name.isEmpty())
             continue;
-        out += name;
-        out += u", ";
+        out.put(name);
+        out.put(u", ");
         // The slot without its final "," (and without the extra one of a
         // line that ended in a comma), every second "," followed by a blank.
         QStringView pairs = CarCombinations[i];
@@ -367,18 +397,18 @@ QString CarcolsModel::fileText() const
                 pairs.chop(1);
         }
         bool second = false;
-        for (qsizetype comma; (comma = pairs.indexOf(u',')) >= 0;) {
-            out += pairs.left(comma + 1);
-            if (second)
-                out += u' ';
-            second = !second;
-            pairs = pairs.sliced(comma + 1);
+        for (const QChar c : pairs) {
+            out.put(c);
+            if (c == u',') {
+                if (second)
+                    out.put(u' ');
+                second = !second;
+            }
         }
-        out += pairs;
-        out += kCrLf;
+        out.put(kCrLf);
     }
-    out += QStringLiteral("\r\nend\r\n");
-    return out;
+    out.put(u"\r\nend\r\n");
+    return out.take();
 }
 
 QString carcolsFilePath()
