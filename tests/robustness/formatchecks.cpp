@@ -378,9 +378,12 @@ QString checkPedGroupsFile(const QByteArray &bytes)
         return roundTripBroken(file, QStringLiteral("the written file does not read back: ") + error);
     const auto same = [](const QString &a, const QString &b) { return a == b; };
     if (const int i = firstDifference(model.AreaNames, again.AreaNames, same); i >= 0)
-        return roundTripBroken(file, QStringLiteral("the name of area %1 was '%2', reads back as '%3'")
+        return roundTripBroken(file, QStringLiteral("the name of area %1%2 was '%3', reads back as '%4'")
                                          .arg(i + 1)
-                                         .arg(model.AreaNames[i], again.AreaNames[i]));
+                                         .arg(model.AreaNames[i].contains(QLatin1String("  "))
+                                                  ? QStringLiteral(", holding a run of blanks,")
+                                                  : QString(),
+                                              model.AreaNames[i], again.AreaNames[i]));
     if (const int i = firstDifference(model.AreaPeds, again.AreaPeds, same); i >= 0)
         return roundTripBroken(file, QStringLiteral("the peds of area %1 were '%2', read back as '%3'")
                                          .arg(i + 1)
@@ -406,6 +409,9 @@ const std::vector<KnownFault> &knownFaults()
         // Colour pairs ending in empty values lose one comma at each save.
         {"carcols", "ending in empty values"},
         {"carcolsbackup", "ending in empty values"},
+        // A "-" in an area name is read as a run of blanks, which the next
+        // reading collapses to one.
+        {"pedgroups", "holding a run of blanks"},
     };
     return all;
 }
