@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace tq {
 
 namespace {
@@ -73,28 +75,52 @@ FlagPage::FlagPage(QWidget *parent, std::function<void(const QString &)> store)
 
 std::array<int, 4> FlagPage::readDigits(const QString &flags)
 {
+    // The game reads the text as a hexadecimal number: d1 is its last
+    // character, a shorter text has leading zeros.
     std::array<int, 4> d{};
-    for (int k = 0; k < 4 && k < flags.size(); ++k)
-        d[static_cast<std::size_t>(k)] = hexValue(flags.at(k));
+    const qsizetype n = flags.size();
+    for (qsizetype k = 0; k < 4 && k < n; ++k)
+        d[static_cast<std::size_t>(k)] = hexValue(flags.at(n - 1 - k));
     return d;
+}
+
+QString FlagPage::flagsText(const QString &shown, const std::array<int, 4> &d)
+{
+    // Characters before the last four stand for bits no box shows: they stay
+    // as they were, unless they read as nothing but zeros.
+    QString text;
+    if (shown.size() > 4) {
+        const QString high = shown.left(shown.size() - 4);
+        if (std::any_of(high.begin(), high.end(), [](QChar c) { return hexValue(c) != 0; }))
+            text = high;
+    }
+    for (int k = 3; k >= 0; --k)
+        text += QChar(u"0123456789ABCDEF"[d[static_cast<std::size_t>(k)]]);
+    return text;
 }
 
 void FlagPage::showLabel(const QString &text, const std::array<int, 4> &d)
 {
-    m_label->setText(QStringLiteral("Flag Value: ") + text + QStringLiteral(" [") + QString::number(d[0]) + u':'
-                     + QString::number(d[1]) + u':' + QString::number(d[2]) + u':' + QString::number(d[3]) + u']');
+    // The digits in the order they stand in the text: d4 first.
+    m_label->setText(QStringLiteral("Flag Value: ") + text + QStringLiteral(" [") + QString::number(d[3]) + u':' +
+                     QString::number(d[2]) + u':' + QString::number(d[1]) + u':' + QString::number(d[0]) + u']');
 }
 
 void FlagPage::ShowHandlingFlags(const QString &flags)
 {
+    // Showing a car changes nothing in it: the boxes follow the text, and
+    // only a click writes the field.
     const std::array<int, 4> d = readDigits(flags);
-    showLabel(flags, d);
+    m_shown = flags;
+    m_showing = true;
     for (QCheckBox *box : m_boxes)
         box->setChecked(false);
     ShowFlagDigit(d[0], 1);
     ShowFlagDigit(d[1], 5);
     ShowFlagDigit(d[2], 9);
     ShowFlagDigit(d[3], 13);
+    m_showing = false;
+    showLabel(flags, d);
 }
 
 void FlagPage::ShowFlagDigit(int value, int first)
@@ -118,8 +144,9 @@ void FlagPage::ShowFlagDigit(int value, int first)
 
 void FlagPage::chkflag_Click()
 {
+    if (m_showing)
+        return;
     std::array<int, 4> d{};
-    QString text;
     for (int k = 0; k < 4; ++k) {
         int value = 0;
         for (int bit = 0; bit < 4; ++bit) {
@@ -127,8 +154,9 @@ void FlagPage::chkflag_Click()
                 value += 1 << bit;
         }
         d[static_cast<std::size_t>(k)] = value;
-        text += QChar(u"0123456789ABCDEF"[value]);
     }
+    const QString text = flagsText(m_shown, d);
+    m_shown = text;
     if (m_store)
         m_store(text);
     showLabel(text, d);

@@ -9,28 +9,30 @@ class QLabel;
 
 namespace tq {
 
-// The flag page of the handling editor: the four hexadecimal digits of a car's
-// Flags field as 16 check boxes (four to a digit, weights 1, 2, 4, 8) and a
-// label with the text and its digits.
+// The flag page of the handling editor: a car's Flags field, a hexadecimal
+// number as the game reads it (d1 its last character), as 16 check boxes (four
+// to a digit, weights 1, 2, 4, 8) and a label with the text and its digits.
 class FlagPage : public QGroupBox
 {
     Q_OBJECT
 public:
-    // `store` receives the field text that the boxes make whenever one
-    // changes state.
+    // `store` receives the field text that the boxes make whenever the player
+    // changes one.
     explicit FlagPage(QWidget *parent, std::function<void(const QString &)> store);
 
-    // Shows a Flags text: its first four characters as digits (anything that is
-    // no hexadecimal digit, or missing, reads 0). Every box that changes state
-    // on the way runs chkflag_Click, so the field ends in normal form unless
-    // no box changed.
+    // Shows a Flags text: d1 is its last character, d4 the fourth from the
+    // end; a missing character or one that is no hexadecimal digit reads 0.
+    // The field is not touched: only a click stores the boxes' value.
     void ShowHandlingFlags(const QString &flags);
 
     QCheckBox *chkflag(int index) const { return m_boxes[static_cast<std::size_t>(index - 1)]; }
     QLabel *lblflags() const { return m_label; }
 
-    // The digit values of a Flags text, as ShowHandlingFlags reads them.
+    // The digit values d1 to d4 of a Flags text, as ShowHandlingFlags reads them.
     static std::array<int, 4> readDigits(const QString &flags);
+    // The text a click stores: four upper-case digits, d4 first, after the
+    // characters of `shown` before its last four when those are not all zeros.
+    static QString flagsText(const QString &shown, const std::array<int, 4> &digits);
 
 private:
     void ShowFlagDigit(int value, int first);
@@ -40,6 +42,8 @@ private:
     std::array<QCheckBox *, 16> m_boxes{};
     QLabel *m_label = nullptr;
     std::function<void(const QString &)> m_store;
+    QString m_shown;        // the text the boxes stand for
+    bool m_showing = false; // the boxes are being set from a text
 };
 
 } // namespace tq

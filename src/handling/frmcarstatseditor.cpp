@@ -267,8 +267,8 @@ void frmcarstatseditor::showListWord(QComboBox *list, const QString &word)
 
 void frmcarstatseditor::showAbs(const QString &abs)
 {
-    if (num::isNumber(abs)) {
-        const long long value = num::roundHalfEven(num::toNumber(abs));
+    if (num::isFileNumber(abs)) {
+        const long long value = num::roundHalfEven(num::fileNumber(abs));
         if (value >= 0 && value <= 2) {
             m_chkabs->setCheckState(absState(static_cast<int>(value)));
             return;
@@ -282,7 +282,8 @@ void frmcarstatseditor::showAbs(const QString &abs)
 void frmcarstatseditor::cmbcars_Click()
 {
     // Every set that changes what a control shows runs its handler at once,
-    // as an edit would: the name is upper-cased, ABS and the flags normalised.
+    // as an edit would: the name is upper-cased and ABS normalised. The flag
+    // page stores nothing while it shows a car.
     const int slot = shownSlot();
     for (const ShowStep &step : kShowOrder) {
         const QString value = slot >= 0 ? m_model.car(slot)[step.field] : QString();

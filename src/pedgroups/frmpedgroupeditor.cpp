@@ -5,17 +5,19 @@
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
 #include "platform/twips.h"
+#include "shell/fixedborder.h"
 #include "shell/formcontrols.h"
 #include "shell/frmmain.h"
 #include "shell/model/miscfunctions.h"
 #include "shell/model/shared.h"
 #include "shell/showstatus.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 namespace tq {
 
@@ -29,20 +31,6 @@ constexpr int kRightColumn = 2520;
 constexpr int kBoxWidth = 2160;
 
 const QString kCrLf2 = QStringLiteral("\r\n\r\n");
-
-// Holds the store rule off while code fills the boxes.
-class ShowingGuard
-{
-public:
-    explicit ShowingGuard(bool &flag) : m_flag(flag), m_before(flag) { m_flag = true; }
-    ~ShowingGuard() { m_flag = m_before; }
-    ShowingGuard(const ShowingGuard &) = delete;
-    ShowingGuard &operator=(const ShowingGuard &) = delete;
-
-private:
-    bool &m_flag;
-    bool m_before;
-};
 
 void runPump()
 {
@@ -98,7 +86,7 @@ void frmpedgroupeditor::cmbareas_Click()
     bool damaged = false;
     QString original;
     {
-        ShowingGuard guard(m_showing);
+        const QScopedValueRollback showing(m_showing, true);
         // No area, or a new one whose peds are not in yet: eight empty boxes.
         if (i < 0 || m_model.AreaPeds[static_cast<std::size_t>(i)].isEmpty()) {
             m_frame->setTitle(i < 0 ? QStringLiteral("Editor")
@@ -185,11 +173,8 @@ void frmpedgroupeditor::LoadFile()
         failLoad(error);
         return;
     }
-    // Closing is held off while the event pump runs inside the readers.
-    m_loading = true;
     const PedGroupsModel::LoadResult result = m_model.load(text, runPump, error, path);
     const bool knownRead = result == PedGroupsModel::LoadResult::Loaded && m_model.loadKnownPeds(runPump, error);
-    m_loading = false;
     if (result == PedGroupsModel::LoadResult::Damaged) {
         damagedFile(error);
         return;
@@ -200,7 +185,7 @@ void frmpedgroupeditor::LoadFile()
     }
 
     {
-        ShowingGuard guard(m_showing);
+        const QScopedValueRollback showing(m_showing, true);
         for (QComboBox *box : m_cmbped) {
             box->clear();
             box->addItems(m_model.KnownPeds);
@@ -367,13 +352,11 @@ QString frmpedgroupeditor::saveQuestion() const
     return QStringLiteral("Save changes before closing ped group editor?");
 }
 
-void frmpedgroupeditor::closeEvent(QCloseEvent *event)
+bool frmpedgroupeditor::event(QEvent *event)
 {
-    if (m_loading) {
-        event->ignore();
-        return;
-    }
-    EditorWindow::closeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+        fixSubWindowBorder(this);
+    return EditorWindow::event(event);
 }
 
 } // namespace tq

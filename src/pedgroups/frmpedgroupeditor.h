@@ -55,7 +55,7 @@ public slots:
 protected:
     bool &openFlag() override;
     QString saveQuestion() const override;
-    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void cmbped_Change();
@@ -68,7 +68,6 @@ private:
 
     frmmain *m_main = nullptr;
     PedGroupsModel m_model;
-    bool m_loading = false;
     bool m_showing = false;
 
     QGroupBox *m_frame = nullptr;

@@ -2,6 +2,7 @@
 
 #include "shell/formcontrols.h"
 
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 
 namespace tq {
@@ -26,6 +27,8 @@ frmpedcomments::frmpedcomments(QWidget *owner, QWidget *parent)
     QPlainTextEdit *box = txtcomments();
     QFont font = form::verdana(form::kBoxPoints);
     box->setFont(font);
+    // Tab stops every eight blanks, so that the file's tabbed columns line up.
+    box->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(u' ') * 8);
     // A multi-line box with only a vertical scroll bar wraps its lines.
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

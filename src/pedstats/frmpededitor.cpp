@@ -7,6 +7,8 @@
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
 #include "platform/twips.h"
+#include "platform/model/folders.h"
+#include "shell/fixedborder.h"
 #include "shell/formcontrols.h"
 #include "shell/frmmain.h"
 #include "shell/model/miscfunctions.h"
@@ -14,7 +16,6 @@
 #include "shell/showstatus.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -97,10 +98,17 @@ frmpededitor::frmpededitor(frmmain *main, QWidget *parent)
     setWindowTitle(QStringLiteral("Pedestrian Editor"));
     setFont(form::verdana(form::kBoxPoints));
     buildControls();
-    resize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
 }
 
 frmpededitor::~frmpededitor() = default;
+
+bool frmpededitor::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        fixSubWindowBorder(this);
+    return EditorWindow::event(event);
+}
 
 void frmpededitor::buildControls()
 {
@@ -231,10 +239,14 @@ frmpedcomments *frmpededitor::commentsWindow()
 {
     if (!m_comments) {
         m_comments = new frmpedcomments(this);
-        if (m_main)
-            m_main->addChild(m_comments);
-        else
+        if (m_main) {
+            QMdiSubWindow *sub = m_main->addChild(m_comments);
+            // Beside the editor rather than over it.
+            if (QWidget *editor = parentWidget())
+                sub->move(editor->geometry().topRight() + QPoint(1, 0));
+        } else {
             m_comments->show();
+        }
     }
     return m_comments;
 }
@@ -243,8 +255,10 @@ frmpedcomments *frmpededitor::commentsWindow()
 
 void frmpededitor::LoadFile()
 {
-    if (reg::get(kDirPath).isEmpty())
+    if (reg::get(kDirPath).isEmpty()) {
+        failLoad(noGameFolderText());
         return;
+    }
     const QString path = pedStatsFilePath();
     QString text;
     QString error;
@@ -252,10 +266,8 @@ void frmpededitor::LoadFile()
         failLoad(error);
         return;
     }
-    // Closing is held off while the event pump runs inside the reader.
-    m_loading = true;
+    // The editor base holds off closing and commands while the pump runs.
     const bool ok = m_model.load(text, [] { QCoreApplication::processEvents(); }, error, path);
-    m_loading = false;
     if (!ok) {
         failLoad(error);
         return;
@@ -318,15 +330,6 @@ void frmpededitor::closeCompanions()
         m_comments->closeWithOwner();
     else
         shared().PedCommentsMayClose = false;
-}
-
-void frmpededitor::closeEvent(QCloseEvent *event)
-{
-    if (m_loading) {
-        event->ignore();
-        return;
-    }
-    EditorWindow::closeEvent(event);
 }
 
 } // namespace tq

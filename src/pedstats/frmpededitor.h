@@ -66,7 +66,7 @@ protected:
     bool &openFlag() override;
     QString saveQuestion() const override;
     void closeCompanions() override;
-    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     struct ValueBox {
@@ -85,7 +85,6 @@ private:
     frmmain *m_main = nullptr;
     PedStatsModel m_model;
     QPointer<frmpedcomments> m_comments;
-    bool m_loading = false;
     bool m_showing = false; // showing a stat stores nothing
     bool m_following = false; // a spinner following its box writes nothing back
 

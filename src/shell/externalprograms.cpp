@@ -99,9 +99,14 @@ void mnuedit_Click(int index)
 }
 } // namespace
 
-void OpenWebPage(const QString &url, bool complete)
+bool OpenWebPage(const QString &url, bool complete)
 {
-    launcher().openUrl(QUrl(complete ? url : QStringLiteral("http://") + url));
+    const QString address = complete ? url : QStringLiteral("http://") + url;
+    if (launcher().openUrl(QUrl(address)))
+        return true;
+    ShowStatus(QStringLiteral("error"), QStringLiteral("Could not open ") + QuoteText(address) +
+                                            QStringLiteral(": no web browser could be started"));
+    return false;
 }
 
 bool EditDataFile(const QString &cmd, QString &error)
@@ -139,8 +144,13 @@ bool EditDataFile(const QString &cmd, QString &error)
         return true;
     }
 
-    // Only a bare program name found on the PATH is run, with the file as its
-    // one argument: info.ini cannot make it run a path or a shell command.
+    // The item runs whatever program the player's info.ini names: info.ini
+    // lives in the program's own folder, so whoever can change it can change
+    // the program too, and no list of refused names could be complete (an
+    // interpreter such as "sh" or "python3" named here runs the data file as a
+    // script). What is kept out is what would reinterpret the text: the
+    // program is a bare name found on the PATH (no path), started with an
+    // argument list (no shell), with the file as its one argument.
     const QString executable = program.contains(u'/') || program.contains(u'\\')
                                    ? QString()
                                    : QStandardPaths::findExecutable(program);

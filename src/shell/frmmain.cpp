@@ -140,7 +140,7 @@ bool frmmain::Form_Load()
     // A switch that is missing or not a number hides its feature.
     const auto switchOn = [](const char *key) {
         const QString v = ReadINI(QStringLiteral("options"), QLatin1String(key));
-        return num::isNumber(v) && num::toNumber(v) != 0.0;
+        return num::isFileNumber(v) && num::fileNumber(v) != 0.0;
     };
 
     const QString dirPath = reg::get(kDirPath);
@@ -236,6 +236,15 @@ void frmmain::ProcessCommandLine()
     if (m_commandLine.isEmpty())
         return;
     const QString sw = m_commandLine.mid(1);
+    // Without a game folder the Editor menu is disabled: an editor switch
+    // opens nothing either and says why.
+    static const QStringList editorSwitches = {QStringLiteral("carcoleditor"),  QStringLiteral("pedgrpeditor"),
+                                               QStringLiteral("pedstateditor"), QStringLiteral("defaultideeditor"),
+                                               QStringLiteral("weaponeditor"),  QStringLiteral("carstatseditor")};
+    if (editorSwitches.contains(sw) && reg::get(kDirPath).isEmpty()) {
+        ShowStatus(QStringLiteral("error"), noGameFolderText());
+        return;
+    }
     if (sw == QStringLiteral("minimize")) {
         setWindowState(Qt::WindowMinimized);
     } else if (sw == QStringLiteral("maximize")) {

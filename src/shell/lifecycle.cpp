@@ -1,6 +1,5 @@
 // Opening, saving and closing the editors; the menus follow the open flags.
 #include "platform/model/folders.h"
-#include "platform/model/settings.h"
 #include "shell/editorwindow.h"
 #include "shell/frmmain.h"
 #include "shell/model/miscfunctions.h"
@@ -97,12 +96,6 @@ void frmmain::openEditor(EditorKind kind)
         // Opened again from the event pump of its own reading: it is on its way.
         if (QWidget *sub = w->parentWidget())
             m_mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(sub));
-        return;
-    }
-    // Without a game folder an editor has no file to read (the command line
-    // can ask for one while the Editor menu is disabled).
-    if (kind != EditorKind::FlightViewer && !w && reg::get(kDirPath).isEmpty()) {
-        ShowStatus(QStringLiteral("error"), noGameFolderText());
         return;
     }
     if (kind != EditorKind::PedGroup && kind != EditorKind::FlightViewer)

@@ -29,9 +29,9 @@ QPointer<QPlainTextEdit> &logBox()
 bool readWhole(const QString &section, const QString &key, long long &value)
 {
     const QString text = ReadINI(section, key);
-    if (!num::isNumber(text))
+    if (!num::isFileNumber(text))
         return false;
-    value = num::roundHalfEven(num::toNumber(text));
+    value = num::roundHalfEven(num::fileNumber(text));
     return true;
 }
 } // namespace
@@ -49,7 +49,7 @@ void ShowStatus(const QString &kind, QString &message)
 {
     if (kind == QStringLiteral("help")) {
         const QString showHelp = ReadINI(QStringLiteral("options"), QStringLiteral("showhelp"));
-        if (!num::isNumber(showHelp) || num::toNumber(showHelp) == 0.0)
+        if (!num::isFileNumber(showHelp) || num::fileNumber(showHelp) == 0.0)
             return;
     }
     if (!message.endsWith(u'.') && !message.endsWith(u'!'))

@@ -14,7 +14,6 @@
 #include "weapons/weaponpages.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -218,10 +217,8 @@ void frmweaponeditor::LoadFile()
         failLoad(error);
         return;
     }
-    // Closing is held off while the event pump runs inside the reader.
-    m_loading = true;
+    // The editor base holds off closing and commands while the pump runs.
     const bool ok = m_model.load(text, [] { QCoreApplication::processEvents(); }, error, path);
-    m_loading = false;
     if (!ok) {
         failLoad(error);
         return;
@@ -261,15 +258,6 @@ bool &frmweaponeditor::openFlag()
 QString frmweaponeditor::saveQuestion() const
 {
     return QStringLiteral("Save changes before closing weapon stat editor?");
-}
-
-void frmweaponeditor::closeEvent(QCloseEvent *event)
-{
-    if (m_loading) {
-        event->ignore();
-        return;
-    }
-    EditorWindow::closeEvent(event);
 }
 
 } // namespace tq

@@ -53,7 +53,6 @@ protected:
     bool &openFlag() override;
     QString saveQuestion() const override;
     bool event(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Form_Load();
@@ -69,7 +68,6 @@ private:
     void showSlot(int slot);
 
     WeaponModel m_model;
-    bool m_loading = false;
     bool m_showingFlags = false;
     QGroupBox *m_frameeditor = nullptr;
     QComboBox *m_cmbweapons = nullptr;

@@ -1,1 +1,379 @@
-QTEST_GUILESS_MAIN(QObject)
+// The colour editor's commands on the tables alone, without a window; the
+// random ones draw from a fixed sequence.
+#include "colours/model/carcolsmodel.h"
+#include "shell/model/miscfunctions.h"
+
+#include <memory>
+
+#include <QtTest>
+
+using namespace tq;
+
+namespace {
+
+// Colours 0 to 4 and three cars; colour 4's R,G,B text is no three numbers.
+CarcolsModel model()
+{
+    const QStringList lines = {
+        QStringLiteral("col"),
+        QStringLiteral("30,100,255\t# 0 sky\tHead Radio"),
+        QStringLiteral("0,0,0\t# 1 black\tK-Jah"),
+        QStringLiteral("250,250,250\t# 2 2\tRise FM"),
+        QStringLiteral("1,2,3\t# 3 black\t"),
+        QStringLiteral("1,2\t# 4 broken\tPolice"),
+        QStringLiteral("end"),
+        QStringLiteral("car"),
+        QStringLiteral("banshee, 4,4, 1,4, 14,40, 04,1, 4"),
+        QStringLiteral("idaho, 1,1, 10,1"),
+        QStringLiteral("bus, "),
+        QStringLiteral("end"),
+    };
+    CarcolsModel m;
+    QString error;
+    if (!m.load(lines.join(QStringLiteral("\r\n")), {}, error))
+        qWarning("%s", qPrintable(error));
+    return m;
+}
+
+QStringList rgbTexts(const CarcolsModel &m)
+{
+    QStringList texts;
+    for (int i = 0; i < m.listedColours(); ++i)
+        texts << entryRgb(m.ColourTable[static_cast<std::size_t>(i)]);
+    return texts;
+}
+
+// Fractions from a list, in turn.
+FractionSource sequence(QList<double> fractions)
+{
+    auto index = std::make_shared<qsizetype>(0);
+    return [fractions, index] { return fractions[(*index)++ % fractions.size()]; };
+}
+
+} // namespace
+
+class TestColourCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hexToRgb_data();
+    void hexToRgb();
+    void darkerAndLighter_data();
+    void darkerAndLighter();
+    void amountsRefused_data();
+    void amountsRefused();
+    void setTo_data();
+    void setTo();
+    void copyRgb_data();
+    void copyRgb();
+    void randomCars();
+    void randomRgb();
+    void replace_data();
+    void replace();
+    void replaceRefused();
+    void reset();
+    void addOriginalPreset();
+    void removePairKeepsNumbers();
+};
+
+void TestColourCommands::hexToRgb_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("rgb");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("upper case") << "FF8000" << true << "255,128,0" << "FF8000";
+    QTest::newRow("lower case with #") << "#ff8000" << true << "255,128,0" << "ff8000";
+    QTest::newRow("# and seven") << "#1ABCDEF" << true << "171,205,239" << "ABCDEF";
+    QTest::newRow("four digits") << "FF80" << false << "" << "";
+    QTest::newRow("not hex") << "FF80G0" << false << "" << "";
+    QTest::newRow("cancel") << "" << false << "" << "";
+}
+
+void TestColourCommands::hexToRgb()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, ok);
+    QFETCH(QString, rgb);
+    QFETCH(QString, shown);
+
+    int r = -1, g = -1, b = -1;
+    QString text;
+    QCOMPARE(tq::hexToRgb(answer, r, g, b, text), ok);
+    if (ok) {
+        QCOMPARE(QStringLiteral("%1,%2,%3").arg(r).arg(g).arg(b), rgb);
+        QCOMPARE(text, shown);
+    }
+}
+
+void TestColourCommands::darkerAndLighter_data()
+{
+    QTest::addColumn<bool>("lighter");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QStringList>("rgbs");
+    QTest::addColumn<QString>("status");
+
+    const QString skipped = QStringLiteral("; not changed, as their R,G,B text is not three numbers: 'broken'");
+    QTest::newRow("darker 50") << false << "50" << QStringList{"0,50,205", "0,0,0", "200,200,200", "0,0,0", "1,2"}
+                               << "Colours have been made darker by '50'" + skipped;
+    QTest::newRow("lighter 50") << true << "50" << QStringList{"80,150,255", "50,50,50", "255,255,255", "51,52,53", "1,2"}
+                                << "Colours have been made lighter by '50'" + skipped;
+    // A fraction counts by its whole part: values stay whole numbers.
+    QTest::newRow("lighter 10.7") << true << "10.7" << QStringList{"40,110,255", "10,10,10", "255,255,255", "11,12,13", "1,2"}
+                                  << "Colours have been made lighter by '10'" + skipped;
+    QTest::newRow("darker 0.5") << false << "0.5" << QStringList{"30,100,255", "0,0,0", "250,250,250", "1,2,3", "1,2"}
+                                << "Colours have been made darker by '0'" + skipped;
+    QTest::newRow("darker 255") << false << "255" << QStringList{"0,0,0", "0,0,0", "0,0,0", "0,0,0", "1,2"}
+                                << "Colours have been made darker by '255'" + skipped;
+}
+
+void TestColourCommands::darkerAndLighter()
+{
+    QFETCH(bool, lighter);
+    QFETCH(QString, amount);
+    QFETCH(QStringList, rgbs);
+    QFETCH(QString, status);
+
+    CarcolsModel m = model();
+    const ColourStatus s = lighter ? m.MakeLighter(amount) : m.MakeDarker(amount);
+    QCOMPARE(s.kind, QStringLiteral("info"));
+    QCOMPARE(s.text, status);
+    QCOMPARE(rgbTexts(m), rgbs);
+    // Names and radio texts stay.
+    QCOMPARE(entryName(m.ColourTable[0]), QStringLiteral("sky"));
+    QCOMPARE(entryRadio(m.ColourTable[1]), QStringLiteral("K-Jah"));
+}
+
+void TestColourCommands::amountsRefused_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::newRow("word") << "abc";
+    QTest::newRow("negative") << "-1";
+    QTest::newRow("above 255") << "256";
+    QTest::newRow("not finite") << "inf";
+}
+
+void TestColourCommands::amountsRefused()
+{
+    QFETCH(QString, amount);
+    CarcolsModel m = model();
+    for (const bool lighter : {false, true}) {
+        const ColourStatus s = lighter ? m.MakeLighter(amount) : m.MakeDarker(amount);
+        QCOMPARE(s.kind, QStringLiteral("error"));
+        QCOMPARE(s.text, QuoteText(amount) + QStringLiteral(" is not an amount from 0 to 255; no colour was changed"));
+        QCOMPARE(rgbTexts(m), rgbTexts(model()));
+    }
+}
+
+void TestColourCommands::setTo_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("rgb"); // "" when refused
+    QTest::addColumn<QString>("status");
+
+    const QString format = QStringLiteral("Specified data is not correct, format should be '12,34,56'");
+    const QString range = QStringLiteral("Specified data is not correct, the values must be three whole numbers from "
+                                         "0 to 255 as in '12,34,56'");
+    QTest::newRow("five characters") << "1,2,3" << "1,2,3" << "All colours have been changed";
+    QTest::newRow("blanks and zeros") << " 12, 034,56" << "12,34,56" << "All colours have been changed";
+    QTest::newRow("four characters") << "1,2," << "" << format;
+    QTest::newRow("one comma") << "123,456" << "" << format;
+    QTest::newRow("out of range") << "300,1,1" << "" << range;
+    QTest::newRow("four values") << "1,2,3,4" << "" << range;
+    QTest::newRow("fraction") << "1.5,2,3" << "" << range;
+    QTest::newRow("words") << "a,b,c" << "" << range;
+}
+
+void TestColourCommands::setTo()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, rgb);
+    QFETCH(QString, status);
+
+    CarcolsModel m = model();
+    const ColourStatus s = m.SetTo(answer);
+    QCOMPARE(s.text, status);
+    if (rgb.isEmpty()) {
+        QCOMPARE(s.kind, QStringLiteral("error"));
+        QCOMPARE(rgbTexts(m), rgbTexts(model()));
+    } else {
+        QCOMPARE(rgbTexts(m), QStringList(5, rgb));
+        QCOMPARE(m.ColourTable[4], rgb + QStringLiteral("-broken-Police"));
+    }
+}
+
+void TestColourCommands::copyRgb_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("rgb0"); // colour 0 afterwards
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("by names") << "sky" << "black" << "0,0,0"
+                              << "Info: RGB values for 'sky' have been changed to the values of 'black'";
+    QTest::newRow("by number") << "0" << "3" << "1,2,3"
+                               << "Info: RGB values for 'sky' have been changed to the values of 'black'";
+    QTest::newRow("name that is a number") << "0" << "2" << "250,250,250"
+                                           << "Info: RGB values for 'sky' have been changed to the values of '2'";
+    QTest::newRow("same twice") << "sky" << "sky" << "30,100,255"
+                                << "Info: RGB values for 'sky' have been changed to the values of 'sky'";
+    QTest::newRow("missing") << "sky" << "Sky" << "30,100,255"
+                             << "Error: One of the colours you entered does not exist. Correct the error and retry.";
+    QTest::newRow("number past the list") << "5" << "sky" << "30,100,255"
+                                          << "Error: One of the colours you entered does not exist. Correct the error and retry.";
+    QTest::newRow("source without values") << "sky" << "broken" << "30,100,255"
+                                           << "Error: The colour 'broken' has no R,G,B values to copy: its text is '1,2'";
+}
+
+void TestColourCommands::copyRgb()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, source);
+    QFETCH(QString, rgb0);
+    QFETCH(QString, status);
+
+    CarcolsModel m = model();
+    const ColourStatus s = m.CopyRGB(target, source);
+    QCOMPARE(s.kind + QStringLiteral(": ") + s.text, status.replace(QStringLiteral("Info"), QStringLiteral("info"))
+                                                          .replace(QStringLiteral("Error"), QStringLiteral("error")));
+    QCOMPARE(m.ColourTable[0], rgb0 + QStringLiteral("-sky-Head Radio"));
+}
+
+void TestColourCommands::randomCars()
+{
+    CarcolsModel m = model();
+    int slot = -1;
+    QCOMPARE(m.AddColour(QStringLiteral("9,9,9"), QStringLiteral("added"), QString(), slot).kind, QStringLiteral("info"));
+    QCOMPARE(slot, 5);
+    const ColourStatus s = m.RandomCars(sequence({0.0, 0.5, 0.99999, 0.2, 0.4, 0.6, 0.8, 0.1}));
+    QCOMPARE(s.text, QStringLiteral("All cars now have a random set of colour combinations"));
+    // Only the five colours read are drawn, never the added one.
+    for (int car = 0; car < 3; ++car)
+        QCOMPARE(m.CarCombinations[static_cast<std::size_t>(car)], QStringLiteral("0,2,4,1,2,3,4,0,"));
+    QCOMPARE(m.pairs(2).size(), 4);
+
+    CarcolsModel empty;
+    QCOMPARE(empty.RandomCars(sequence({0.5})).kind, QStringLiteral("error"));
+}
+
+void TestColourCommands::randomRgb()
+{
+    CarcolsModel m = model();
+    const ColourStatus s = m.RandomRGB(sequence({0.0, 0.5, 0.99999}));
+    QCOMPARE(s.text, QStringLiteral("All RGB values for colours have been randomized"));
+    QCOMPARE(rgbTexts(m), QStringList(5, QStringLiteral("0,127,254")));
+    QCOMPARE(m.ColourTable[4], QStringLiteral("0,127,254-broken-Police"));
+    QCOMPARE(m.colourList, model().colourList);
+    QCOMPARE(splitLines(m.fileText()).size(), splitLines(model().fileText()).size());
+}
+
+void TestColourCommands::replace_data()
+{
+    QTest::addColumn<QString>("oldColour");
+    QTest::addColumn<QString>("newColour");
+    QTest::addColumn<QString>("banshee");
+    QTest::addColumn<QString>("idaho");
+
+    // The last of two equal names counts ("black" is 1 and 3).
+    QTest::newRow("sky by black") << "sky" << "black" << "4,4,1,4,14,40,04,1,4," << "1,1,10,1,";
+    QTest::newRow("broken by black") << "broken" << "black" << "3,3,1,3,14,40,04,1,3," << "1,1,10,1,";
+    QTest::newRow("same colour") << "broken" << "broken" << "4,4,1,4,14,40,04,1,4," << "1,1,10,1,";
+}
+
+void TestColourCommands::replace()
+{
+    QFETCH(QString, oldColour);
+    QFETCH(QString, newColour);
+    QFETCH(QString, banshee);
+    QFETCH(QString, idaho);
+
+    CarcolsModel m = model();
+    const ColourStatus s = m.Replace(oldColour, newColour);
+    QCOMPARE(s.kind, QStringLiteral("info"));
+    QCOMPARE(s.text, QStringLiteral("Colour has been replaced"));
+    QCOMPARE(m.CarCombinations[0], banshee);
+    QCOMPARE(m.CarCombinations[1], idaho);
+
+    // A new number that holds the old one, and the old one again: it ends.
+    CarcolsModel wide;
+    for (int i = 0; i <= 10; ++i) {
+        wide.ColourTable[static_cast<std::size_t>(i)] = makeEntry(QStringLiteral("1,1,1"), QString::number(i), {});
+        wide.colourList << QStringLiteral("c%1").arg(i);
+    }
+    wide.CarNames[0] = QStringLiteral("idaho");
+    wide.CarCombinations[0] = QStringLiteral("1,1,10,1,");
+    wide.carcount = 1;
+    QCOMPARE(wide.Replace(QStringLiteral("c1"), QStringLiteral("c10")).kind, QStringLiteral("info"));
+    QCOMPARE(wide.CarCombinations[0], QStringLiteral("10,10,10,10,"));
+    QCOMPARE(wide.Replace(QStringLiteral("c10"), QStringLiteral("c10")).kind, QStringLiteral("info"));
+    QCOMPARE(wide.CarCombinations[0], QStringLiteral("10,10,10,10,"));
+}
+
+void TestColourCommands::replaceRefused()
+{
+    CarcolsModel m = model();
+    ColourStatus s = m.Replace(QStringLiteral("nothing"), QStringLiteral("nowhere"));
+    QCOMPARE(s.text, QStringLiteral("The colour 'nowhere' does not exist"));
+    s = m.Replace(QStringLiteral("nothing"), QStringLiteral("sky"));
+    QCOMPARE(s.kind, QStringLiteral("error"));
+    QCOMPARE(s.text, QStringLiteral("The colour 'nothing' does not exist"));
+    QCOMPARE(m.CarCombinations[0], model().CarCombinations[0]);
+}
+
+void TestColourCommands::reset()
+{
+    const QString backup = QStringLiteral("col\r\n1,2,3\t# 0 a\tr\r\nend\r\ncar\r\nBUS, 9,9\r\nbanshee, 0,1, 2 ,1\r\n"
+                                          "idaho, 7,7\r\nend\r\n");
+    CarcolsModel m = model();
+    ColourStatus s = m.Reset(0, backup, QStringLiteral("carcols.backup"));
+    QCOMPARE(s.kind + u' ' + s.text, QStringLiteral("info The car 'banshee' has now been reset"));
+    QCOMPARE(m.CarCombinations[0], QStringLiteral("0,1,2,1,"));
+    // Found only by the exact name: "BUS" is not "bus".
+    s = m.Reset(2, backup, QStringLiteral("carcols.backup"));
+    QCOMPARE(s.kind + u' ' + s.text,
+             QStringLiteral("error The car 'bus' is not in 'carcols.backup'; its colours were not changed"));
+    QCOMPARE(m.CarCombinations[2], QStringLiteral(","));
+    QCOMPARE(m.Reset(-1, backup, {}).kind, QStringLiteral("error"));
+}
+
+void TestColourCommands::addOriginalPreset()
+{
+    CarcolsModel m = model();
+    int car = -1;
+    ColourStatus s = m.AddOriginalPreset(QStringLiteral("1,1"), QStringLiteral("bus"), car);
+    QCOMPARE(s.text, QStringLiteral("Original colour combination added"));
+    QCOMPARE(car, 2);
+    // The car was read without pairs: the pair is its first.
+    QCOMPARE(m.CarCombinations[2], QStringLiteral("1,1,"));
+    QCOMPARE(m.pairs(2).size(), 1);
+    // Blanks are stored as given; the next reading removes them.
+    m.AddOriginalPreset(QStringLiteral("0, 3"), QStringLiteral("idaho"), car);
+    QCOMPARE(m.CarCombinations[1], QStringLiteral("1,1,10,1,0, 3,"));
+
+    s = m.AddOriginalPreset(QStringLiteral("1,1"), QStringLiteral("Banshee"), car);
+    QCOMPARE(s.kind, QStringLiteral("error"));
+    QCOMPARE(s.text, QStringLiteral("The car 'Banshee' is not in the car list, so its original colours cannot be added"));
+    QCOMPARE(car, -1);
+    QCOMPARE(m.CarCombinations[0], model().CarCombinations[0]);
+}
+
+void TestColourCommands::removePairKeepsNumbers()
+{
+    CarcolsModel m = model();
+    // Colours 1 and 3 share a name: the remaining pairs keep their own numbers.
+    m.CarCombinations[1] = QStringLiteral("3,3,1,1,3,1,04,x,");
+    m.removePair(1, 1);
+    QCOMPARE(m.CarCombinations[1], QStringLiteral("3,3,3,1,04,x,"));
+    QCOMPARE(m.pairName(QStringLiteral("04")), QStringLiteral("broken"));
+    QCOMPARE(m.pairName(QStringLiteral("x")), QStringLiteral("x"));
+    QCOMPARE(m.pairName(QStringLiteral("7")), QString());
+    // A line that ended in a comma: a new pair follows the last number.
+    m.CarCombinations[1] = QStringLiteral("4,1,,");
+    m.addPair(1, 2, 3);
+    QCOMPARE(m.CarCombinations[1], QStringLiteral("4,1,2,3,"));
+}
+
+QTEST_GUILESS_MAIN(TestColourCommands)
+#include "tst_colourcommands.moc"

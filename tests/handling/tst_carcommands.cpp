@@ -331,8 +331,7 @@ void CarCommandsTest::addNewCar()
 void CarCommandsTest::addNewCarShowsFirstCarOnTheWay()
 {
     // As for every new car, the first car is selected before the new one, so
-    // its handlers run: its one-digit flags take their four-digit form once
-    // the boxes change state.
+    // its handlers run; showing it leaves its one-digit flags as they are.
     MainFixture f;
     writeHandling(f, {carLine(QStringLiteral("FIRST"), {{F::Flags, QStringLiteral("0")}}),
                       carLine(QStringLiteral("SECOND"), {{F::Flags, QStringLiteral("2001")}})});
@@ -344,7 +343,7 @@ void CarCommandsTest::addNewCarShowsFirstCarOnTheWay()
     f.dialogs.expectInput(QStringLiteral("Enter the name of the car to use data from:"), QStringLiteral("KURUMA"));
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuaddcar")));
     QCOMPARE(e->shownSlot(), 2);
-    QCOMPARE(e->model().car(0)[F::Flags], QStringLiteral("0000"));
+    QCOMPARE(e->model().car(0)[F::Flags], QStringLiteral("0"));
 }
 
 void CarCommandsTest::addNewCarWhenFull()

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -255,11 +256,23 @@ void CarCommentsTest::showHide()
     QAction *item = action(f.main.get(), QStringLiteral("mnushowhidecomments"));
     QCOMPARE(item->text(), QStringLiteral("Hide Comments"));
     e->comments()->setCommentText(QStringLiteral("; kept while hidden"));
+    const auto windowList = [&f] {
+        openMenu(f.main.get(), QStringLiteral("mnuwindows"));
+        QStringList listed;
+        for (QAction *a : f.main->menu("mnuwindows")->actions())
+            if (a->isCheckable())
+                listed << a->text().mid(3);
+        return listed;
+    };
+    QCOMPARE(windowList().size(), 2);
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnushowhidecomments")));
     QVERIFY(!e->comments()->isVisible());
     QCOMPARE(item->text(), QStringLiteral("Show Comments"));
+    // The Windows menu offers only what can be seen.
+    QCOMPARE(windowList(), QStringList{e->windowTitle()});
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnushowhidecomments")));
     QVERIFY(e->comments()->isVisible());
+    QCOMPARE(windowList().size(), 2);
     QCOMPARE(item->text(), QStringLiteral("Hide Comments"));
     QCOMPARE(e->comments()->commentText(), QStringLiteral("; kept while hidden"));
 

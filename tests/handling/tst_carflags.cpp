@@ -1,6 +1,8 @@
 // The flag page of the handling editor: the Flags field as 16 check boxes.
 #include "carstatstest.h"
 
+#include "handling/flagpage.h"
+#include "handling/model/handlingmodel.h"
 #include "handling/model/handlingrecord.h"
 #include "platform/twips.h"
 
@@ -39,8 +41,11 @@ private slots:
     void layout();
     void showFlags_data();
     void showFlags();
+    void clicks_data();
     void clicks();
-    void normalisedFieldIsSaved();
+    void clickSequence();
+    void showingAndSavingKeepEveryValue();
+    void fixtureCarsKeepTheirFlags();
 };
 
 void CarFlagsTest::layout()
@@ -82,24 +87,39 @@ void CarFlagsTest::layout()
 
 void CarFlagsTest::showFlags_data()
 {
+    // The game reads the text as a hexadecimal number: d1 is its last
+    // character. Showing a car never changes its text.
     QTest::addColumn<QString>("before"); // the flags of the car shown first
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QList<int>>("boxes");
-    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("label");
-    QTest::newRow("2001 after clear boxes") << "0000" << "2001" << QList<int>{2, 13} << "2001"
-                                            << "Flag Value: 2001 [2:0:0:1]";
-    QTest::newRow("0 after ticked boxes") << "FFFF" << "0" << QList<int>{} << "0000" << "Flag Value: 0000 [0:0:0:0]";
-    QTest::newRow("0 after clear boxes") << "0000" << "0" << QList<int>{} << "0" << "Flag Value: 0 [0:0:0:0]";
-    QTest::newRow("20 reads from the left") << "0000" << "20" << QList<int>{2} << "2000" << "Flag Value: 2000 [2:0:0:0]";
-    QTest::newRow("a0f1") << "0000" << "a0f1" << QList<int>{2, 4, 9, 10, 11, 12, 13} << "A0F1"
-                          << "Flag Value: A0F1 [10:0:15:1]";
-    QTest::newRow("six characters") << "0000" << "12345F" << QList<int>{1, 6, 9, 10, 15} << "1234"
-                                    << "Flag Value: 1234 [1:2:3:4]";
-    QTest::newRow("not hexadecimal reads 0") << "0000" << "G0Z8" << QList<int>{16} << "0008"
-                                             << "Flag Value: 0008 [0:0:0:8]";
-    QTest::newRow("same boxes as before") << "0101" << "0101" << QList<int>{5, 13} << "0101"
-                                          << "Flag Value: 0101 [0:1:0:1]";
+    QTest::newRow("2001 after clear boxes") << "0000"
+                                            << "2001" << QList<int>{1, 14} << "Flag Value: 2001 [2:0:0:1]";
+    QTest::newRow("0 after ticked boxes") << "FFFF"
+                                          << "0" << QList<int>{} << "Flag Value: 0 [0:0:0:0]";
+    QTest::newRow("0 after clear boxes") << "0000"
+                                         << "0" << QList<int>{} << "Flag Value: 0 [0:0:0:0]";
+    QTest::newRow("2 is 2G_BOOST") << "FFFF"
+                                   << "2" << QList<int>{2} << "Flag Value: 2 [0:0:0:2]";
+    QTest::newRow("20 is IS_VAN") << "0000"
+                                  << "20" << QList<int>{6} << "Flag Value: 20 [0:0:2:0]";
+    QTest::newRow("22 is a van with 2G_BOOST") << "0000"
+                                               << "22" << QList<int>{2, 6} << "Flag Value: 22 [0:0:2:2]";
+    QTest::newRow("8040 is IS_BUS and HALOGEN_LIGHTS") << "0000"
+                                                       << "8040" << QList<int>{7, 16} << "Flag Value: 8040 [8:0:4:0]";
+    QTest::newRow("4003 is IS_BIG") << "0000"
+                                    << "4003" << QList<int>{1, 2, 15} << "Flag Value: 4003 [4:0:0:3]";
+    QTest::newRow("8181") << "0000"
+                          << "8181" << QList<int>{1, 8, 9, 16} << "Flag Value: 8181 [8:1:8:1]";
+    QTest::newRow("a0f1") << "0000"
+                          << "a0f1" << QList<int>{1, 5, 6, 7, 8, 14, 16} << "Flag Value: a0f1 [10:0:15:1]";
+    QTest::newRow("six characters") << "0000"
+                                    << "12345F" << QList<int>{1, 2, 3, 4, 5, 7, 11, 13, 14}
+                                    << "Flag Value: 12345F [3:4:5:15]";
+    QTest::newRow("not hexadecimal reads 0") << "0000"
+                                             << "8Z0G" << QList<int>{16} << "Flag Value: 8Z0G [8:0:0:0]";
+    QTest::newRow("same boxes as before") << "0101"
+                                          << "0101" << QList<int>{1, 9} << "Flag Value: 0101 [0:1:0:1]";
 }
 
 void CarFlagsTest::showFlags()
@@ -107,7 +127,6 @@ void CarFlagsTest::showFlags()
     QFETCH(QString, before);
     QFETCH(QString, flags);
     QFETCH(QList<int>, boxes);
-    QFETCH(QString, field);
     QFETCH(QString, label);
     MainFixture f;
     writeHandling(f, {carLine(QStringLiteral("FIRST"), {{F::Flags, before}}),
@@ -116,44 +135,113 @@ void CarFlagsTest::showFlags()
     QVERIFY(e);
     control<QComboBox>(e, "cmbcars")->setCurrentIndex(1);
     QCOMPARE(ticked(e), boxes);
-    QCOMPARE(e->model().car(1)[F::Flags], field);
+    QCOMPARE(e->model().car(1)[F::Flags], flags);
     QCOMPARE(control<QLabel>(e, "lblflags")->text(), label);
     QCOMPARE(e->model().car(0)[F::Flags], before);
 }
 
+void CarFlagsTest::clicks_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("IS_VAN on 0") << "0" << 6 << "0020";
+    QTest::newRow("HALOGEN_LIGHTS on 0000") << "0000" << 16 << "8000";
+    QTest::newRow("1G_BOOST on 2") << "2" << 1 << "0003";
+    QTest::newRow("IS_VAN off 22") << "22" << 6 << "0002";
+    QTest::newRow("lower case becomes upper") << "a0f1" << 1 << "A0F0";
+    QTest::newRow("bits beyond four digits stay") << "12345F" << 1 << "12345E";
+    QTest::newRow("leading zeros beyond four digits go") << "000020" << 1 << "0021";
+    QTest::newRow("not hexadecimal reads 0") << "8Z0G" << 1 << "8001";
+}
+
 void CarFlagsTest::clicks()
+{
+    QFETCH(QString, flags);
+    QFETCH(int, box);
+    QFETCH(QString, stored);
+    MainFixture f;
+    writeHandling(f, {carLine(QStringLiteral("CLEAR"), {{F::Flags, flags}})});
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    auto *cmbeditor = control<QComboBox>(e, "cmbeditor");
+    cmbeditor->setCurrentIndex(cmbeditor->findText(QStringLiteral("Flags")));
+    QVERIFY(flagBox(e, box)->isVisible());
+    QCOMPARE(e->model().car(0)[F::Flags], flags);
+    QTest::mouseClick(flagBox(e, box), Qt::LeftButton, {}, QPoint(6, flagBox(e, box)->height() / 2));
+    QCOMPARE(e->model().car(0)[F::Flags], stored);
+    const auto d = FlagPage::readDigits(stored);
+    QCOMPARE(control<QLabel>(e, "lblflags")->text(),
+             QStringLiteral("Flag Value: %1 [%2:%3:%4:%5]").arg(stored).arg(d[3]).arg(d[2]).arg(d[1]).arg(d[0]));
+}
+
+void CarFlagsTest::clickSequence()
 {
     MainFixture f;
     writeHandling(f, {carLine(QStringLiteral("CLEAR"), {{F::Flags, "0000"}})});
     frmcarstatseditor *e = openCarStats(f);
     QVERIFY(e);
-    auto *cmbeditor = control<QComboBox>(e, "cmbeditor");
-    cmbeditor->setCurrentIndex(cmbeditor->findText(QStringLiteral("Flags")));
-    QVERIFY(flagBox(e, 16)->isVisible());
-
-    QTest::mouseClick(flagBox(e, 16), Qt::LeftButton, {}, QPoint(6, flagBox(e, 16)->height() / 2));
-    QCOMPARE(e->model().car(0)[F::Flags], QStringLiteral("0008"));
-    QTest::mouseClick(flagBox(e, 1), Qt::LeftButton, {}, QPoint(6, flagBox(e, 1)->height() / 2));
-    QCOMPARE(e->model().car(0)[F::Flags], QStringLiteral("1008"));
-    QCOMPARE(control<QLabel>(e, "lblflags")->text(), QStringLiteral("Flag Value: 1008 [1:0:0:8]"));
+    flagBox(e, 16)->click();
+    QCOMPARE(e->model().car(0)[F::Flags], QStringLiteral("8000"));
+    flagBox(e, 1)->click();
+    QCOMPARE(e->model().car(0)[F::Flags], QStringLiteral("8001"));
+    QCOMPARE(control<QLabel>(e, "lblflags")->text(), QStringLiteral("Flag Value: 8001 [8:0:0:1]"));
     flagBox(e, 16)->click();
     flagBox(e, 11)->click();
-    QCOMPARE(e->model().car(0)[F::Flags], QStringLiteral("1040"));
-    QCOMPARE(control<QLabel>(e, "lblflags")->text(), QStringLiteral("Flag Value: 1040 [1:0:4:0]"));
+    QCOMPARE(e->model().car(0)[F::Flags], QStringLiteral("0401"));
+    QCOMPARE(control<QLabel>(e, "lblflags")->text(), QStringLiteral("Flag Value: 0401 [0:4:0:1]"));
 }
 
-void CarFlagsTest::normalisedFieldIsSaved()
+void CarFlagsTest::showingAndSavingKeepEveryValue()
 {
+    // Every car shown, then saved: no Flags text changes, short ones included.
+    const QStringList texts = {"0", "2", "20", "22", "440", "8040", "4003", "a0f1", "12345F", "8Z0G"};
     MainFixture f;
-    writeHandling(f, {carLine(QStringLiteral("FIRST"), {{F::Flags, "2001"}}),
-                      carLine(QStringLiteral("SECOND"), {{F::Flags, "c"}})});
+    QStringList lines;
+    for (int i = 0; i < texts.size(); ++i)
+        lines << carLine(QStringLiteral("CAR%1").arg(i), {{F::Flags, texts[i]}});
+    writeHandling(f, lines);
     frmcarstatseditor *e = openCarStats(f);
     QVERIFY(e);
-    control<QComboBox>(e, "cmbcars")->setCurrentIndex(1);
+    auto *cars = control<QComboBox>(e, "cmbcars");
+    for (int i = cars->count() - 1; i >= 0; --i)
+        cars->setCurrentIndex(i);
+    for (int i = 0; i < cars->count(); ++i)
+        QCOMPARE(e->model().car(i)[F::Flags], texts[i]);
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
-    const QByteArray text = TestEnv::readFile(gameHandlingPath(f));
-    QVERIFY(text.contains("\t2001\t"));
-    QVERIFY(text.contains("\tC000\t"));
+    const QString text = QString::fromLatin1(TestEnv::readFile(gameHandlingPath(f)));
+    for (int i = 0; i < cars->count(); ++i)
+        QVERIFY2(text.contains(u'\t' + texts[i] + QStringLiteral("\t0\t3\t\r\n")), qPrintable(texts[i]));
+}
+
+void CarFlagsTest::fixtureCarsKeepTheirFlags()
+{
+    // The fixture's cars, many with short flags texts: showing each one and
+    // saving changes no value; IS_VAN on a "0" car stores "0020".
+    MainFixture f;
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    const HandlingModel before = e->model();
+    auto *cars = control<QComboBox>(e, "cmbcars");
+    QVERIFY(cars->count() > 50);
+    int zero = -1;
+    for (int i = 0; i < cars->count(); ++i) {
+        cars->setCurrentIndex(i);
+        if (zero < 0 && before.car(i)[F::Flags] == u"0")
+            zero = i;
+    }
+    QVERIFY(e->model().table == before.table);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
+    HandlingModel saved;
+    QString error;
+    QVERIFY(saved.load(QString::fromLatin1(TestEnv::readFile(gameHandlingPath(f))), {}, error));
+    for (int i = 0; i < cars->count(); ++i)
+        QCOMPARE(saved.car(i)[F::Flags], before.car(i)[F::Flags]);
+
+    QVERIFY(zero >= 0);
+    cars->setCurrentIndex(zero);
+    flagBox(e, 6)->click();
+    QCOMPARE(e->model().car(zero)[F::Flags], QStringLiteral("0020"));
 }
 
 QTEST_MAIN(CarFlagsTest)

@@ -7,7 +7,6 @@
 #include "handling/model/handlingrecord.h"
 #include "platform/twips.h"
 #include "shell/model/shared.h"
-#include "shell/showstatus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -449,24 +448,16 @@ void CarStatsWindowTest::fileWithoutCars()
 
 void CarStatsWindowTest::noGameFolder()
 {
+    // Opened without a game folder (the Editor menu is disabled then, but the
+    // opener can still be reached): a failed load, as for a missing file.
     MainFixture f(false);
-    // The opener refuses, as the command line's switch does.
     f.main->openEditor(EditorKind::CarStats);
-    QVERIFY(!f.main->editor(EditorKind::CarStats));
-    QVERIFY(!shared().CarStatsEditorOpen);
-    QCOMPARE(f.status(), QStringLiteral("Error: Please set your GTA3 directory first."));
-    QVERIFY(f.main->mdiArea()->subWindowList().isEmpty());
-
-    // The editor's own reader fails the load the same way, as for a missing file.
-    auto *e = new frmcarstatseditor(f.main.get());
-    f.main->addChild(e);
-    shared().CarStatsEditorOpen = true;
-    ShowStatus(QStringLiteral("info"), QStringLiteral("Before"));
-    e->runLoad();
     QCOMPARE(f.status(), QStringLiteral("Error: Please set your GTA3 directory first."));
     QVERIFY(!shared().CarStatsEditorOpen);
     QVERIFY(f.dialogs.seen.isEmpty());
+    QTRY_VERIFY(editorGone(f));
     QTRY_VERIFY(f.main->mdiArea()->subWindowList().isEmpty());
+    QVERIFY(!shared().CarCommentsMayClose);
 }
 
 void CarStatsWindowTest::closeQuestion_data()
@@ -761,10 +752,12 @@ void CarStatsWindowTest::commandsWaitForTheLoad()
         else if (command == QStringLiteral("mnucloseall"))
             QVERIFY(!f.main->mnucloseall_Click());
         else if (command == QStringLiteral("mnucse"))
-            f.main->openEditor(EditorKind::CarStats);
+            f.main->openEditor(EditorKind::CarStats); // no second read inside the first
         else
             triggerAction(f.main.get(), command);
         statusThen = f.status();
+        QVERIFY(e->isLoading());
+        QVERIFY(!f.main->item("mnucse")->isEnabled()); // its Editor item meanwhile
     });
     frmcarstatseditor *e = openCarStats(f);
     QVERIFY(ran);

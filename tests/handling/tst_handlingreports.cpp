@@ -3,6 +3,7 @@
 #include "handling/model/handlingreports.h"
 #include "handlingtestdata.h"
 #include "platform/model/settings.h"
+#include "platform/model/textfile.h"
 #include "support/testenv.h"
 
 #include <QLocale>
@@ -61,6 +62,7 @@ private slots:
     void sortKeyLess();
     void lists_data();
     void lists();
+    void listsAndReportUnderCommaLocale();
     void listFailures();
     void listFileText();
     void outputPaths();
@@ -95,6 +97,10 @@ void TestHandlingReports::checkField_data()
     QTest::newRow("negative bound") << QStringLiteral("-10") << "Number" << "Center Mass Z" << -10.0 << 10.0 << QString();
     QTest::newRow("below negative") << QStringLiteral("-10.5") << "Number" << "Center Mass Z" << -10.0 << 10.0
                                     << QStringLiteral("Center Mass Z [Number]. Range: -10 to 10. '-10.5' is out of range.\r\n");
+    for (const char *text : {"inf", "nan", "-infinity", "1e999", "1,700.0", "0,5"})
+        QTest::newRow(text) << QString::fromLatin1(text) << "Number"
+                            << "Mass" << 1.0 << 50000.0
+                            << QStringLiteral("Mass [Number]. '%1' is not a number.\r\n").arg(QLatin1String(text));
     QTest::newRow("other kind") << QStringLiteral("anything") << "Colour" << "Name" << 0.0 << 1.0 << QString();
 }
 
@@ -117,6 +123,15 @@ void TestHandlingReports::checkFieldWithDecimalComma()
     const QString notANumber = CheckField(QStringLiteral("x"), QStringLiteral("Text"), QStringLiteral("Name"), 0, 0);
     QLocale::setDefault(saved);
     QCOMPARE(line, QStringLiteral("Traction Multiplier [Number]. Range: 0,5 to 2. '3' is out of range.\r\n"));
+    // The file's own numbers use "." whatever the locale.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString mass =
+        CheckField(QStringLiteral("1700.0"), QStringLiteral("Number"), QStringLiteral("Mass"), 1, 50000);
+    const QString comma =
+        CheckField(QStringLiteral("1700,0"), QStringLiteral("Number"), QStringLiteral("Mass"), 1, 50000);
+    QLocale::setDefault(saved);
+    QCOMPARE(mass, QString());
+    QCOMPARE(comma, QStringLiteral("Mass [Number]. '1700,0' is not a number.\r\n"));
     QCOMPARE(notANumber, QStringLiteral("Name [Text]. Range: 0 to 0. Data length '1' is out of range.\r\n"));
 }
 
@@ -255,6 +270,32 @@ void TestHandlingReports::lists()
     // The same again: nothing is left over from the first run.
     QCOMPARE(model.listFileText(type), text + QStringLiteral("\r\n"));
     QCOMPARE(model.listFileText(type), text + QStringLiteral("\r\n"));
+}
+
+void TestHandlingReports::listsAndReportUnderCommaLocale()
+{
+    // Under a German locale the file's "." numbers still read; the lines show
+    // the locale's sign.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const HandlingModel model = listCars();
+    const std::optional<QString> velocity = model.VelocityList();
+    const std::optional<QString> mass = model.MassList();
+    const std::optional<QString> money = model.MoneyList();
+    HandlingModel fixture;
+    QString text, error;
+    const bool read = readTextFile(TestEnv::fixture(QStringLiteral("game/data/handling.cfg")), text, error) &&
+                      fixture.load(text, {}, error);
+    const QString report = fixture.errorReportText(QStringLiteral("today"));
+    QLocale::setDefault(saved);
+    QVERIFY(velocity.has_value());
+    QVERIFY(velocity->endsWith(QStringLiteral("banshee:          160,5\r\nIDAHO:            130")));
+    QVERIFY(mass.has_value());
+    QVERIFY(mass->contains(QStringLiteral("\r\nSTINGER:          1200,5\r\n")));
+    QVERIFY(money.has_value());
+    QVERIFY(money->contains(QStringLiteral("AVERYLONGCARNAMEXYZ:$40000,5\r\n")));
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY2(!report.contains(QStringLiteral("is not a number")), qPrintable(report));
 }
 
 void TestHandlingReports::listFailures()

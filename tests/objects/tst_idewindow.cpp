@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <memory>
+
 using namespace tq;
 using namespace tq::test;
 using C = CarDef;
@@ -546,11 +548,10 @@ void IdeWindowTest::smallPanels()
 
 void IdeWindowTest::nothingStoredWithoutRecord()
 {
-    // Without a game folder nothing is read and no entry is chosen.
+    // Before a file was read no entry is chosen: the controls store nothing.
     MainFixture f(false);
-    f.main->openEditor(EditorKind::Ide);
-    auto *e = f.main->editorAs<frmideeditor>(EditorKind::Ide);
-    QVERIFY(e);
+    const auto window = std::make_unique<frmideeditor>();
+    frmideeditor *e = window.get();
     QCOMPARE(list(e, "cmbvehicles")->currentIndex(), -1);
     control<QLineEdit>(e, "txtgamename")->setText(QStringLiteral("ghost"));
     control<QScrollBar>(e, "hfrequency")->setValue(30);

@@ -3,11 +3,14 @@
 #include "pedstatstest.h"
 
 #include "platform/model/clock.h"
+#include "platform/model/folders.h"
 #include "platform/model/settings.h"
 #include "shell/model/shared.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -320,6 +323,12 @@ void PedStatsWindowTest::saveToRoot()
     QCOMPARE(TestEnv::readFile(gamePedStatsPath(f)), original);
     QCOMPARE(f.status(), QStringLiteral("Info: File save complete for ") + QuoteText(root) + u'.');
 
+    // A file that cannot be written: an error naming it, nothing reported saved.
+    QVERIFY(QFile::remove(root));
+    QVERIFY(QDir().mkpath(root));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnustrpedstats")));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Error: Cannot write ") + QuoteText(root)), qPrintable(f.status()));
+
     // Save All reaches it too.
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveall")));
     QVERIFY(TestEnv::readFile(gamePedStatsPath(f)).contains("\r\nSTAT_PLAYER          1.0   10.25 "));
@@ -439,19 +448,13 @@ void PedStatsWindowTest::withoutStats()
 
 void PedStatsWindowTest::withoutGameFolder()
 {
-    MainFixture f(false);
-    // The Editor menu is off without a game folder; the opener still copes.
-    f.main->openEditor(EditorKind::PedStats);
-    auto *e = f.main->editorAs<frmpededitor>(EditorKind::PedStats);
-    QVERIFY(e);
-    QCOMPARE(e->cmbpeds()->count(), 0);
-    QVERIFY(!e->comments());
-    QCOMPARE(f.status(), QStringLiteral("Info: Loaded Pedestrian Stat Editor."));
-    // Saving into the game folder is refused; the close question still comes.
-    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedstats")));
-    QVERIFY(f.status().startsWith(QStringLiteral("Error: No game folder is set")));
-    f.dialogs.expectMessage(QStringLiteral("Save changes before closing ped stat editor?"), Answer::No);
-    QVERIFY(e->closeWindow());
+    // The switch asks for the editor while the Editor menu is off: there is
+    // no file to read, so no editor opens.
+    MainFixture f(false, QStringLiteral("/pedstateditor"));
+    QVERIFY(!f.main->editor(EditorKind::PedStats));
+    QVERIFY(!shared().PedEditorOpen);
+    QCOMPARE(f.status(), QStringLiteral("Error: ") + noGameFolderText());
+    QCOMPARE(f.main->mdiArea()->subWindowList().size(), 0);
 }
 
 QTEST_MAIN(PedStatsWindowTest)

@@ -16,6 +16,8 @@
 #include <QLocale>
 #include <QtTest>
 
+#include <limits>
+
 using namespace tq;
 using tq::test::TestEnv;
 
@@ -116,6 +118,24 @@ void tst_platformmodel::numbers()
     QCOMPARE(num::toText(10185.0 - 10000.0), QStringLiteral("185"));
     QCOMPARE(num::toText(0.5), QStringLiteral("0.5"));
     QCOMPARE(num::toText(1000000130.0), QStringLiteral("1000000130"));
+    // "inf", "nan" and overflowing texts are no numbers, typed or in a file.
+    for (const char *text : {"inf", "-inf", "+inf", "nan", "NaN", "infinity", "Infinity", "1e999", "-1e999"}) {
+        QVERIFY2(!num::isNumber(QLatin1String(text)), text);
+        QVERIFY2(!num::isFileNumber(QLatin1String(text)), text);
+        QCOMPARE(num::toNumber(QLatin1String(text)), 0.0);
+        QCOMPARE(num::fileNumber(QLatin1String(text)), 0.0);
+    }
+    QCOMPARE(num::leadingNumber(QStringLiteral("1e999")), 0.0);
+    QCOMPARE(num::leadingNumber(QStringLiteral("inf")), 0.0);
+    // Rounding far outside the range of long long has an answer, not undefined behaviour.
+    QCOMPARE(num::roundHalfEven(1e300), std::numeric_limits<long long>::max());
+    QCOMPARE(num::roundHalfEven(-1e300), std::numeric_limits<long long>::min());
+    QCOMPARE(num::roundHalfEven(std::numeric_limits<double>::quiet_NaN()), 0LL);
+    QCOMPARE(num::roundHalfEven(std::numeric_limits<double>::infinity()), std::numeric_limits<long long>::max());
+    // A file's numbers have no digit grouping.
+    QVERIFY(num::isFileNumber(QStringLiteral(" 1700.5 ")));
+    QVERIFY(!num::isFileNumber(QStringLiteral("1,700.5")));
+    QCOMPARE(num::toFileText(0.5), QStringLiteral("0.5"));
 }
 
 void tst_platformmodel::numbersWithComma()
@@ -126,6 +146,13 @@ void tst_platformmodel::numbersWithComma()
     QCOMPARE(num::toNumber(QStringLiteral("0,5")), 0.5);
     QCOMPARE(num::toText(1.2), QStringLiteral("1,2"));
     QCOMPARE(num::leadingNumber(QStringLiteral("25.0")), 25.0); // always "."
+    // A typed number may use either sign; a file's only ".".
+    QVERIFY(num::isNumber(QStringLiteral("0.5")));
+    QCOMPARE(num::toNumber(QStringLiteral("0.5")), 0.5);
+    QVERIFY(num::isFileNumber(QStringLiteral("1700.0")));
+    QCOMPARE(num::fileNumber(QStringLiteral("1700.5")), 1700.5);
+    QVERIFY(!num::isFileNumber(QStringLiteral("0,5")));
+    QCOMPARE(num::toFileText(1.2), QStringLiteral("1.2"));
     QLocale::setDefault(before);
 }
 

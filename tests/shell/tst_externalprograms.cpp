@@ -117,6 +117,8 @@ void tst_externalprograms::explorerBrowserAndRegistryOpenUrls()
     f.launcher.succeed = false;
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnurunexplorer")));
     QCOMPARE(f.status(), QStringLiteral("Error: Could not open '/'."));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnurunbrowser")));
+    QCOMPARE(f.status(), QStringLiteral("Error: Could not open 'about:blank': no web browser could be started."));
 }
 
 void tst_externalprograms::helpTexts_data()
@@ -177,6 +179,11 @@ void tst_externalprograms::webPages()
     QCOMPARE(f.launcher.urls.size(), 1);
     QCOMPARE(f.launcher.urls[0].toString(), url);
     QCOMPARE(f.status(), before);
+
+    // No browser could be started: said so, as the other programs do.
+    f.launcher.succeed = false;
+    QVERIFY(triggerAction(f.main.get(), item));
+    QCOMPARE(f.status(), QStringLiteral("Error: Could not open '%1': no web browser could be started.").arg(url));
 }
 
 void tst_externalprograms::webPagesUseDecimalComma()
@@ -244,6 +251,10 @@ void tst_externalprograms::manualEdit_data()
     QTest::newRow("no program") << "handling.cfg" << true << "" << "Info: 'handling.cfg' opened for editing.";
     QTest::newRow("program on PATH") << "handling.cfg > kate" << true << "kate"
                                      << "Info: 'handling.cfg ' opened for editing in 'kate'.";
+    // Whatever info.ini names runs, an interpreter too; still with the file
+    // as its one argument and no shell in between.
+    QTest::newRow("interpreter on PATH") << "handling.cfg > sh" << true << "sh"
+                                         << "Info: 'handling.cfg ' opened for editing in 'sh'.";
     QTest::newRow("shell text") << "handling.cfg > kate; rm -rf ~" << true << "-"
                                 << "Error: The program 'kate; rm -rf ~' was not found on the PATH.";
     QTest::newRow("program path") << "handling.cfg > /bin/sh" << true << "-"
@@ -270,7 +281,7 @@ void tst_externalprograms::manualEdit()
     TestEnv::writeFile(game + QStringLiteral("Data/HANDLING.CFG"), "; handling\r\n");
     reg::set(kDirPath, folderSet ? game : QString());
     const QString bin = f.env.rootDir() + QStringLiteral("bin/");
-    PathGuard path(bin, {QStringLiteral("kate")});
+    PathGuard path(bin, {QStringLiteral("kate"), QStringLiteral("sh")});
 
     shared().ManualEditCommands[2] = command;
     QAction *a = manualEditItem(f, 2);

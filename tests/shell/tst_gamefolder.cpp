@@ -218,6 +218,8 @@ void tst_gamefolder::restoreFindsDataFolderWhateverCase()
 {
     MainFixture f;
     QVERIFY(QDir(f.env.gameDir()).rename(QStringLiteral("data"), QStringLiteral("Data")));
+    // The player's file is the upper-case one alone.
+    QFile::remove(f.env.gameFile(QStringLiteral("Data/carcols.dat")));
     TestEnv::writeFile(f.env.gameFile(QStringLiteral("Data/CARCOLS.DAT")), "old\r\n");
 
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnurestorecarcols")));

@@ -99,9 +99,10 @@ private slots:
 
 void tst_lifecycle::unbuiltEditorsStayDisabled()
 {
-    MainFixture f; // only the editors the program really has
+    MainFixture f; // every editor of the program is built: each opener is offered
     openMenu(f.main.get(), QStringLiteral("mnueditor"));
-    QVERIFY(!f.main->item("mnucce")->isEnabled());
+    for (const EditorInfo &info : editorInfos())
+        QVERIFY2(f.main->item(info.editorItem)->isEnabled(), info.editorItem);
 }
 
 void tst_lifecycle::openingSetsFlagAndMenus()

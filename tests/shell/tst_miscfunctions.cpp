@@ -223,6 +223,15 @@ void tst_miscfunctions::missingColourStillShows()
     ShowStatus(QStringLiteral("error"), QStringLiteral("Cannot write file"));
     QCOMPARE(status.text(), QStringLiteral("Error: Cannot write file."));
     QCOMPARE(status.palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    // Colours that are no numbers or far outside 0 to 15 show black too;
+    // "1e300" once reached an undefined conversion to a whole number.
+    for (const char *value : {"inf", "-inf", "nan", "infinity", "1e300", "-1e300", "99"}) {
+        TestEnv::writeFile(env.programDir() + QStringLiteral("info.ini"),
+                           QByteArray("[statustext]\r\nerror=Error\r\nerrorcolour=") + value + "\r\n");
+        status.setPalette(QPalette(QColor(1, 2, 3)));
+        ShowStatus(QStringLiteral("error"), QLatin1String(value));
+        QCOMPARE(status.palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    }
     setStatusLabel(nullptr);
 }
 

@@ -1,6 +1,7 @@
 // Start-up: title, info.ini check, game folder, switches, menu lists from
 // info.ini, the command line and the settings written at start.
 #include "platform/model/settings.h"
+#include "shell/editorkind.h"
 #include "shell/model/miscfunctions.h"
 #include "shell/model/shared.h"
 #include "support/guitest.h"
@@ -8,8 +9,9 @@
 
 #include <QAction>
 #include <QFile>
-#include <QLocale>
 #include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -44,6 +46,8 @@ private slots:
     void shippedIniIsComplete();
     void commandLine_data();
     void commandLine();
+    void editorSwitchWithoutGameFolder_data();
+    void editorSwitchWithoutGameFolder();
     void everyMenuCaption();
 };
 
@@ -212,6 +216,27 @@ void tst_startup::commandLine()
         QVERIFY(f.launcher.urls.isEmpty());
     else
         QCOMPARE(f.launcher.urls.value(0).toString(), url);
+}
+
+void tst_startup::editorSwitchWithoutGameFolder_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    for (const char *sw :
+         {"carcoleditor", "pedgrpeditor", "pedstateditor", "defaultideeditor", "weaponeditor", "carstatseditor"})
+        QTest::newRow(sw) << QStringLiteral("/") + QLatin1String(sw);
+}
+
+void tst_startup::editorSwitchWithoutGameFolder()
+{
+    // The Editor menu is disabled without a game folder; its switches open
+    // nothing either, and say why.
+    QFETCH(QString, commandLine);
+    MainFixture f(false, commandLine);
+    QVERIFY(f.started);
+    QCOMPARE(f.status(), QStringLiteral("Error: Please set your GTA3 directory first."));
+    QVERIFY(f.main->mdiArea()->subWindowList().isEmpty());
+    for (const EditorInfo &info : editorInfos())
+        QVERIFY(!(shared().*(info.flag)));
 }
 
 void tst_startup::everyMenuCaption()

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 using namespace tq;
 using tq::test::crlfLines;
 using tq::test::TestEnv;
@@ -55,6 +57,7 @@ private slots:
     void loadFailures_data();
     void loadFailures();
     void fullTable();
+    void parseWeaponLine();
     void writerLayout();
     void columnTabsMatchPadField();
     void refusedSave_data();
@@ -199,6 +202,21 @@ void TestWeaponFile::fullTable()
     QVERIFY(load(model, crlfLines({weaponLine(QStringLiteral("Only"))})));
     QCOMPARE(model.count, 1);
     QVERIFY(!model.weapon(100).isNamed());
+}
+
+void TestWeaponFile::parseWeaponLine()
+{
+    auto table = std::make_unique<WeaponTable>();
+    QString error;
+    QVERIFY(ParseWeaponLine(*table, 100, weaponLine(QStringLiteral("Removed_[Uzi]"), QStringLiteral("8")), error));
+    QCOMPARE((*table)[100][F::Name], QStringLiteral("Removed [Uzi]"));
+    QCOMPARE((*table)[100][F::Flags], QStringLiteral("8"));
+    QVERIFY(!ParseWeaponLine(*table, 101, weaponLine(QStringLiteral("Colt45")), error));
+    QCOMPARE(error, QStringLiteral("holds weapon 102, and the editor holds at most 101 weapons"));
+    // A short line leaves the slot as it was.
+    QVERIFY(!ParseWeaponLine(*table, 100, QStringLiteral("Colt45 MELEE 1.0"), error));
+    QCOMPARE(error, QStringLiteral("has 3 of the 22 columns of a weapon"));
+    QCOMPARE((*table)[100][F::Name], QStringLiteral("Removed [Uzi]"));
 }
 
 void TestWeaponFile::writerLayout()

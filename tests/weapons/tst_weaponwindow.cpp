@@ -4,6 +4,7 @@
 
 #include "platform/twips.h"
 #include "shell/model/shared.h"
+#include "support/filesizelimit.h"
 #include "weapons/model/weaponfile.h"
 
 #include <QCheckBox>
@@ -98,13 +99,15 @@ private slots:
     void flagBoxes_data();
     void flagBoxes();
     void flagClickChangesOnlyItsBit();
-    void emptyList_data();
     void emptyList();
+    void noGameFolder();
     void loadFailures_data();
     void loadFailures();
     void saveWritesTheLayout();
     void saveToRootAndSaveAll();
     void refusedSaveWritesNothing();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
     void closeQuestion_data();
     void closeQuestion();
     void yesWithFailedSaveKeepsWindow();
@@ -222,6 +225,8 @@ void WeaponWindowTest::pageButtons()
     // The Ammo page shows first.
     QVERIFY(weaponControl<QGroupBox>(e, "frameammo")->isVisible());
     const QSize ammoSize = e->size();
+    QWidget *sub = e->parentWidget();
+    const int frameExtra = sub->height() - e->height();
     QTest::mouseClick(weaponControl<QPushButton>(e, "cmdanim"), Qt::LeftButton);
     QTest::mouseClick(weaponControl<QPushButton>(e, qPrintable(button)), Qt::LeftButton);
     for (const char *page : {"frameammo", "frameanim", "frameflag"})
@@ -231,7 +236,8 @@ void WeaponWindowTest::pageButtons()
     QCOMPARE(e->height(), twipsToPixels(pageHeight + 1200));
     QCOMPARE(e->width(), ammoSize.width());
     QCOMPARE(e->width(), twipsToPixels(4470));
-    QTRY_VERIFY(e->parentWidget()->height() > e->height());
+    // The frame follows at once, with the same caption and borders.
+    QCOMPARE(sub->height() - e->height(), frameExtra);
 }
 
 void WeaponWindowTest::showsEveryField()
@@ -353,21 +359,11 @@ void WeaponWindowTest::flagClickChangesOnlyItsBit()
     QCOMPARE(e->model().weapon(0)[F::Flags], QStringLiteral("4097"));
 }
 
-void WeaponWindowTest::emptyList_data()
-{
-    QTest::addColumn<bool>("gameFolder");
-    QTest::newRow("no game folder") << false;
-    QTest::newRow("no weapon lines") << true;
-}
-
 void WeaponWindowTest::emptyList()
 {
-    QFETCH(bool, gameFolder);
-    MainFixture f(gameFolder);
-    if (gameFolder)
-        writeWeapons(f, {"# nothing here", "", "ENDWEAPONDATA"});
-    f.main->openEditor(EditorKind::Weapon);
-    auto *e = f.main->editorAs<frmweaponeditor>(EditorKind::Weapon);
+    MainFixture f;
+    writeWeapons(f, {"# nothing here", "", "ENDWEAPONDATA"});
+    frmweaponeditor *e = openWeapons(f);
     QVERIFY(e);
     QVERIFY(shared().WeaponEditorOpen);
     QCOMPARE(weaponControl<QComboBox>(e, "cmbweapons")->count(), 0);
@@ -399,13 +395,37 @@ void WeaponWindowTest::emptyList()
     QVERIFY(f.dialogs.seen.isEmpty());
     for (const WeaponRecord &w : e->model().table)
         QVERIFY(!w.isNamed());
-    if (!gameFolder) {
-        QVERIFY(!e->SaveFile(false));
-        QCOMPARE(f.status(), QStringLiteral("Error: No game folder is set, so weapon.dat cannot be saved into it."));
-    }
+    // The file of no weapons is written as such.
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveweaponstats")));
+    QVERIFY(TestEnv::readFile(gameWeaponPath(f)).endsWith("W\t\r\n\r\nENDWEAPONDATA\r\n"));
+}
+
+void WeaponWindowTest::noGameFolder()
+{
+    MainFixture f(false);
+    // The opener refuses; the editor itself opens empty.
+    auto *e = new frmweaponeditor;
+    f.main->addChild(e);
+    shared().WeaponEditorOpen = true;
+    e->runLoad();
+    QVERIFY(shared().WeaponEditorOpen);
+    QCOMPARE(e->cmbweapons()->count(), 0);
+    retype(weaponControl<QLineEdit>(e, "txtspeed"), QStringLiteral("2"));
+    e->DeleteWeapon();
+    QCOMPARE(f.status(), QStringLiteral("Error: There is no weapon to remove."));
+    e->IncreaseClipSize();
+    QCOMPARE(f.status(), QStringLiteral("Error: There is no weapon to change."));
+    for (const WeaponRecord &w : e->model().table)
+        QVERIFY(!w.isNamed() && w[F::Speed].isEmpty() && w[F::ClipSize].isEmpty());
+    QVERIFY(!e->SaveFile(false));
+    QCOMPARE(f.status(), QStringLiteral("Error: No game folder is set, so weapon.dat cannot be saved into it."));
+    QVERIFY(e->SaveFile(true));
+    // Yes in the close question cannot save into no folder: the window stays.
+    f.dialogs.expectMessage(QStringLiteral("Save changes before closing weapon stat editor?"), Answer::Yes);
+    QVERIFY(!e->closeWindow());
     f.dialogs.expectMessage(QStringLiteral("Save changes before closing weapon stat editor?"), Answer::No);
     QVERIFY(e->closeWindow());
-    QTRY_VERIFY(weaponEditorGone(f));
+    QVERIFY(!shared().WeaponEditorOpen);
 }
 
 void WeaponWindowTest::loadFailures_data()
@@ -507,6 +527,36 @@ void WeaponWindowTest::refusedSaveWritesNothing()
     QCOMPARE(f.status(), QStringLiteral("Error: '") + gameWeaponPath(f)
                              + QStringLiteral("' was not saved: weapon 'Uzi' [3], Speed (column H) holds a blank."));
     QCOMPARE(TestEnv::readFile(gameWeaponPath(f)), before);
+}
+
+void WeaponWindowTest::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("root");
+    QTest::newRow("Save") << "mnusaveweaponstats" << false;
+    QTest::newRow("Save To Root") << "mnustrweaponstats" << true;
+}
+
+void WeaponWindowTest::fullDiskKeepsOldFile()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, root);
+    MainFixture f;
+    QVERIFY(openWeapons(f));
+    const QString path = root ? f.env.rootDir() + QStringLiteral("weapon.dat") : gameWeaponPath(f);
+    if (root)
+        TestEnv::writeFile(path, "the player's own file\r\n");
+    const QByteArray before = TestEnv::readFile(path);
+    {
+        // A disk with room for 16 bytes of a new file.
+        FileSizeLimit limit(16);
+        QVERIFY(limit.active());
+        QVERIFY(triggerAction(f.main.get(), item));
+    }
+    QCOMPARE(TestEnv::readFile(path), before);
+    QCOMPARE(f.status(), QStringLiteral("Error: Cannot write '%1': File too large.").arg(path));
+    const QFileInfo info(path);
+    QCOMPARE(QDir(info.absolutePath()).entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files), QStringList());
 }
 
 void WeaponWindowTest::closeQuestion_data()

@@ -26,51 +26,72 @@ QString readError(const QString &fileName, const QString &detail)
     return text;
 }
 
-QString trimBlanks(const QString &text)
-{
-    qsizetype from = 0, to = text.size();
-    while (from < to && text[from] == u' ')
-        ++from;
-    while (to > from && text[to - 1] == u' ')
-        --to;
-    return text.mid(from, to - from);
-}
-
 // One colour line whose tab runs are already "-": the entry and the list text.
-bool ParseColourLine(const QString &line, QString &entry, QString &listName)
+bool ParseColourLine(QStringView line, QString &entry, QString &listName)
 {
     const qsizetype first = line.indexOf(u'-');
     const qsizetype second = first < 0 ? -1 : line.indexOf(u'-', first + 1);
     if (second < 0)
         return false;
-    const QString numbered = line.mid(first + 1, second - first - 1).mid(2);
+    const QStringView numbered = line.sliced(first + 1, second - first - 1).mid(2);
     const qsizetype blank = numbered.indexOf(u' ');
-    listName = numbered.mid(blank + 1);
+    const QStringView listText = numbered.mid(blank + 1);
     // The radio text follows the first "-" after the "# " of the number, so
     // that it may hold "-" itself.
     const qsizetype hash = line.indexOf(u'#');
     const qsizetype radioDash = hash < 0 ? second : line.indexOf(u'-', hash);
-    const QString radio = radioDash < 0 ? QString() : line.mid(radioDash + 1);
-    entry = makeEntry(line.left(first), trimBlanks(listName), radio);
+    const QStringView radio = radioDash < 0 ? QStringView() : line.sliced(radioDash + 1);
+    QStringView name = listText;
+    while (!name.isEmpty() && name.front() == u' ')
+        name = name.sliced(1);
+    while (!name.isEmpty() && name.back() == u' ')
+        name.chop(1);
+    listName = listText.toString();
+    entry.reserve(first + name.size() + radio.size() + 2);
+    entry.append(line.left(first)).append(u'-').append(name).append(u'-').append(radio);
     return true;
 }
 
 // One car line: its name and its pairs text with a final ",".
-bool ParseCarLine(const QString &line, QString &name, QString &pairs)
+bool ParseCarLine(QStringView line, QString &name, QString &pairs)
 {
     const qsizetype p = line.indexOf(u',');
     if (p < 0)
         return false;
-    name = line.left(p);
+    name = line.left(p).toString();
     // The writer puts ", " after the name; a line without that blank keeps
     // its first number whole.
     qsizetype from = p + 1;
     if (from < line.size() && line[from] == u' ')
         ++from;
-    pairs = line.mid(from);
-    pairs.remove(u' ');
+    pairs.clear();
+    pairs.reserve(line.size() - from + 1);
+    for (QStringView rest = line.sliced(from); !rest.isEmpty();) {
+        const qsizetype blank = rest.indexOf(u' ');
+        pairs += rest.left(blank < 0 ? rest.size() : blank);
+        rest = blank < 0 ? QStringView() : rest.sliced(blank + 1);
+    }
     pairs += u',';
     return true;
+}
+
+// Every run of tabs as one "-", into a buffer that keeps its room.
+void collapseTabs(QStringView line, QString &out)
+{
+    out.clear();
+    for (QStringView rest = line; !rest.isEmpty();) {
+        const qsizetype tab = rest.indexOf(u'\t');
+        if (tab < 0) {
+            out += rest;
+            break;
+        }
+        out += rest.left(tab);
+        qsizetype after = tab;
+        while (after < rest.size() && rest[after] == u'\t')
+            ++after;
+        rest = rest.sliced(after);
+        out += u'-';
+    }
 }
 
 } // namespace
@@ -213,16 +234,30 @@ QString nameTabs(qsizetype nameLength)
 bool CarcolsModel::load(const QString &text, const EventPump &pump, QString &error, const QString &fileName)
 {
     CarcolsModel read;
+    read.colourList.reserve(kSlots);
     bool colourSection = false;
     bool carSection = false;
     qsizetype lineNumber = 0;
-    for (QString line : splitLines(text)) {
+    QString collapsed;
+    const qsizetype n = text.size();
+    qsizetype nextLf = -1; // looked for again only once passed
+    for (qsizetype start = 0; start < n;) {
+        // A line ends at CR LF, LF or a lone CR.
+        if (nextLf < start) {
+            nextLf = text.indexOf(u'\n', start);
+            if (nextLf < 0)
+                nextLf = n;
+        }
+        const qsizetype cr = QStringView(text).sliced(start, nextLf - start).indexOf(u'\r');
+        const qsizetype end = cr < 0 ? nextLf : start + cr;
+        QStringView line = QStringView(text).sliced(start, end - start);
+        start = end + (end + 1 < n && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
         ++lineNumber;
-        if (line == QLatin1String("col")) {
+        if (line == u"col") {
             colourSection = true;
-        } else if (line == QLatin1String("car")) {
+        } else if (line == u"car") {
             carSection = true;
-        } else if (line == QLatin1String("end")) {
+        } else if (line == u"end") {
             colourSection = carSection = false;
         } else if (line.isEmpty()) {
             // skipped wherever it stands
@@ -238,17 +273,18 @@ bool CarcolsModel::load(const QString &text, const EventPump &pump, QString &err
                                                     .arg(kSlots));
                     return false;
                 }
-                CollapseRuns(QStringLiteral("\t"), QStringLiteral("-"), line);
-                QString entry, listName;
-                if (!ParseColourLine(line, entry, listName)) {
+                collapseTabs(line, collapsed);
+                QString &entry = read.ColourTable[static_cast<std::size_t>(read.colourcount)];
+                QString listName;
+                if (!ParseColourLine(collapsed, entry, listName)) {
                     error = readError(fileName, QStringLiteral("line %1 is a colour line without its name and radio "
                                                                "fields (they must be separated by tabs)")
                                                     .arg(lineNumber));
                     return false;
                 }
-                read.ColourTable[static_cast<std::size_t>(read.colourcount)] = entry;
                 read.colourList << listName;
                 ++read.colourcount;
+                // With both sections open the entry is read as a car too.
                 line = entry;
             }
             if (carSection) {
@@ -298,20 +334,20 @@ QString CarcolsModel::fileText() const
         if (entry.isEmpty())
             continue;
         const qsizetype dash = entry.indexOf(u'-');
-        const QString rgb = dash < 0 ? entry : entry.left(dash);
-        const QString rest = dash < 0 ? QString() : entry.mid(dash + 1);
+        const QStringView rgb = dash < 0 ? QStringView(entry) : QStringView(entry).left(dash);
+        const QStringView rest = dash < 0 ? QStringView() : QStringView(entry).sliced(dash + 1);
         const qsizetype nameEnd = rest.indexOf(u'-');
         out += rgb;
         out += rgbTabs(rgb.size());
-        out += QStringLiteral("# ");
+        out += u"# ";
         out += QString::number(number++);
         out += u' ';
         if (nameEnd < 0) {
             out += rest;
         } else {
-            out += QStringView(rest).left(nameEnd);
+            out += rest.left(nameEnd);
             out += nameTabs(nameEnd);
-            out += QStringView(rest).mid(nameEnd + 1);
+            out += rest.sliced(nameEnd + 1);
         }
         out += kCrLf;
     }
@@ -321,14 +357,24 @@ QString CarcolsModel::fileText() const
         if (name.isEmpty())
             continue;
         out += name;
-        out += QStringLiteral(", ");
-        QString pairs = CarCombinations[i];
+        out += u", ";
+        // The slot without its final "," (and without the extra one of a
+        // line that ended in a comma), every second "," followed by a blank.
+        QStringView pairs = CarCombinations[i];
         if (!pairs.isEmpty()) {
             pairs.chop(1);
             if (pairs.endsWith(u','))
                 pairs.chop(1);
-            out += FormatColourPairs(pairs);
         }
+        bool second = false;
+        for (qsizetype comma; (comma = pairs.indexOf(u',')) >= 0;) {
+            out += pairs.left(comma + 1);
+            if (second)
+                out += u' ';
+            second = !second;
+            pairs = pairs.sliced(comma + 1);
+        }
+        out += pairs;
         out += kCrLf;
     }
     out += QStringLiteral("\r\nend\r\n");
@@ -352,7 +398,7 @@ bool carcolsTargetPath(bool RootFolder, QString &path, QString &error)
         return true;
     }
     if (reg::get(kDirPath).isEmpty()) {
-        error = QStringLiteral("No game folder is set, so carcols.dat cannot be saved into it");
+        error = noGameFolderText();
         return false;
     }
     path = carcolsFilePath();

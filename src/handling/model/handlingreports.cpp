@@ -60,7 +60,8 @@ QString CheckField(const QString &value, const QString &kind, const QString &lab
                kCrLf;
     }
     if (kind == QLatin1String("Number")) {
-        if (!num::isNumber(value))
+        // A number of the file: "." is its decimal sign whatever the locale.
+        if (!num::isFileNumber(value))
             return head + u'\'' + value + QStringLiteral("' is not a number.") + kCrLf;
         const double number = num::leadingNumber(value);
         if (lower <= number && number <= upper)
@@ -153,15 +154,23 @@ QString nameColumn(const QString &key, int width)
     return (keyNamePart(key) + u':').leftJustified(width, u' ', true);
 }
 
-// A key made of a number read in the user's format plus an offset, "|" and the name.
+// A key made of a number of the file plus an offset, "|" and the name. The key
+// is written with "." whatever the locale; only the list's lines use the
+// user's decimal sign.
 std::function<std::optional<QString>(const HandlingRecord &)> offsetKey(int field, double offset)
 {
     return [field, offset](const HandlingRecord &record) -> std::optional<QString> {
         const QString &value = record[field];
-        if (!num::isNumber(value))
+        if (!num::isFileNumber(value))
             return std::nullopt;
-        return num::toText(num::toNumber(value) + offset) + u'|' + record[HandlingRecord::Name];
+        return num::toFileText(num::fileNumber(value) + offset) + u'|' + record[HandlingRecord::Name];
     };
+}
+
+// The number of a key less its offset, in the user's format.
+QString keyNumber(const QString &key, double offset)
+{
+    return num::toText(num::fileNumber(keyNumberPart(key)) - offset);
 }
 
 } // namespace
@@ -191,27 +200,21 @@ std::optional<QString> HandlingModel::VelocityList() const
 {
     return buildList(*this, {"Sorted list of each vehicles maximum velocity in Km/H, highest at the top.", true,
                              offsetKey(HandlingRecord::Velocity, 10000),
-                             [](const QString &key) {
-                                 return nameColumn(key, 18) + num::toText(num::toNumber(keyNumberPart(key)) - 10000);
-                             }});
+                             [](const QString &key) { return nameColumn(key, 18) + keyNumber(key, 10000); }});
 }
 
 std::optional<QString> HandlingModel::MassList() const
 {
     return buildList(*this, {"Sorted list of each vehicles mass in KG, highest at the top.", true,
                              offsetKey(HandlingRecord::Mass, 1000000000),
-                             [](const QString &key) {
-                                 return nameColumn(key, 18) + num::toText(num::toNumber(keyNumberPart(key)) - 1000000000);
-                             }});
+                             [](const QString &key) { return nameColumn(key, 18) + keyNumber(key, 1000000000); }});
 }
 
 std::optional<QString> HandlingModel::MoneyList() const
 {
     return buildList(*this, {"Sorted list of each vehicles money value, highest at the top.", true,
-                             offsetKey(HandlingRecord::MonetaryValue, 1000000000),
-                             [](const QString &key) {
-                                 return nameColumn(key, 20) + u'$' +
-                                        num::toText(num::toNumber(keyNumberPart(key)) - 1000000000);
+                             offsetKey(HandlingRecord::MonetaryValue, 1000000000), [](const QString &key) {
+                                 return nameColumn(key, 20) + u'$' + keyNumber(key, 1000000000);
                              }});
 }
 

@@ -3,6 +3,8 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace tq::num {
 
@@ -12,21 +14,59 @@ QChar decimalSign()
     return dp.isEmpty() ? QChar(u'.') : dp.front();
 }
 
-bool isNumber(const QString &text)
+namespace {
+
+// A finite number of a text read by `locale`; nullopt when it is none.
+std::optional<double> readNumber(const QLocale &locale, const QString &text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
-        return false;
+        return std::nullopt;
     bool ok = false;
-    QLocale().toDouble(t, &ok);
-    return ok;
+    const double v = locale.toDouble(t, &ok);
+    // Qt reads "inf" and "nan"; they are no numbers here.
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+const QLocale &fileLocale()
+{
+    static const QLocale c = [] {
+        QLocale l = QLocale::c();
+        l.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    return c;
+}
+
+std::optional<double> typedNumber(const QString &text)
+{
+    if (const auto v = readNumber(QLocale(), text))
+        return v;
+    return readNumber(fileLocale(), text);
+}
+
+} // namespace
+
+bool isNumber(const QString &text)
+{
+    return typedNumber(text).has_value();
 }
 
 double toNumber(const QString &text)
 {
-    bool ok = false;
-    const double v = QLocale().toDouble(text.trimmed(), &ok);
-    return ok ? v : 0.0;
+    return typedNumber(text).value_or(0.0);
+}
+
+bool isFileNumber(const QString &text)
+{
+    return readNumber(fileLocale(), text).has_value();
+}
+
+double fileNumber(const QString &text)
+{
+    return readNumber(fileLocale(), text).value_or(0.0);
 }
 
 double leadingNumber(const QString &text)
@@ -66,19 +106,34 @@ double leadingNumber(const QString &text)
     }
     if (!any)
         return 0.0;
-    return digits.toDouble();
+    // An exponent too large for a double reads as no number, not as "inf".
+    const double v = digits.toDouble();
+    return std::isfinite(v) ? v : 0.0;
 }
 
 long long roundHalfEven(double value)
 {
+    if (std::isnan(value))
+        return 0;
+    // A cast of a value outside the range of long long is undefined.
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (value >= kLimit)
+        return std::numeric_limits<long long>::max();
+    if (value < -kLimit)
+        return std::numeric_limits<long long>::min();
     return static_cast<long long>(std::nearbyint(value)); // default rounding mode is to even
+}
+
+QString toFileText(double value)
+{
+    if (value == 0.0)
+        return QStringLiteral("0");
+    return QString::number(value, 'g', 15);
 }
 
 QString toText(double value)
 {
-    if (value == 0.0)
-        return QStringLiteral("0");
-    QString s = QString::number(value, 'g', 15);
+    QString s = toFileText(value);
     const QChar sign = decimalSign();
     if (sign != u'.')
         s.replace(u'.', sign);

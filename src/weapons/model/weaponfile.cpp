@@ -4,6 +4,8 @@
 #include "platform/model/settings.h"
 #include "shell/model/miscfunctions.h"
 
+#include <algorithm>
+
 namespace tq {
 
 namespace {
@@ -138,23 +140,41 @@ QString writtenWeaponName(const QString &name)
     return QString(name).replace(u' ', u'_');
 }
 
+QString weaponSlotError(int n)
+{
+    return QStringLiteral("holds weapon %1, and the editor holds at most %2 weapons").arg(n + 1).arg(kWeaponSlots);
+}
+
+QString weaponColumnsError(qsizetype count)
+{
+    return QStringLiteral("has %1 of the %2 columns of a weapon").arg(count).arg(WeaponRecord::kFieldCount);
+}
+
 bool ParseWeaponLine(WeaponTable &table, int n, QStringView line, QString &error)
 {
     if (n < 0 || n >= kWeaponSlots) {
-        error = QStringLiteral("holds weapon %1, and the editor holds at most %2 weapons").arg(n + 1).arg(kWeaponSlots);
+        error = weaponSlotError(n);
         return false;
     }
     WeaponColumns columns;
     const qsizetype count = weaponColumns(line, columns);
     if (count < WeaponRecord::kFieldCount) {
-        error = QStringLiteral("has %1 of the %2 columns of a weapon").arg(count).arg(WeaponRecord::kFieldCount);
+        error = weaponColumnsError(count);
         return false;
     }
-    WeaponRecord &record = table[static_cast<std::size_t>(n)];
-    record[F::Name] = readWeaponName(columns[0]);
-    for (int k = 1; k < WeaponRecord::kFieldCount; ++k)
-        record[k] = columns[static_cast<std::size_t>(k)].toString();
+    setWeaponRecord(table[static_cast<std::size_t>(n)], columns);
     return true;
+}
+
+void setWeaponRecord(WeaponRecord &record, const WeaponColumns &columns)
+{
+    record[F::Name] = readWeaponName(columns[0]);
+    for (int k = 1; k < WeaponRecord::kFieldCount; ++k) {
+        // A field that holds its own buffer keeps it: reading a file again allocates nothing.
+        QString &field = record[k];
+        field.resize(0);
+        field.append(columns[static_cast<std::size_t>(k)]);
+    }
 }
 
 QString weaponNameProblem(const QString &name)
@@ -178,6 +198,15 @@ QString weaponRecordProblem(const WeaponRecord &record, int slot)
 {
     if (!record.isNamed())
         return {};
+    // Nearly every field is digits, letters and signs: look closer only when one is not.
+    bool plain = true;
+    for (int k = 0; plain && k < WeaponRecord::kFieldCount; ++k) {
+        const QString &text = record[k];
+        plain = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c > u' ' && c < u'~'; });
+    }
+    if (plain && !record[F::Name].startsWith(u'#') && record[F::Name] != kEndMarker)
+        return {};
+
     const auto problem = [&](int field, const QString &what) {
         return QStringLiteral("weapon %1 [%2], %3 (column %4) %5")
             .arg(QuoteText(record[F::Name]))
@@ -202,9 +231,13 @@ QString weaponRecordProblem(const WeaponRecord &record, int slot)
 void appendWeaponDataLine(QString &out, const WeaponRecord &record)
 {
     for (int k = 0; k < WeaponRecord::kFieldCount; ++k) {
-        const QString &text = k == F::Name ? writtenWeaponName(record[k]) : record[k];
-        out += text;
-        out.append(QString(tabCount(k, text.size()), u'\t'));
+        const QString &text = record[k];
+        if (k == F::Name && text.contains(u' '))
+            out += writtenWeaponName(text);
+        else
+            out += text;
+        for (int tabs = tabCount(k, text.size()); tabs > 0; --tabs)
+            out += u'\t';
     }
 }
 

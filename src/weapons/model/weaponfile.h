@@ -17,6 +17,13 @@ bool isWeaponDataLine(QStringView line);
 using WeaponColumns = std::array<QStringView, WeaponRecord::kFieldCount>;
 qsizetype weaponColumns(QStringView line, WeaponColumns &columns);
 
+// Why a data line cannot be read, as the end of "line n ...": it would fill
+// slot `n` past the table, or it has only `count` columns.
+QString weaponSlotError(int n);
+QString weaponColumnsError(qsizetype count);
+
+// Fills a weapon from a line's 22 columns, reusing the room its fields hold.
+void setWeaponRecord(WeaponRecord &record, const WeaponColumns &columns);
 // Fills slot `n` of the table from a data line. False with `error` when the
 // slot does not exist or the line has fewer than 22 columns; the slot is left
 // as it was then. A removal mark written as "Removed_[" reads back as "Removed [".

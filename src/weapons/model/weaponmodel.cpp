@@ -9,7 +9,7 @@
 #include <QLocale>
 
 #include <cmath>
-#include <memory>
+#include <vector>
 
 namespace tq {
 
@@ -70,26 +70,34 @@ int WeaponModel::findWeapon(const QString &name) const
 
 bool WeaponModel::load(const QString &text, const EventPump &pump, QString &error, const QString &fileName)
 {
-    // Every line is read into a new table first, so that a failed load leaves
-    // the model as it was.
-    auto newTable = std::make_unique<WeaponTable>();
-    int newCount = 0;
+    // Every line is checked before any weapon changes, so that a failed load
+    // leaves the model as it was. The columns point into the lines.
+    std::vector<WeaponColumns> weapons;
+    weapons.reserve(kWeaponSlots);
     const QStringList lines = splitLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
+        const qsizetype lineNumber = i + 1;
         if (isWeaponDataLine(line)) {
-            QString detail;
-            if (!ParseWeaponLine(*newTable, newCount, line, detail)) {
-                error = lineError(fileName, i + 1, detail);
+            const int n = static_cast<int>(weapons.size());
+            if (n >= kWeaponSlots) {
+                error = lineError(fileName, lineNumber, weaponSlotError(n));
                 return false;
             }
-            ++newCount;
+            const qsizetype columns = weaponColumns(line, weapons.emplace_back());
+            if (columns < WeaponRecord::kFieldCount) {
+                error = lineError(fileName, lineNumber, weaponColumnsError(columns));
+                return false;
+            }
         }
         if (pump)
             pump();
     }
-    table = std::move(*newTable);
-    count = newCount;
+    count = static_cast<int>(weapons.size());
+    for (int slot = 0; slot < count; ++slot)
+        setWeaponRecord(weapon(slot), weapons[static_cast<std::size_t>(slot)]);
+    for (int slot = count; slot < kWeaponSlots; ++slot)
+        weapon(slot).clear();
     return true;
 }
 

@@ -1,0 +1,211 @@
+// The colour editor's commands of Options > "Car Colours Editor": they ask
+// their values, let the model change the tables and show the result.
+#include "colours/frmcarcoleditor.h"
+
+#include "platform/dialogs.h"
+#include "platform/model/numbers.h"
+#include "platform/model/random.h"
+#include "platform/model/textfile.h"
+#include "shell/model/miscfunctions.h"
+#include "shell/showstatus.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace tq {
+
+namespace {
+
+// A whole number from 0 to 255 as a player or info.ini gives it ("12", "12.0").
+bool wholeByte(const QString &text, int &value)
+{
+    double v = 0;
+    if (!typedNumber(text, v) || v < 0 || v > 255 || v != std::floor(v))
+        return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+} // namespace
+
+void frmcarcoleditor::HEXtoRGB()
+{
+    const QString answer = dialogs().input(QStringLiteral("Enter the HEX Value to convert below or press cancel."),
+                                           QStringLiteral("Converter"), QStringLiteral("ABCDEF"));
+    int red = 0, green = 0, blue = 0;
+    QString shown;
+    if (!hexToRgb(answer, red, green, blue, shown)) {
+        ShowStatus(QStringLiteral("error"), QStringLiteral("All 6 characters must be between '0' and 'F'."));
+        return;
+    }
+    const QString text = QStringLiteral("The RGB values for '") + shown + QStringLiteral("' are:\r\n\r\nR: ")
+                         + QString::number(red) + QStringLiteral("\r\nG: ") + QString::number(green)
+                         + QStringLiteral("\r\nB: ") + QString::number(blue)
+                         + QStringLiteral("\r\n\r\nWould you like to use these for the current colour?");
+    if (dialogs().message(text, QStringLiteral("Converter"), MsgIcon::Information, MsgButtons::YesNo, Answer::Yes)
+        != Answer::Yes)
+        return;
+    const int values[3] = {red, green, blue};
+    for (int k = 0; k < 3; ++k)
+        m_rgbslide[k]->setValue(values[k]);
+    UpdateColourPreview();
+}
+
+void frmcarcoleditor::CopyRGB()
+{
+    const QString shown = m_cmbcolours->currentText();
+    const QString target = dialogs().input(QStringLiteral("Enter the colour to be modified:"), QStringLiteral("Copy RGB"), shown);
+    if (target.isEmpty())
+        return;
+    const QString source =
+        dialogs().input(QStringLiteral("Enter the colour to get the RGB values from:"), QStringLiteral("Copy RGB"), shown);
+    if (source.isEmpty())
+        return;
+    const ColourStatus status = m_model.CopyRGB(target, source);
+    if (status.changed)
+        cmbcolours_Click();
+    report(status);
+}
+
+void frmcarcoleditor::MakeDarker()
+{
+    const QString answer = dialogs().input(QStringLiteral("Enter the amount to make the colours darker by (0-255). Press "
+                                                          "cancel to close this box with no changes made."),
+                                           QStringLiteral("Colour Darkener"), QStringLiteral("50"));
+    if (answer.isEmpty())
+        return;
+    const ColourStatus status = m_model.MakeDarker(answer);
+    if (status.changed)
+        cmbcolours_Click();
+    report(status);
+}
+
+void frmcarcoleditor::MakeLighter()
+{
+    const QString answer = dialogs().input(QStringLiteral("Enter the amount to make the colours lighter by (0-255). Press "
+                                                          "cancel to close this box with no changes made."),
+                                           QStringLiteral("Colour Lightener"), QStringLiteral("50"));
+    if (answer.isEmpty())
+        return;
+    const ColourStatus status = m_model.MakeLighter(answer);
+    if (status.changed)
+        cmbcolours_Click();
+    report(status);
+}
+
+void frmcarcoleditor::SetTo()
+{
+    rnd::randomize();
+    QStringList values;
+    for (int k = 0; k < 3; ++k)
+        values << QString::number(static_cast<int>(std::floor(rnd::next() * 255)));
+    const QString answer = dialogs().input(
+        QStringLiteral("Enter the RGB value you want all colours to be. Put a comma between the values as shown "
+                       "below. Press cancel to close this box with no changes made."),
+        QStringLiteral("Colour Change"), values.join(u','));
+    if (answer.isEmpty())
+        return;
+    const ColourStatus status = m_model.SetTo(answer);
+    if (status.changed)
+        cmbcolours_Click();
+    report(status);
+}
+
+void frmcarcoleditor::SetColour(const QString &r, const QString &g, const QString &b)
+{
+    const QString given[3] = {r, g, b};
+    int values[3];
+    for (int k = 0; k < 3; ++k) {
+        if (!wholeByte(given[k], values[k])) {
+            ShowStatus(QStringLiteral("error"), QStringLiteral("The active colour needs three whole numbers from 0 to "
+                                                               "255, not ")
+                                                    + QuoteText(r + u',' + g + u',' + b));
+            return;
+        }
+    }
+    for (int k = 0; k < 3; ++k)
+        m_rgbslide[k]->setValue(values[k]);
+    UpdateColourPreview();
+}
+
+void frmcarcoleditor::RandomCars()
+{
+    rnd::randomize();
+    const ColourStatus status = m_model.RandomCars(rnd::next);
+    if (status.changed)
+        cmbcarlist_Click();
+    report(status);
+}
+
+void frmcarcoleditor::RandomRGB()
+{
+    rnd::randomize();
+    const ColourStatus status = m_model.RandomRGB(rnd::next);
+    if (status.changed) {
+        cmbcolours_Click();
+        cmbcarlist_Click();
+        cmbcolone_Click();
+        cmbcoltwo_Click();
+    }
+    report(status);
+}
+
+void frmcarcoleditor::Replace()
+{
+    const QString shown = m_cmbcolours->currentText();
+    const QString oldColour =
+        dialogs().input(QStringLiteral("Enter the colour to replace:"), QStringLiteral("Replace Colour"), shown);
+    if (oldColour.isEmpty())
+        return;
+    const QString newColour =
+        dialogs().input(QStringLiteral("Enter the colour to use instead:"), QStringLiteral("Replace Colour"), shown);
+    if (newColour.isEmpty())
+        return;
+    const ColourStatus status = m_model.Replace(oldColour, newColour);
+    if (status.kind == QLatin1String("info") && m_cmbcarlist->count() > 0) {
+        const QSignalBlocker block(m_cmbcarlist);
+        m_cmbcarlist->setCurrentIndex(0);
+    }
+    if (status.kind == QLatin1String("info"))
+        cmbcarlist_Click();
+    report(status);
+}
+
+void frmcarcoleditor::Reset()
+{
+    const int car = selectedCar();
+    if (car < 0) {
+        ShowStatus(QStringLiteral("error"), QStringLiteral("There is no car to reset"));
+        return;
+    }
+    QString text;
+    QString error;
+    if (!readTextFile(carcolsBackupPath(), text, error)) {
+        ShowStatus(QStringLiteral("error"), error);
+        return;
+    }
+    const ColourStatus status = m_model.Reset(car, text, QStringLiteral("carcols.backup"));
+    if (status.changed)
+        cmbcarlist_Click();
+    report(status);
+}
+
+void frmcarcoleditor::AddOriginalPreset(const QString &Colours, const QString &Car)
+{
+    int car = -1;
+    const ColourStatus status = m_model.AddOriginalPreset(Colours, Car, car);
+    if (car >= 0) {
+        {
+            const QSignalBlocker block(m_cmbcarlist);
+            m_cmbcarlist->setCurrentIndex(car);
+        }
+        cmbcarlist_Click();
+        m_cmbremovecolours->setCurrentIndex(m_cmbremovecolours->count() - 1);
+    }
+    report(status);
+}
+
+} // namespace tq

@@ -1,0 +1,468 @@
+#include "colours/frmcarcoleditor.h"
+
+#include "platform/dialogs.h"
+#include "platform/model/folders.h"
+#include "platform/model/settings.h"
+#include "platform/twips.h"
+#include "shell/fixedborder.h"
+#include "shell/formcontrols.h"
+#include "shell/model/miscfunctions.h"
+#include "shell/model/shared.h"
+#include "shell/showstatus.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace tq {
+
+namespace {
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFont(form::verdana(form::kBoxPoints));
+    form::place(b, left, top, width, 345);
+    return b;
+}
+
+QWidget *picture(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *p = new QFrame(parent);
+    p->setObjectName(QLatin1String(name));
+    p->setFrameShape(QFrame::Box);
+    p->setAutoFillBackground(true);
+    form::place(p, left, top, width, height);
+    return p;
+}
+
+QColor buttonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+// Sets a line edit's text only when it differs, so that typing is not disturbed.
+void setBoxText(QLineEdit *box, const QString &text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+} // namespace
+
+frmcarcoleditor::frmcarcoleditor(QWidget *parent)
+    : EditorWindow(parent)
+{
+    setObjectName(QStringLiteral("frmcarcoleditor"));
+    setWindowTitle(QStringLiteral("Car Colour Editor"));
+    setFont(form::verdana(form::kBoxPoints));
+    buildColourFrame();
+    buildCarFrame();
+    fillRadioList();
+    setFixedSize(twipsToPixels(5760), twipsToPixels(6480));
+}
+
+frmcarcoleditor::~frmcarcoleditor() = default;
+
+void frmcarcoleditor::buildColourFrame()
+{
+    using namespace form;
+    QGroupBox *f = frame(this, "framecolourlist", QStringLiteral("Colour List"), 120, 60, 5520, 3300);
+    label(f, nullptr, QStringLiteral("Colours:"), 120, 345, 900);
+    m_cmbcolours = dropDownList(f, "cmbcolours", {}, 1080, 300, 3120);
+    auto *cmdremovecolour = button(f, "cmdremovecolour", QStringLiteral("&Remove"), 4320, 285, 1080);
+
+    const char *captions[] = {"Red:", "Green:", "Blue:"};
+    const QColor labelColours[] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 192)};
+    for (int k = 0; k < 3; ++k) {
+        const int top = 750 + k * 375;
+        QLabel *l = label(f, nullptr, QLatin1String(captions[k]), 120, top + 45, 900);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, labelColours[k]);
+        l->setPalette(pal);
+        const QByteArray n = QByteArray::number(k);
+        m_txtrgb[k] = textBox(f, ("txtrgb" + n).constData(), 1080, top, 600);
+        m_txtrgb[k]->setText(QStringLiteral("0"));
+        auto *slide = new QScrollBar(Qt::Horizontal, f);
+        slide->setObjectName(QLatin1String("rgbslide" + n));
+        slide->setRange(0, 255);
+        slide->setSingleStep(1);
+        slide->setPageStep(50);
+        place(slide, 1800, top + 15, 2400, 255);
+        m_rgbslide[k] = slide;
+    }
+    m_picpreview = picture(f, "picpreview", 4320, 750, 1080, 1035);
+
+    label(f, nullptr, QStringLiteral("Details:"), 120, 1980, 900);
+    m_txtcolour = textBox(f, "txtcolour", 1080, 1935, 4320);
+    label(f, nullptr, QStringLiteral("Radio:"), 120, 2355, 900);
+    m_txtradio = dropDownCombo(f, "txtradio", {}, 1080, 2310, 4320);
+    m_cmdedit = button(f, "cmdedit", QStringLiteral("Save &Colour"), 1080, 2790, 2100);
+    m_cmdedit->setEnabled(false);
+    auto *cmdadd = button(f, "cmdadd", QStringLiteral("&Add Colour"), 3300, 2790, 2100);
+
+    connect(m_cmbcolours, &QComboBox::currentIndexChanged, this, [this] { cmbcolours_Click(); });
+    connect(cmdremovecolour, &QPushButton::clicked, this, [this] { cmdremovecolour_Click(); });
+    for (int k = 0; k < 3; ++k) {
+        connect(m_rgbslide[k], &QScrollBar::valueChanged, this, [this] { UpdateColourPreview(); });
+        connect(m_txtrgb[k], &QLineEdit::textChanged, this, [this] { txtrgb_Change(); });
+    }
+    connect(m_txtcolour, &QLineEdit::textChanged, this, [this] { enableSaveColour(); });
+    connect(m_txtradio, &QComboBox::currentTextChanged, this, [this] { enableSaveColour(); });
+    connect(cmdadd, &QPushButton::clicked, this, [this] { cmdadd_Click(); });
+    connect(m_cmdedit, &QPushButton::clicked, this, [this] { cmdedit_Click(); });
+}
+
+void frmcarcoleditor::buildCarFrame()
+{
+    using namespace form;
+    QGroupBox *f = frame(this, "framecarlist", QStringLiteral("Car List"), 120, 3480, 5520, 2880);
+    label(f, nullptr, QStringLiteral("Car List:"), 120, 345, 900);
+    m_cmbcarlist = dropDownList(f, "cmbcarlist", {}, 1080, 300, 4320);
+    label(f, nullptr, QStringLiteral("Colours:"), 120, 720, 900);
+    m_cmbremovecolours = dropDownList(f, "cmbremovecolours", {}, 1080, 675, 3120);
+    m_piccolone = picture(f, "piccolone", 4320, 690, 480, 285);
+    m_piccoltwo = picture(f, "piccoltwo", 4920, 690, 480, 285);
+    m_cmdremove = button(f, "cmdremove", QStringLiteral("R&emove Selected"), 1080, 1095, 2100);
+    m_cmdremoveall = button(f, "cmdremoveall", QStringLiteral("Re&move All"), 3300, 1095, 2100);
+    auto *line = new QFrame(f);
+    line->setObjectName(QStringLiteral("linepairs"));
+    line->setFrameShape(QFrame::HLine);
+    place(line, 120, 1575, 5280, 30);
+    label(f, nullptr, QStringLiteral("Colour 1:"), 120, 1800, 900);
+    m_cmbcolone = dropDownList(f, "cmbcolone", {}, 1080, 1755, 3120);
+    m_picone = picture(f, "picone", 4320, 1770, 480, 285);
+    m_pictwo = picture(f, "pictwo", 4920, 1770, 480, 285);
+    label(f, nullptr, QStringLiteral("Colour 2:"), 120, 2235, 900);
+    m_cmbcoltwo = dropDownList(f, "cmbcoltwo", {}, 1080, 2190, 3120);
+    auto *cmbaddcolour = button(f, "cmbaddcolour", QStringLiteral("A&dd"), 4320, 2175, 1080);
+
+    for (QWidget *p : {m_piccolone, m_piccoltwo, m_picone, m_pictwo})
+        fillPicture(p, buttonFace());
+    m_cmdremove->setEnabled(false);
+    m_cmdremoveall->setEnabled(false);
+
+    connect(m_cmbcarlist, &QComboBox::currentIndexChanged, this, [this] { cmbcarlist_Click(); });
+    connect(m_cmbremovecolours, &QComboBox::currentIndexChanged, this, [this] { cmbremovecolours_Click(); });
+    connect(m_cmbcolone, &QComboBox::currentIndexChanged, this, [this] { cmbcolone_Click(); });
+    connect(m_cmbcoltwo, &QComboBox::currentIndexChanged, this, [this] { cmbcoltwo_Click(); });
+    connect(cmbaddcolour, &QPushButton::clicked, this, [this] { cmbaddcolour_Click(); });
+    connect(m_cmdremove, &QPushButton::clicked, this, [this] { cmdremove_Click(); });
+    connect(m_cmdremoveall, &QPushButton::clicked, this, [this] { cmdremoveall_Click(); });
+}
+
+void frmcarcoleditor::fillRadioList()
+{
+    QString radio = ReadINI(QStringLiteral("lists"), QStringLiteral("radio"));
+    if (!radio.endsWith(u','))
+        radio += u',';
+    QStringList items = radio.split(u',');
+    items.removeLast();
+    const QSignalBlocker block(m_txtradio);
+    m_txtradio->addItems(items);
+    m_txtradio->setCurrentIndex(-1);
+    m_txtradio->setEditText(QString());
+}
+
+// -- Reading and writing
+
+void frmcarcoleditor::LoadFile()
+{
+    if (reg::get(kDirPath).isEmpty()) {
+        failLoad(noGameFolderText());
+        return;
+    }
+    const QString path = carcolsFilePath();
+    QString text;
+    QString error;
+    if (!readTextFile(path, text, error)) {
+        failLoad(error);
+        return;
+    }
+    // The editor base holds off closing and commands while the pump runs.
+    const bool ok = m_model.load(text, [] { QCoreApplication::processEvents(); }, error, path);
+    if (!ok) {
+        failLoad(error);
+        return;
+    }
+
+    for (QComboBox *list : {m_cmbcolours, m_cmbcolone, m_cmbcoltwo, m_cmbcarlist}) {
+        const QSignalBlocker block(list);
+        list->clear();
+        list->addItems(list == m_cmbcarlist ? QStringList(m_model.CarNames.begin(),
+                                                          m_model.CarNames.begin() + m_model.carcount)
+                                            : m_model.colourList);
+        list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+    }
+    cmbcolours_Click();
+    cmbcarlist_Click();
+    cmbcolone_Click();
+    cmbcoltwo_Click();
+}
+
+bool frmcarcoleditor::SaveFile(bool RootFolder)
+{
+    QString path;
+    QString error;
+    if (!carcolsTargetPath(RootFolder, path, error) || !writeTextFile(path, m_model.fileText(), error)) {
+        ShowStatus(QStringLiteral("error"), error);
+        return false;
+    }
+    ShowStatus(QStringLiteral("info"), QStringLiteral("File save complete for ") + QuoteText(path));
+    return true;
+}
+
+bool frmcarcoleditor::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        fixSubWindowBorder(this);
+    return EditorWindow::event(event);
+}
+
+// -- Closing
+
+bool &frmcarcoleditor::openFlag()
+{
+    return shared().CarColEditorOpen;
+}
+
+QString frmcarcoleditor::saveQuestion() const
+{
+    return QStringLiteral("Save changes before closing car colour editor?");
+}
+
+// -- The colour frame
+
+int frmcarcoleditor::selectedColour() const
+{
+    const int i = m_cmbcolours->currentIndex();
+    return i >= 0 && i < m_model.listedColours() ? i : -1;
+}
+
+int frmcarcoleditor::selectedCar() const
+{
+    const int i = m_cmbcarlist->currentIndex();
+    return i >= 0 && i < m_model.carcount ? i : -1;
+}
+
+QString frmcarcoleditor::sliderRgb() const
+{
+    return QString::number(m_rgbslide[0]->value()) + u',' + QString::number(m_rgbslide[1]->value()) + u','
+           + QString::number(m_rgbslide[2]->value());
+}
+
+void frmcarcoleditor::cmbcolours_Click()
+{
+    const int i = selectedColour();
+    if (i < 0)
+        return;
+    const QString &entry = m_model.ColourTable[static_cast<std::size_t>(i)];
+    const QString rgb = entryRgb(entry);
+    const qsizetype c1 = rgb.indexOf(u',');
+    const qsizetype c2 = c1 < 0 ? -1 : rgb.indexOf(u',', c1 + 1);
+    const QString parts[3] = {c1 < 0 ? rgb : rgb.left(c1), c1 < 0 ? QString() : rgb.mid(c1 + 1, c2 < 0 ? -1 : c2 - c1 - 1),
+                              c2 < 0 ? QString() : rgb.mid(c2 + 1)};
+    for (int k = 0; k < 3; ++k)
+        m_rgbslide[k]->setValue(shownByte(parts[k]));
+    // The preview follows even when the scroll bars did not move.
+    fillPicture(m_picpreview, QColor(m_rgbslide[0]->value(), m_rgbslide[1]->value(), m_rgbslide[2]->value()));
+    // A value the scroll bars cannot hold is shown as read; nothing is stored.
+    for (int k = 0; k < 3; ++k) {
+        const QSignalBlocker block(m_txtrgb[k]);
+        m_txtrgb[k]->setText(parts[k]);
+    }
+    m_txtcolour->setText(m_cmbcolours->itemText(i));
+    m_txtradio->setEditText(entryRadio(entry));
+    m_cmdedit->setEnabled(false);
+}
+
+void frmcarcoleditor::UpdateColourPreview()
+{
+    fillPicture(m_picpreview, QColor(m_rgbslide[0]->value(), m_rgbslide[1]->value(), m_rgbslide[2]->value()));
+    for (int k = 0; k < 3; ++k) {
+        const QSignalBlocker block(m_txtrgb[k]);
+        setBoxText(m_txtrgb[k], QString::number(m_rgbslide[k]->value()));
+    }
+    m_cmdedit->setEnabled(true);
+}
+
+void frmcarcoleditor::txtrgb_Change()
+{
+    for (int k = 0; k < 3; ++k) {
+        int value = 0;
+        if (byteValue(m_txtrgb[k]->text().trimmed(), value))
+            m_rgbslide[k]->setValue(value);
+    }
+}
+
+void frmcarcoleditor::enableSaveColour()
+{
+    m_cmdedit->setEnabled(!m_txtcolour->text().isEmpty() && !m_txtradio->currentText().isEmpty());
+}
+
+void frmcarcoleditor::appendColourItem(const QString &text)
+{
+    for (QComboBox *list : {m_cmbcolours, m_cmbcolone, m_cmbcoltwo}) {
+        const QSignalBlocker block(list);
+        list->addItem(text);
+    }
+}
+
+void frmcarcoleditor::cmdadd_Click()
+{
+    int slot = -1;
+    const ColourStatus status =
+        m_model.AddColour(sliderRgb(), m_txtcolour->text(), m_txtradio->currentText(), slot);
+    if (slot >= 0) {
+        appendColourItem(m_model.colourList.at(slot));
+        m_cmbcolours->setCurrentIndex(slot);
+    }
+    report(status);
+}
+
+void frmcarcoleditor::cmdedit_Click()
+{
+    const int i = selectedColour();
+    if (i < 0)
+        return;
+    const ColourStatus status = m_model.SaveColour(i, sliderRgb(), m_txtcolour->text(), m_txtradio->currentText());
+    if (status.changed) {
+        for (QComboBox *list : {m_cmbcolours, m_cmbcolone, m_cmbcoltwo}) {
+            const QSignalBlocker block(list);
+            list->setItemText(i, m_model.colourList.at(i));
+        }
+        // The pairs shown name the colour by its new name.
+        const int pair = m_cmbremovecolours->currentIndex();
+        cmbcarlist_Click();
+        if (pair >= 0 && pair < m_cmbremovecolours->count())
+            m_cmbremovecolours->setCurrentIndex(pair);
+        cmbcolone_Click();
+        cmbcoltwo_Click();
+    }
+    report(status);
+}
+
+void frmcarcoleditor::cmdremovecolour_Click()
+{
+    const int i = selectedColour();
+    if (i < 0)
+        return;
+    const QString text = m_model.usageReport(i);
+    if (!text.isEmpty())
+        dialogs().message(text, QStringLiteral("Error"), MsgIcon::Information, MsgButtons::Ok, Answer::Ok);
+}
+
+// -- The car frame
+
+void frmcarcoleditor::fillPicture(QWidget *picture, const QColor &colour)
+{
+    QPalette pal = picture->palette();
+    pal.setColor(QPalette::Window, colour);
+    picture->setPalette(pal);
+}
+
+QColor frmcarcoleditor::pictureColour(const QWidget *picture)
+{
+    return picture->palette().color(QPalette::Window);
+}
+
+void frmcarcoleditor::fillWithColour(QWidget *picture, int slot)
+{
+    if (slot < 0 || slot >= m_model.listedColours()) {
+        fillPicture(picture, buttonFace());
+        return;
+    }
+    const QString rgb = entryRgb(m_model.ColourTable[static_cast<std::size_t>(slot)]);
+    const QStringList parts = rgb.split(u',');
+    fillPicture(picture, QColor(shownByte(parts.value(0)), shownByte(parts.value(1)), shownByte(parts.value(2))));
+}
+
+void frmcarcoleditor::cmbcarlist_Click()
+{
+    const int car = selectedCar();
+    {
+        const QSignalBlocker block(m_cmbremovecolours);
+        m_cmbremovecolours->clear();
+        if (car >= 0) {
+            for (const ColourPair &p : m_model.pairs(car))
+                m_cmbremovecolours->addItem(m_model.pairName(p.first) + QStringLiteral(", ") + m_model.pairName(p.second));
+        }
+    }
+    const bool any = m_cmbremovecolours->count() > 0;
+    m_cmdremove->setEnabled(any);
+    m_cmdremoveall->setEnabled(any);
+    {
+        const QSignalBlocker block(m_cmbremovecolours);
+        m_cmbremovecolours->setCurrentIndex(any ? 0 : -1);
+    }
+    cmbremovecolours_Click();
+}
+
+void frmcarcoleditor::cmbcolone_Click()
+{
+    fillWithColour(m_picone, m_cmbcolone->currentIndex());
+}
+
+void frmcarcoleditor::cmbcoltwo_Click()
+{
+    fillWithColour(m_pictwo, m_cmbcoltwo->currentIndex());
+}
+
+void frmcarcoleditor::cmbremovecolours_Click()
+{
+    const int car = selectedCar();
+    const int index = m_cmbremovecolours->currentIndex();
+    const QList<ColourPair> pairs = m_model.pairs(car);
+    if (car < 0 || index < 0 || index >= pairs.size()) {
+        fillPicture(m_piccolone, buttonFace());
+        fillPicture(m_piccoltwo, buttonFace());
+        return;
+    }
+    fillWithColour(m_piccolone, m_model.pairColour(pairs[index].first));
+    fillWithColour(m_piccoltwo, m_model.pairColour(pairs[index].second));
+}
+
+void frmcarcoleditor::cmbaddcolour_Click()
+{
+    const int car = selectedCar();
+    const int first = m_cmbcolone->currentIndex();
+    const int second = m_cmbcoltwo->currentIndex();
+    if (car < 0 || first < 0 || second < 0)
+        return;
+    m_model.addPair(car, first, second);
+    cmbcarlist_Click();
+}
+
+void frmcarcoleditor::cmdremove_Click()
+{
+    const int car = selectedCar();
+    const int index = m_cmbremovecolours->currentIndex();
+    if (car < 0 || index < 0)
+        return;
+    m_model.removePair(car, index);
+    cmbcarlist_Click();
+}
+
+void frmcarcoleditor::cmdremoveall_Click()
+{
+    const int car = selectedCar();
+    if (car < 0)
+        return;
+    m_model.removeAllPairs(car);
+    cmbcarlist_Click();
+}
+
+void frmcarcoleditor::report(const ColourStatus &status)
+{
+    if (!status.kind.isEmpty())
+        ShowStatus(status.kind, status.text);
+}
+
+} // namespace tq

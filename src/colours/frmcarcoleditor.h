@@ -1,0 +1,107 @@
+#pragma once
+#include "colours/model/carcolsmodel.h"
+#include "shell/editorwindow.h"
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace tq {
+
+// The colour editor: carcols.dat's colour table above, each car's colour pairs
+// below. Colour i is item i of the three colour lists; the table changes only
+// through Save Colour, Add Colour, the pair buttons and the Options commands.
+class frmcarcoleditor : public EditorWindow
+{
+    Q_OBJECT
+public:
+    explicit frmcarcoleditor(QWidget *parent = nullptr);
+    ~frmcarcoleditor() override;
+
+    void LoadFile() override;
+    bool SaveFile(bool RootFolder) override;
+
+    CarcolsModel &model() { return m_model; }
+    const CarcolsModel &model() const { return m_model; }
+
+    // The selected colour and car, -1 when none.
+    int selectedColour() const;
+    int selectedCar() const;
+
+    // Display routines, also run by the commands after they changed the tables.
+    void cmbcolours_Click();     // the colour display
+    void cmbcarlist_Click();     // the car display
+    void cmbcolone_Click();      // the new-pair previews
+    void cmbcoltwo_Click();
+    void cmbremovecolours_Click(); // the selected-pair previews
+
+    // The colour a picture box is filled with.
+    static QColor pictureColour(const QWidget *picture);
+
+public slots:
+    // Options > "Car Colours Editor" (carcolcommands.cpp).
+    void HEXtoRGB();
+    void CopyRGB();
+    void MakeDarker();
+    void MakeLighter();
+    void SetTo();
+    void SetColour(const QString &r, const QString &g, const QString &b);
+    void RandomCars();
+    void RandomRGB();
+    void Replace();
+    void Reset();
+    void AddOriginalPreset(const QString &Colours, const QString &Car);
+
+protected:
+    bool &openFlag() override;
+    QString saveQuestion() const override;
+    bool event(QEvent *event) override;
+
+private:
+    void buildColourFrame();
+    void buildCarFrame();
+    void fillRadioList();
+    void UpdateColourPreview();
+    void txtrgb_Change();
+    void enableSaveColour();
+    void cmdadd_Click();
+    void cmdedit_Click();
+    void cmdremovecolour_Click();
+    void cmbaddcolour_Click();
+    void cmdremove_Click();
+    void cmdremoveall_Click();
+    // The colour the three scroll bars show, as an R,G,B text.
+    QString sliderRgb() const;
+    // Fills a picture box with colour `slot` of the table, or the button face.
+    void fillWithColour(QWidget *picture, int slot);
+    void fillPicture(QWidget *picture, const QColor &colour);
+    // Appends or renames a colour in the three colour lists.
+    void appendColourItem(const QString &text);
+    void report(const ColourStatus &status);
+
+    CarcolsModel m_model;
+
+    QComboBox *m_cmbcolours = nullptr;
+    std::array<QScrollBar *, 3> m_rgbslide{};
+    std::array<QLineEdit *, 3> m_txtrgb{};
+    QWidget *m_picpreview = nullptr;
+    QLineEdit *m_txtcolour = nullptr;
+    QComboBox *m_txtradio = nullptr;
+    QPushButton *m_cmdedit = nullptr;
+
+    QComboBox *m_cmbcarlist = nullptr;
+    QComboBox *m_cmbremovecolours = nullptr;
+    QWidget *m_piccolone = nullptr;
+    QWidget *m_piccoltwo = nullptr;
+    QPushButton *m_cmdremove = nullptr;
+    QPushButton *m_cmdremoveall = nullptr;
+    QComboBox *m_cmbcolone = nullptr;
+    QComboBox *m_cmbcoltwo = nullptr;
+    QWidget *m_picone = nullptr;
+    QWidget *m_pictwo = nullptr;
+};
+
+} // namespace tq
