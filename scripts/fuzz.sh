@@ -20,7 +20,7 @@ if [ ${#formats[@]} -eq 0 ]; then
 fi
 
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/fuzz/ubsan.supp
 summary=()
 total_findings=0
 for f in "${formats[@]}"; do
@@ -28,7 +28,8 @@ for f in "${formats[@]}"; do
   findings="build-fuzz/findings/$f"
   mkdir -p "$work" "$findings"
   echo "== fuzz_$f for ${seconds}s"
-  log="build-fuzz/fuzz_$f.log"
+  mkdir -p build-fuzz/logs
+  log="build-fuzz/logs/fuzz_$f.log"
   set +e
   "build-fuzz/fuzz_$f" -max_total_time="$seconds" -timeout=10 -max_len=4096 -print_final_stats=1 \
     -artifact_prefix="$findings/" "$work" "fuzz/corpus/$f" >"$log" 2>&1

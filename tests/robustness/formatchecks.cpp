@@ -1,6 +1,11 @@
 #include "robustness/formatchecks.h"
 
+#include "colours/model/carcolsmodel.h"
 #include "handling/model/handlingmodel.h"
+#include "objects/model/idemodel.h"
+#include "pedgroups/model/pedgroupsmodel.h"
+#include "pedstats/model/pedstatsmodel.h"
+#include "weapons/model/weaponmodel.h"
 #include "paths/model/pathfile.h"
 #include "platform/model/inifile.h"
 #include "platform/model/textfile.h"
@@ -11,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdlib>
+#include <functional>
 
 namespace tq::robust {
 
@@ -71,6 +77,32 @@ QString scratchFile(const char *name)
         return d;
     }();
     return dir + u'/' + QLatin1String(name);
+}
+// The first slot where two tables of texts differ, or -1.
+template <class Table, class Same> int firstDifference(const Table &a, const Table &b, Same same)
+{
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!same(a[i], b[i]))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+QString roundTripBroken(const QString &file, const QString &what)
+{
+    return file + QStringLiteral(": ") + what;
+}
+
+// Saving the table read back must give the text it was read from. `save`
+// fills a text and an error and returns whether it saved.
+template <class Save> QString sameSecondSave(const QString &file, const QString &text, Save save)
+{
+    QString text2, error;
+    if (!save(text2, error))
+        return roundTripBroken(file, QStringLiteral("the file read back cannot be saved again: ") + error);
+    if (text2 != text)
+        return roundTripBroken(file, QStringLiteral("writing the file read back gives another text"));
+    return {};
 }
 } // namespace
 
@@ -174,6 +206,195 @@ QString checkPathFile(const QByteArray &bytes)
     return {};
 }
 
+QString checkCarcolsFile(const QByteArray &bytes)
+{
+    const QString file = QStringLiteral("carcols.dat");
+    CarcolsModel model;
+    QString error;
+    if (!model.load(fromFileBytes(bytes), {}, error, file)) {
+        if (model.colourcount != 0 || model.carcount != 0 || !model.filecomments.isEmpty())
+            return QStringLiteral("a failed read changed the model");
+        return describeLoadFailure(error, file);
+    }
+    for (int slot = 0; slot < model.listedColours(); ++slot)
+        (void)model.usageReport(slot);
+    const QString text = model.fileText();
+    CarcolsModel again;
+    if (!again.load(text, {}, error, file))
+        return roundTripBroken(file, QStringLiteral("the written file does not read back: ") + error);
+    const auto same = [](const QString &a, const QString &b) { return a == b; };
+    if (const int i = firstDifference(model.ColourTable, again.ColourTable, same); i >= 0)
+        return roundTripBroken(file, QStringLiteral("colour %1%2 was '%3', reads back as '%4'")
+                                         .arg(i)
+                                         .arg(entryRgb(model.ColourTable[i]).contains(u'#')
+                                                  ? QStringLiteral(", whose R,G,B text holds '#',")
+                                                  : QString(),
+                                              model.ColourTable[i], again.ColourTable[i]));
+    if (const int i = firstDifference(model.CarNames, again.CarNames, same); i >= 0)
+        return roundTripBroken(file, QStringLiteral("car %1 was '%2', reads back as '%3'")
+                                         .arg(i)
+                                         .arg(model.CarNames[i], again.CarNames[i]));
+    if (const int i = firstDifference(model.CarCombinations, again.CarCombinations, same); i >= 0)
+        return roundTripBroken(file, QStringLiteral("the colour pairs of car %1%2 were '%3', read back as '%4'")
+                                         .arg(i)
+                                         .arg(model.CarCombinations[i].endsWith(QLatin1String(",,"))
+                                                  ? QStringLiteral(", ending in empty values,")
+                                                  : QString(),
+                                              model.CarCombinations[i], again.CarCombinations[i]));
+    if (again.filecomments != model.filecomments)
+        return roundTripBroken(file, QStringLiteral("the comments changed"));
+    if (again.fileText() != text)
+        return roundTripBroken(file, QStringLiteral("writing the file read back gives another text"));
+    return {};
+}
+
+QString checkCarcolsBackup(const QByteArray &bytes)
+{
+    // Two cars whose colour pairs the backup copy resets.
+    static const QString base = QStringLiteral(
+        "col\r\n0,0,0\t\t\t\t# 0 black\t\t\t\tJah Radio\r\n240,240,240\t\t\t# 1 white\t\t\tRise FM\r\nend\r\n"
+        "car\r\nbanshee, 0,1, 1,0\r\ncheetah, 1,1\r\nend\r\n");
+    CarcolsModel model;
+    QString error;
+    if (!model.load(base, {}, error))
+        return QStringLiteral("the base table does not read: ") + error;
+    const QString backup = fromFileBytes(bytes);
+    for (int car = 0; car < 2; ++car) {
+        const ColourStatus s = model.Reset(car, backup, QStringLiteral("carcols.backup"));
+        if (s.kind == QLatin1String("error") && s.changed)
+            return QStringLiteral("Reset reported an error and changed the table");
+    }
+    QByteArray written = toFileBytes(model.fileText());
+    return checkCarcolsFile(written);
+}
+
+QString checkIdeFile(const QByteArray &bytes)
+{
+    const QString file = QStringLiteral("default.ide");
+    IdeModel model;
+    QString error;
+    if (!model.load(fromFileBytes(bytes), {}, error, file))
+        return describeLoadFailure(error, file);
+    for (const char *vtype : {"normal", "poorfamily", "richfamily", "executive", "worker", "big", "taxi", "moped",
+                              "motorbike", "leisureboat", "workerboat", "ignore"})
+        (void)model.ListVehicles(QLatin1String(vtype));
+    QString text;
+    if (!model.fileText(QStringLiteral("1.2"), kDate, text, error, file))
+        return error.isEmpty() ? roundTripBroken(file, QStringLiteral("the save was refused without saying why"))
+                               : QString();
+    IdeModel again;
+    if (!again.load(text, {}, error, file))
+        return roundTripBroken(file, QStringLiteral("the written file does not read back: ") + error);
+    for (IdeKind kind : {IdeKind::Ped, IdeKind::Car, IdeKind::Wheel, IdeKind::Weapon, IdeKind::Cutscene,
+                         IdeKind::Misc}) {
+        const DefTable &a = model.table(kind);
+        const DefTable &b = again.table(kind);
+        for (int id = a.info().first; id <= a.info().last; ++id) {
+            if (a.exists(id) != b.exists(id) || (a.exists(id) && a[id] != b[id]))
+                return roundTripBroken(file, QStringLiteral("%1 %2 changed on the round trip")
+                                                 .arg(QLatin1String(a.info().word))
+                                                 .arg(id));
+        }
+    }
+    return sameSecondSave(file, text, [&](QString &out, QString &why) {
+        return again.fileText(QStringLiteral("1.2"), kDate, out, why, file);
+    });
+}
+
+QString checkWeaponFile(const QByteArray &bytes)
+{
+    const QString file = QStringLiteral("weapon.dat");
+    WeaponModel model;
+    QString error;
+    if (!model.load(fromFileBytes(bytes), {}, error, file)) {
+        if (model.count != 0)
+            return QStringLiteral("a failed read changed the model");
+        return describeLoadFailure(error, file);
+    }
+    QString text;
+    if (!model.fileText(kVersion, kDate, text, error, file))
+        return error.isEmpty() ? roundTripBroken(file, QStringLiteral("the save was refused without saying why"))
+                               : QString();
+    WeaponModel again;
+    if (!again.load(text, {}, error, file))
+        return roundTripBroken(file, QStringLiteral("the written file does not read back: ") + error);
+    if (again.count != model.count)
+        return roundTripBroken(file, QStringLiteral("%1 weapons written, %2 read back").arg(model.count).arg(again.count));
+    const auto same = [](const WeaponRecord &a, const WeaponRecord &b) { return a.fields == b.fields; };
+    if (const int i = firstDifference(model.table, again.table, same); i >= 0)
+        return roundTripBroken(file, QStringLiteral("weapon %1 (%2) changed on the round trip")
+                                         .arg(i + 1)
+                                         .arg(model.weapon(i)[WeaponRecord::Name]));
+    return sameSecondSave(file, text, [&](QString &out, QString &why) {
+        return again.fileText(kVersion, kDate, out, why, file);
+    });
+}
+
+QString checkPedStatsFile(const QByteArray &bytes)
+{
+    const QString file = QStringLiteral("pedstats.dat");
+    PedStatsModel model;
+    QString error;
+    if (!model.load(fromFileBytes(bytes), {}, error, file)) {
+        if (model.statCount() != 0 || !model.comments.isEmpty())
+            return QStringLiteral("a failed read changed the model");
+        return describeLoadFailure(error, file);
+    }
+    QString text;
+    if (!model.saveText(kVersion, kDate, text, error, file))
+        return error.isEmpty() ? roundTripBroken(file, QStringLiteral("the save was refused without saying why"))
+                               : QString();
+    PedStatsModel again;
+    if (!again.load(text, {}, error, file))
+        return roundTripBroken(file, QStringLiteral("the written file does not read back: ") + error);
+    if (const int i = firstDifference(model.table(), again.table(), std::equal_to<>()); i >= 0)
+        return roundTripBroken(file, QStringLiteral("stat slot %1 changed on the round trip").arg(i + 1));
+    return sameSecondSave(file, text, [&](QString &out, QString &why) {
+        return again.saveText(kVersion, kDate, out, why, file);
+    });
+}
+
+QString checkPedGroupsFile(const QByteArray &bytes)
+{
+    const QString file = QStringLiteral("pedgrp.dat");
+    PedGroupsModel model;
+    QString error;
+    // Known peds from the same bytes, as info.ini's lists would give them.
+    (void)model.setKnownPeds(splitLines(fromFileBytes(bytes.left(512))).mid(0, 4), {}, error);
+    error.clear();
+    const PedGroupsModel::LoadResult result = model.load(fromFileBytes(bytes), {}, error, file);
+    if (result != PedGroupsModel::LoadResult::Loaded) {
+        if (model.listedAreas() != 0 || !model.HeaderText.isEmpty())
+            return QStringLiteral("a failed read changed the model");
+        return describeLoadFailure(error, file);
+    }
+    (void)model.ErrorScan();
+    QString text;
+    if (!model.fileText(text, error, file))
+        return error.isEmpty() ? roundTripBroken(file, QStringLiteral("the save was refused without saying why"))
+                               : QString();
+    PedGroupsModel again;
+    if (again.load(text, {}, error, file) != PedGroupsModel::LoadResult::Loaded)
+        return roundTripBroken(file, QStringLiteral("the written file does not read back: ") + error);
+    const auto same = [](const QString &a, const QString &b) { return a == b; };
+    if (const int i = firstDifference(model.AreaNames, again.AreaNames, same); i >= 0)
+        return roundTripBroken(file, QStringLiteral("the name of area %1%2 was '%3', reads back as '%4'")
+                                         .arg(i + 1)
+                                         .arg(model.AreaNames[i].contains(QLatin1String("  "))
+                                                  ? QStringLiteral(", holding a run of blanks,")
+                                                  : QString(),
+                                              model.AreaNames[i], again.AreaNames[i]));
+    if (const int i = firstDifference(model.AreaPeds, again.AreaPeds, same); i >= 0)
+        return roundTripBroken(file, QStringLiteral("the peds of area %1 were '%2', read back as '%3'")
+                                         .arg(i + 1)
+                                         .arg(model.AreaPeds[i], again.AreaPeds[i]));
+    if (again.HeaderText != model.HeaderText)
+        return roundTripBroken(file, QStringLiteral("the header lines changed"));
+    return sameSecondSave(file, text, [&](QString &out, QString &why) {
+        return again.fileText(out, why, file);
+    });
+}
+
 const std::vector<KnownFault> &knownFaults()
 {
     // The writer's closing lines come back as comments when no car stands
@@ -181,6 +402,16 @@ const std::vector<KnownFault> &knownFaults()
     static const std::vector<KnownFault> all = {
         {"handling", "without cars: writing the file read back gives another text"},
         {"handlingbackup", "without cars: writing the file read back gives another text"},
+        // A colour line whose R,G,B text holds "#" is read with the slot
+        // number the writer puts after it.
+        {"carcols", "whose R,G,B text holds '#'"},
+        {"carcolsbackup", "whose R,G,B text holds '#'"},
+        // Colour pairs ending in empty values lose one comma at each save.
+        {"carcols", "ending in empty values"},
+        {"carcolsbackup", "ending in empty values"},
+        // A "-" in an area name is read as a run of blanks, which the next
+        // reading collapses to one.
+        {"pedgroups", "holding a run of blanks"},
     };
     return all;
 }
@@ -201,6 +432,12 @@ const std::vector<Format> &formats()
         {"handlingbackup", &checkHandlingBackup},
         {"inifile", &checkIniFile},
         {"paths", &checkPathFile},
+        {"carcols", &checkCarcolsFile},
+        {"carcolsbackup", &checkCarcolsBackup},
+        {"ide", &checkIdeFile},
+        {"weapons", &checkWeaponFile},
+        {"pedstats", &checkPedStatsFile},
+        {"pedgroups", &checkPedGroupsFile},
     };
     return all;
 }

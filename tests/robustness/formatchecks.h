@@ -31,5 +31,11 @@ QString checkHandlingFile(const QByteArray &bytes);
 QString checkHandlingBackup(const QByteArray &bytes);
 QString checkIniFile(const QByteArray &bytes);
 QString checkPathFile(const QByteArray &bytes);
+QString checkCarcolsFile(const QByteArray &bytes);
+QString checkCarcolsBackup(const QByteArray &bytes);
+QString checkIdeFile(const QByteArray &bytes);
+QString checkWeaponFile(const QByteArray &bytes);
+QString checkPedStatsFile(const QByteArray &bytes);
+QString checkPedGroupsFile(const QByteArray &bytes);
 
 } // namespace tq::robust
