@@ -409,9 +409,6 @@ const std::vector<KnownFault> &knownFaults()
         // Colour pairs ending in empty values lose one comma at each save.
         {"carcols", "ending in empty values"},
         {"carcolsbackup", "ending in empty values"},
-        // A "-" in an area name is read as a run of blanks, which the next
-        // reading collapses to one.
-        {"pedgroups", "holding a run of blanks"},
     };
     return all;
 }
