@@ -402,13 +402,6 @@ const std::vector<KnownFault> &knownFaults()
     static const std::vector<KnownFault> all = {
         {"handling", "without cars: writing the file read back gives another text"},
         {"handlingbackup", "without cars: writing the file read back gives another text"},
-        // A colour line whose R,G,B text holds "#" is read with the slot
-        // number the writer puts after it.
-        {"carcols", "whose R,G,B text holds '#'"},
-        {"carcolsbackup", "whose R,G,B text holds '#'"},
-        // Colour pairs ending in empty values lose one comma at each save.
-        {"carcols", "ending in empty values"},
-        {"carcolsbackup", "ending in empty values"},
         // A "-" in an area name is read as a run of blanks, which the next
         // reading collapses to one.
         {"pedgroups", "holding a run of blanks"},
