@@ -323,6 +323,8 @@ void TestCarcolsFile::loadFailures_data()
                                             << "Cannot read 'carcols.dat': line 2 is a colour line";
     QTest::newRow("car without comma") << crlfLines({QStringLiteral("car"), QStringLiteral("a, 1,2"), QStringLiteral("banshee 1 2")})
                                        << "Cannot read 'carcols.dat': line 3 is a car line without ','";
+    QTest::newRow("car without name") << crlfLines({QStringLiteral("car"), QStringLiteral("a, 1,2"), QStringLiteral(", 4,1")})
+                                      << "Cannot read 'carcols.dat': line 3 is a car line without a name";
 }
 
 void TestCarcolsFile::loadFailures()

@@ -308,6 +308,11 @@ bool CarcolsModel::load(const QString &text, const EventPump &pump, QString &err
                     error = readError(fileName, QStringLiteral("line %1 is a car line without ','").arg(lineNumber));
                     return false;
                 }
+                // Its pairs could not be written back under a car of its own.
+                if (read.CarNames[slot].isEmpty()) {
+                    error = readError(fileName, QStringLiteral("line %1 is a car line without a name").arg(lineNumber));
+                    return false;
+                }
                 ++read.carcount;
             }
         }
