@@ -80,7 +80,7 @@ class tst_lifecycle : public QObject
 {
     Q_OBJECT
 private slots:
-    void unbuiltEditorsStayDisabled();
+    void everyEditorIsOffered();
     void openingSetsFlagAndMenus();
     void failedLoadEndsClosed();
     void saveItemsCallTheEditor();
@@ -97,9 +97,9 @@ private slots:
     void reopenRightAfterClosing();
 };
 
-void tst_lifecycle::unbuiltEditorsStayDisabled()
+void tst_lifecycle::everyEditorIsOffered()
 {
-    MainFixture f; // every editor of the program is built: each opener is offered
+    MainFixture f;
     openMenu(f.main.get(), QStringLiteral("mnueditor"));
     for (const EditorInfo &info : editorInfos())
         QVERIFY2(f.main->item(info.editorItem)->isEnabled(), info.editorItem);
