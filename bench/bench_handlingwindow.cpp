@@ -4,22 +4,10 @@
 #include "handling/frmcarcomments.h"
 #include "handling/frmcarstatseditor.h"
 #include "handling/model/handlingrecord.h"
-#include "platform/model/folders.h"
-#include "platform/model/settings.h"
-#include "shell/editors.h"
-#include "shell/frmmain.h"
-#include "shell/model/shared.h"
+#include "platform/model/textfile.h"
+#include "support/openeditorbench.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QMdiSubWindow>
-#include <QSettings>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -36,58 +24,16 @@ QByteArray fullFile()
     return text + ";\r\n;the end\r\n";
 }
 
-// Removes the editor and its comment window without the closing question.
-void discard(tq::frmmain &main)
-{
-    auto *e = main.editorAs<tq::frmcarstatseditor>(tq::EditorKind::CarStats);
-    if (!e)
-        return;
-    if (tq::frmcarcomments *c = e->comments())
-        delete c->parentWidget();
-    delete e->parentWidget();
-    tq::shared().CarStatsEditorOpen = false;
-}
-
 void BM_OpenCarStatsEditor(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QStringLiteral("/settings"));
-    tq::setProgramFolder(QStringLiteral(TQ_DIST_DIR));
-    QDir().mkpath(dir.path() + QStringLiteral("/game/data"));
-    QFile file(dir.path() + QStringLiteral("/game/data/handling.cfg"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(fullFile()) < 0) {
-        state.SkipWithError("cannot write the handling.cfg of the benchmark");
-        return;
-    }
-    file.close();
-    tq::reg::set(tq::kDirPath, dir.path() + QStringLiteral("/game/"));
-
-    tq::frmmain main;
-    tq::installEditors(main);
-    if (!main.Form_Load()) {
-        state.SkipWithError("start-up failed");
-        return;
-    }
-    main.show();
-
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        main.openEditor(tq::EditorKind::CarStats);
-        QCoreApplication::processEvents();
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-
-        auto *e = main.editorAs<tq::frmcarstatseditor>(tq::EditorKind::CarStats);
-        if (!e || !e->isVisible() || e->cmbcars()->count() != tq::kHandlingSlots || e->shownSlot() != 0
-            || !e->comments() || !e->comments()->isVisible()) {
-            state.SkipWithError("the editor did not open on the first of 201 cars");
-            break;
-        }
-        state.SetIterationTime(seconds);
-        discard(main);
-        QCoreApplication::processEvents();
-    }
-    tq::setProgramFolder(QString());
+    tq::bench::timeOpening(
+        state, tq::EditorKind::CarStats, QStringLiteral("handling.cfg"), tq::fromFileBytes(fullFile()),
+        [](tq::EditorWindow *w) {
+            auto *e = qobject_cast<tq::frmcarstatseditor *>(w);
+            return e && e->cmbcars()->count() == tq::kHandlingSlots && e->shownSlot() == 0 && e->comments()
+                   && e->comments()->isVisible();
+        },
+        "the editor did not open on the first of 201 cars");
 }
 BENCHMARK(BM_OpenCarStatsEditor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -95,13 +41,5 @@ BENCHMARK(BM_OpenCarStatsEditor)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tq::bench::runWindowBenchmarks(argc, argv);
 }

@@ -21,27 +21,41 @@ fi
 
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/fuzz/ubsan.supp
+# The targets run side by side, up to FUZZ_JOBS at once (default: one a core).
+jobs="${FUZZ_JOBS:-$(nproc)}"
+mkdir -p build-fuzz/logs
+run_target() {
+  local f="$1" work="build-fuzz/corpus/$1" findings="build-fuzz/findings/$1" log="build-fuzz/logs/fuzz_$1.log"
+  mkdir -p "$work" "$findings"
+  "build-fuzz/fuzz_$f" -max_total_time="$seconds" -timeout=10 -max_len=4096 -print_final_stats=1 \
+    -artifact_prefix="$findings/" "$work" "fuzz/corpus/$f" >"$log" 2>&1
+  echo $? >"build-fuzz/logs/fuzz_$f.status"
+}
+echo "Fuzzing ${#formats[@]} targets for ${seconds}s each, $jobs at a time"
+running=0
+for f in "${formats[@]}"; do
+  run_target "$f" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait || true
+
 summary=()
 total_findings=0
 for f in "${formats[@]}"; do
-  work="build-fuzz/corpus/$f"
-  findings="build-fuzz/findings/$f"
-  mkdir -p "$work" "$findings"
-  echo "== fuzz_$f for ${seconds}s"
-  mkdir -p build-fuzz/logs
   log="build-fuzz/logs/fuzz_$f.log"
-  set +e
-  "build-fuzz/fuzz_$f" -max_total_time="$seconds" -timeout=10 -max_len=4096 -print_final_stats=1 \
-    -artifact_prefix="$findings/" "$work" "fuzz/corpus/$f" >"$log" 2>&1
-  status=$?
-  set -e
+  findings="build-fuzz/findings/$f"
+  status=$(cat "build-fuzz/logs/fuzz_$f.status" 2>/dev/null || echo '?')
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
   if [ -z "$execs" ]; then
     execs=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#' || true)
   fi
   found=$(find "$findings" -type f | wc -l)
   total_findings=$((total_findings + found))
-  [ "$status" -ne 0 ] && tail -30 "$log"
+  if [ "$status" != 0 ]; then echo "== fuzz_$f"; tail -30 "$log"; fi
   summary+=("$(printf '%-16s %12s executions  %3s findings  (exit %s)' "$f" "${execs:-?}" "$found" "$status")")
 done
 echo

@@ -2,22 +2,11 @@
 // from the Editor menu's command to the window showing colour 0 and car 0.
 // Target: under 50 ms.
 #include "colours/frmcarcoleditor.h"
-#include "platform/model/folders.h"
-#include "platform/model/settings.h"
-#include "shell/editors.h"
-#include "shell/frmmain.h"
-#include "shell/model/shared.h"
+#include "platform/model/textfile.h"
+#include "support/openeditorbench.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -33,55 +22,18 @@ QByteArray fullFile()
     return text + "\r\nend\r\n";
 }
 
-// Removes the editor without the closing question.
-void discard(tq::frmmain &main)
-{
-    if (auto *e = main.editorAs<tq::frmcarcoleditor>(tq::EditorKind::CarCol))
-        delete e->parentWidget();
-    tq::shared().CarColEditorOpen = false;
-}
-
 void BM_OpenColourEditor(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QStringLiteral("/settings"));
-    tq::setProgramFolder(QStringLiteral(TQ_DIST_DIR));
-    QDir().mkpath(dir.path() + QStringLiteral("/game/data"));
-    QFile file(dir.path() + QStringLiteral("/game/data/carcols.dat"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(fullFile()) < 0) {
-        state.SkipWithError("cannot write the carcols.dat of the benchmark");
-        return;
-    }
-    file.close();
-    tq::reg::set(tq::kDirPath, dir.path() + QStringLiteral("/game/"));
-
-    tq::frmmain main;
-    tq::installEditors(main);
-    if (!main.Form_Load()) {
-        state.SkipWithError("start-up failed");
-        return;
-    }
-    main.show();
-
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        main.openEditor(tq::EditorKind::CarCol);
-        QCoreApplication::processEvents();
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-
-        auto *e = main.editorAs<tq::frmcarcoleditor>(tq::EditorKind::CarCol);
-        if (!e || !e->isVisible() || e->selectedColour() != 0 || e->selectedCar() != 0
-            || e->findChild<QComboBox *>(QStringLiteral("cmbcolours"))->count() != tq::CarcolsModel::kSlots
-            || e->findChild<QLineEdit *>(QStringLiteral("txtcolour"))->text() != QStringLiteral("colour number 0")) {
-            state.SkipWithError("the editor did not open on colour 0 of 1001");
-            break;
-        }
-        state.SetIterationTime(seconds);
-        discard(main);
-        QCoreApplication::processEvents();
-    }
-    tq::setProgramFolder(QString());
+    tq::bench::timeOpening(
+        state, tq::EditorKind::CarCol, QStringLiteral("carcols.dat"), tq::fromFileBytes(fullFile()),
+        [](tq::EditorWindow *w) {
+            auto *e = qobject_cast<tq::frmcarcoleditor *>(w);
+            return e && e->selectedColour() == 0 && e->selectedCar() == 0
+                   && e->findChild<QComboBox *>(QStringLiteral("cmbcolours"))->count() == tq::CarcolsModel::kSlots
+                   && e->findChild<QLineEdit *>(QStringLiteral("txtcolour"))->text()
+                          == QStringLiteral("colour number 0");
+        },
+        "the editor did not open on colour 0 of 1001");
 }
 BENCHMARK(BM_OpenColourEditor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -89,13 +41,5 @@ BENCHMARK(BM_OpenColourEditor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tq::bench::runWindowBenchmarks(argc, argv);
 }

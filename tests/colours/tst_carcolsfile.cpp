@@ -50,6 +50,8 @@ private slots:
     void writesCarPairs_data();
     void writesCarPairs();
     void fixtureRoundTrip();
+    void writtenLinesReadBack_data();
+    void writtenLinesReadBack();
     void colourAndCarSectionsTogether();
     void emptySections();
     void loadFailures_data();
@@ -74,6 +76,9 @@ void TestCarcolsFile::readsEntriesAndLists_data()
     // The entry's name is trimmed, the list text is not.
     QTest::newRow("blanks around name") << "1,2,3\t# 5 plum  \tPolice" << "1,2,3-plum-Police" << "plum  ";
     QTest::newRow("kept as read") << "300,x,1.5\t# 0 odd\tPolice" << "300,x,1.5-odd-Police" << "odd";
+    // The "# " of the number follows the first tab run, whatever "#" the R,G,B text holds.
+    QTest::newRow("hash in R,G,B") << "1#2,3,4\t# 1 b\tK-J" << "1#2,3,4-b-K-J" << "b";
+    QTest::newRow("hash in R,G,B, no number") << "1#2,3,4\tplum\tK-J" << "1#2,3,4-um-K-J" << "um";
 }
 
 void TestCarcolsFile::readsEntriesAndLists()
@@ -100,7 +105,11 @@ void TestCarcolsFile::readsCarLines_data()
     // The first character after the comma is skipped only when it is the writer's blank.
     QTest::newRow("no blank after comma") << "peren,12,1" << "peren" << "12,1,";
     QTest::newRow("odd count") << "pony, 7,1, 2" << "pony" << "7,1,2,";
-    QTest::newRow("final comma") << "mule, 4,1," << "mule" << "4,1,,";
+    // The writer leaves empty values after the last number out, so the reader does too.
+    QTest::newRow("final comma") << "mule, 4,1," << "mule" << "4,1,";
+    QTest::newRow("empty values at the end") << "mule, 4,1, ,," << "mule" << "4,1,";
+    QTest::newRow("empty value inside") << "mule, 4,,1," << "mule" << "4,,1,";
+    QTest::newRow("commas only") << "bus, ,," << "bus" << ",";
     QTest::newRow("no pairs") << "bus, " << "bus" << ",";
     QTest::newRow("nothing after comma") << "bus," << "bus" << ",";
 }
@@ -247,7 +256,35 @@ void TestCarcolsFile::fixtureRoundTrip()
     for (int i = 0; i < CarcolsModel::kSlots; ++i) {
         QCOMPARE(again.ColourTable[i], m.ColourTable[i]);
         QCOMPARE(again.CarNames[i], m.CarNames[i]);
+        QCOMPARE(again.CarCombinations[i], m.CarCombinations[i]);
     }
+}
+
+void TestCarcolsFile::writtenLinesReadBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line"); // the line the writer makes of it
+
+    QTest::newRow("hash in R,G,B") << "col\r\n1#2,3,4\t# 1 b\tK-J\r\nend\r\n" << "1#2,3,4\t\t\t\t# 0 b\t\t\t\tK-J";
+    QTest::newRow("hashes everywhere") << "col\r\n#1,2#,3\r\n1,2#,3#\t# 7 a#b\t#-J#\r\nend\r\n" << "1,2#,3#\t\t\t\t# 0 a#b\t\t\t\t#-J#";
+    QTest::newRow("final comma") << "car\r\nlinerun, 4,1, 13,1,\r\nend\r\n" << "linerun, 4,1, 13,1";
+    QTest::newRow("empty values at the end") << "car\r\nmule, 4,1,13,,,\r\nend\r\n" << "mule, 4,1, 13";
+    QTest::newRow("commas only") << "car\r\nbus, ,\r\nend\r\n" << "bus, ";
+}
+
+void TestCarcolsFile::writtenLinesReadBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+
+    const CarcolsModel m = loaded(text);
+    const QString written = m.fileText();
+    QVERIFY2(written.contains(QStringLiteral("\r\n") + line + QStringLiteral("\r\n")), qPrintable(written));
+    const CarcolsModel back = loaded(written);
+    QCOMPARE(back.ColourTable[0], m.ColourTable[0]);
+    QCOMPARE(back.CarNames[0], m.CarNames[0]);
+    QCOMPARE(back.CarCombinations[0], m.CarCombinations[0]);
+    QCOMPARE(back.fileText(), written);
 }
 
 void TestCarcolsFile::colourAndCarSectionsTogether()

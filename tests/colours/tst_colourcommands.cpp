@@ -325,7 +325,7 @@ void TestColourCommands::replaceRefused()
 void TestColourCommands::reset()
 {
     const QString backup = QStringLiteral("col\r\n1,2,3\t# 0 a\tr\r\nend\r\ncar\r\nBUS, 9,9\r\nbanshee, 0,1, 2 ,1\r\n"
-                                          "idaho, 7,7\r\nend\r\n");
+                                          "idaho, 7,7, ,\r\nend\r\n");
     CarcolsModel m = model();
     ColourStatus s = m.Reset(0, backup, QStringLiteral("carcols.backup"));
     QCOMPARE(s.kind + u' ' + s.text, QStringLiteral("info The car 'banshee' has now been reset"));
@@ -335,6 +335,9 @@ void TestColourCommands::reset()
     QCOMPARE(s.kind + u' ' + s.text,
              QStringLiteral("error The car 'bus' is not in 'carcols.backup'; its colours were not changed"));
     QCOMPARE(m.CarCombinations[2], QStringLiteral(","));
+    // Empty values after the last number are left out, as the reader and the writer do.
+    QCOMPARE(m.Reset(1, backup, {}).kind, QStringLiteral("info"));
+    QCOMPARE(m.CarCombinations[1], QStringLiteral("7,7,"));
     QCOMPARE(m.Reset(-1, backup, {}).kind, QStringLiteral("error"));
 }
 

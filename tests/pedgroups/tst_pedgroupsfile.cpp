@@ -54,6 +54,10 @@ private slots:
     void fileWithoutAreas();
     void refusesAreasThatReadBackOtherwise_data();
     void refusesAreasThatReadBackOtherwise();
+    void areaNamesReadBack_data();
+    void areaNamesReadBack();
+    void refusesNamesThatReadBackOtherwise_data();
+    void refusesNamesThatReadBackOtherwise();
     void knownPeds_data();
     void knownPeds();
     void knownPedsFromInfoIni();
@@ -77,6 +81,9 @@ void TestPedGroupsFile::parsesAreaLine_data()
                                     << int(AreaLineResult::Ok) << "Docks" << eight;
     QTest::newRow("dash in name") << eight + " # Red-Light District" << int(AreaLineResult::Ok)
                                   << "Red Light District" << eight;
+    // Each run of blanks and the dash give one blank each.
+    QTest::newRow("dash between blanks") << "a, b, c, d, e, f, g, h\t# x - y" << int(AreaLineResult::Ok) << "x   y"
+                                         << "a,b,c,d,e,f,g,h";
     QTest::newRow("mixed runs") << "gang01 ,\tgang02,,gang03 \t gang04\tgang05,gang06 gang07,\t,gang08,# Mixed"
                                 << int(AreaLineResult::Ok) << "Mixed" << eight;
     QTest::newRow("indented") << "  \tgang01 gang02 gang03 gang04 gang05 gang06 gang07 gang08 # Indented"
@@ -292,6 +299,74 @@ void TestPedGroupsFile::refusesAreasThatReadBackOtherwise()
     model.AreaPeds[0] = QStringLiteral("a,b,c,d,e,f,g,h");
     model.AreaNames[1] = QStringLiteral("Docks");
     model.AreaPeds[1] = peds;
+    QString text = QStringLiteral("untouched"), e;
+    QVERIFY(!model.fileText(text, e, QStringLiteral("pedgrp.dat")));
+    QCOMPARE(e, error);
+    QCOMPARE(text, QStringLiteral("untouched"));
+}
+
+void TestPedGroupsFile::areaNamesReadBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("one blank") << "Saint Marks" << "Saint Marks";
+    // "x - y" in a file reads as three blanks.
+    QTest::newRow("three blanks") << "x   y" << "x - y";
+    QTest::newRow("two blanks") << "x  y" << "x -y";
+    QTest::newRow("four blanks") << "x    y" << "x - -y";
+    QTest::newRow("leading blank") << " x" << "-x";
+    QTest::newRow("leading blanks") << "   x" << "- -x";
+    QTest::newRow("trailing blank") << "Bedford Point " << "Bedford Point ";
+    QTest::newRow("trailing blanks") << "y  " << "y -";
+    QTest::newRow("only blanks") << "  " << "- ";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("tilde") << " ~ " << "-~ ";
+}
+
+void TestPedGroupsFile::areaNamesReadBack()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    PedGroupsModel model;
+    model.AreaNames[0] = name;
+    model.AreaPeds[0] = QStringLiteral("a,b,c,d,e,f,g,h");
+    const QString text = saved(model);
+    QCOMPARE(text, QStringLiteral("\r\na,\t\tb,\t\tc,\t\td,\t\te,\t\tf,\t\tg,\t\th\t\t# ") + written + kCrLf);
+
+    PedGroupsModel back;
+    QString error;
+    QCOMPARE(back.load(text, {}, error), PedGroupsModel::LoadResult::Loaded);
+    QCOMPARE(back.AreaNames[0], name);
+    QCOMPARE(back.AreaPeds[0], model.AreaPeds[0]);
+    QCOMPARE(saved(back), text);
+}
+
+void TestPedGroupsFile::refusesNamesThatReadBackOtherwise_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("error");
+
+    const QString cannot = QStringLiteral("Cannot save 'pedgrp.dat': area ");
+    QTest::newRow("dash") << "North-East"
+                          << cannot + "'North-East' #2 has a name holding '-', which reads back as a blank";
+    QTest::newRow("tab") << "North\tEast"
+                         << cannot + "'North\tEast' #2 has a name holding a tab, which reads back as a blank";
+    QTest::newRow("comma") << "North,East"
+                           << cannot + "'North,East' #2 has a name holding ',', which reads back as a blank";
+    QTest::newRow("hash") << "No #1" << cannot + "'No #1' #2 has a name holding '#', which reads back as '~'";
+    QTest::newRow("line break") << "North\nEast" << cannot + "'North\nEast' #2 has a name the file cannot hold";
+}
+
+void TestPedGroupsFile::refusesNamesThatReadBackOtherwise()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, error);
+    PedGroupsModel model;
+    model.AreaNames[0] = QStringLiteral("Fine");
+    model.AreaPeds[0] = QStringLiteral("a,b,c,d,e,f,g,h");
+    model.AreaNames[1] = name;
+    model.AreaPeds[1] = model.AreaPeds[0];
     QString text = QStringLiteral("untouched"), e;
     QVERIFY(!model.fileText(text, e, QStringLiteral("pedgrp.dat")));
     QCOMPARE(e, error);

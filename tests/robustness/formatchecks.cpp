@@ -397,22 +397,9 @@ QString checkPedGroupsFile(const QByteArray &bytes)
 
 const std::vector<KnownFault> &knownFaults()
 {
-    // The writer's closing lines come back as comments when no car stands
-    // before them, so each save of a file without cars adds them again.
-    static const std::vector<KnownFault> all = {
-        {"handling", "without cars: writing the file read back gives another text"},
-        {"handlingbackup", "without cars: writing the file read back gives another text"},
-        // A colour line whose R,G,B text holds "#" is read with the slot
-        // number the writer puts after it.
-        {"carcols", "whose R,G,B text holds '#'"},
-        {"carcolsbackup", "whose R,G,B text holds '#'"},
-        // Colour pairs ending in empty values lose one comma at each save.
-        {"carcols", "ending in empty values"},
-        {"carcolsbackup", "ending in empty values"},
-        // A "-" in an area name is read as a run of blanks, which the next
-        // reading collapses to one.
-        {"pedgroups", "holding a run of blanks"},
-    };
+    // Faults a reader still has, each with the text of its check's report;
+    // their inputs run as expected failures until they are fixed.
+    static const std::vector<KnownFault> all = {};
     return all;
 }
 

@@ -38,8 +38,9 @@ bool ParseColourLine(QStringView line, QString &entry, QString &listName)
     const qsizetype blank = numbered.indexOf(u' ');
     const QStringView listText = numbered.mid(blank + 1);
     // The radio text follows the first "-" after the "# " of the number, so
-    // that it may hold "-" itself.
-    const qsizetype hash = line.indexOf(u'#');
+    // that it may hold "-" itself. That "#" comes after the R,G,B text, which
+    // may hold one too.
+    const qsizetype hash = line.indexOf(u'#', first);
     const qsizetype radioDash = hash < 0 ? second : line.indexOf(u'-', hash);
     const QStringView radio = radioDash < 0 ? QStringView() : line.sliced(radioDash + 1);
     QStringView name = listText;
@@ -71,7 +72,7 @@ bool ParseCarLine(QStringView line, QString &name, QString &pairs)
         pairs += rest.left(blank < 0 ? rest.size() : blank);
         rest = blank < 0 ? QStringView() : rest.sliced(blank + 1);
     }
-    pairs += u',';
+    endPairsText(pairs);
     return true;
 }
 
@@ -121,6 +122,13 @@ QString entryRadio(const QString &entry)
 QString makeEntry(const QString &rgb, const QString &name, const QString &radio)
 {
     return rgb + u'-' + name + u'-' + radio;
+}
+
+void endPairsText(QString &pairs)
+{
+    pairs += u',';
+    while (pairs.endsWith(QLatin1String(",,")))
+        pairs.chop(1);
 }
 
 bool byteValue(const QString &text, int &value)

@@ -49,6 +49,11 @@ bool typedNumber(const QString &text, double &value);
 // count), as red, green and blue. `shown` is the text after that "#" rule.
 bool hexToRgb(const QString &answer, int &red, int &green, int &blue, QString &shown);
 
+// Ends the numbers of a car line (blanks removed) as a slot holds them: a
+// final "," after the last number, and no empty values after it, which the
+// writer leaves out and so could never read back.
+void endPairsText(QString &pairs);
+
 // "4,1,13,1" -> "4,1, 13,1": every second "," followed by a blank.
 QString FormatColourPairs(const QString &text);
 

@@ -400,8 +400,9 @@ ColourStatus CarcolsModel::Reset(int car, const QString &backupText, const QStri
     for (const QString &line : splitLines(backupText)) {
         if (!line.startsWith(start))
             continue;
-        QString pairsText = line.mid(start.size()) + u',';
+        QString pairsText = line.mid(start.size());
         pairsText.remove(u' ');
+        endPairsText(pairsText);
         CarCombinations[static_cast<std::size_t>(car)] = pairsText;
         return info(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" has now been reset"));
     }

@@ -74,7 +74,30 @@ void appendAreaLine(QString &out, const QString &peds, const QString &name)
     const QStringView last = all.sliced(from);
     out += last;
     out += last.size() < 8 ? QStringView(u"\t\t# ") : QStringView(u"\t# ");
-    out += name;
+    appendAreaName(out, name);
+}
+
+void appendAreaName(QString &out, const QString &name)
+{
+    // The reader turns each run of blanks and each "-" into one blank, so a
+    // run of blanks is written as blanks and dashes taking turns ("x - y" for
+    // three). A run at the start begins with a dash, since a blank there
+    // would join the one after the "#". A single blank between words stays a
+    // blank, as the game's files have it.
+    const QStringView all(name);
+    qsizetype i = 0;
+    while (i < all.size()) {
+        if (all[i] != u' ') {
+            out += all[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < all.size() && all[end] == u' ')
+            ++end;
+        bool dash = i == 0;
+        for (; i < end; ++i, dash = !dash)
+            out += dash ? u'-' : u' ';
+    }
 }
 
 QString areaLine(const QString &peds, const QString &name)
@@ -111,6 +134,22 @@ bool pedsReadBack(const QString &peds)
     }
     return length > 0 && names >= kPedsPerArea;
 }
+
+// What the reader makes of a character in an area name, when it does not
+// read back as itself; "" when it does.
+QString nameCharReadsAs(QChar c)
+{
+    if (c == u'\t' || c == u',' || c == u'-')
+        return QStringLiteral("a blank");
+    if (c == u'#')
+        return QStringLiteral("'~'");
+    return {};
+}
+
+QString nameCharText(QChar c)
+{
+    return c == u'\t' ? QStringLiteral("a tab") : QStringLiteral("'%1'").arg(c);
+}
 } // namespace
 
 QString areaProblem(int slot, const QString &name, const QString &peds)
@@ -120,7 +159,7 @@ QString areaProblem(int slot, const QString &name, const QString &peds)
         return {};
     bool nameFits = true;
     for (const QChar c : name)
-        nameFits = nameFits && c != u'\r' && c != u'\n' && c.unicode() <= 0xFF;
+        nameFits = nameFits && c != u'\r' && c != u'\n' && c.unicode() <= 0xFF && nameCharReadsAs(c).isEmpty();
     if (nameFits && pedsReadBack(peds))
         return {};
 
@@ -145,6 +184,11 @@ QString areaProblem(int slot, const QString &name, const QString &peds)
             if (isSeparatorLike(c))
                 return QStringLiteral("%1 %2 holds a blank, tab, '-', '#' or '~'").arg(which, QuoteText(ped));
         }
+    }
+    for (const QChar c : name) {
+        if (const QString readsAs = nameCharReadsAs(c); !readsAs.isEmpty())
+            return QStringLiteral("%1 has a name holding %2, which reads back as %3")
+                .arg(area, nameCharText(c), readsAs);
     }
     return area + QStringLiteral(" has a name the file cannot hold");
 }

@@ -30,10 +30,15 @@ std::array<QString, kPedsPerArea> cutAreaPeds(const QString &peds);
 // then "# " and the name.
 QString areaLine(const QString &peds, const QString &name);
 void appendAreaLine(QString &out, const QString &peds, const QString &name);
+// An area name as written after "# ", so that it reads back the same: runs of
+// blanks, and blanks at its start, are partly written as "-".
+void appendAreaName(QString &out, const QString &name);
 
 // Why an area cannot be written so that it reads back the same, or "" when it
-// can: no peds (a named area would vanish), fewer than eight names, an empty name, or a name holding a separator,
-// "#", "~", a line break or a character the single-byte file cannot hold.
+// can: no peds (a named area would vanish), fewer than eight names, an empty ped
+// name, or a ped name holding a separator, "#", "~", a line break or a character
+// the single-byte file cannot hold; an area name holding a tab, ",", "-" or "#"
+// (read back as a blank or "~"), a line break or such a character.
 // The text names the area (its name and number) and the ped.
 QString areaProblem(int slot, const QString &name, const QString &peds);
 
