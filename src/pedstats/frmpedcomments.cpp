@@ -8,6 +8,20 @@
 namespace tq {
 
 namespace {
+// Longer words would slow the word-then-anywhere wrapping down noticeably.
+constexpr qsizetype kLongestWrappedWord = 1000;
+
+bool holdsLongWord(const QString &text)
+{
+    qsizetype run = 0;
+    for (QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestWrappedWord)
+            return true;
+    }
+    return false;
+}
+
 constexpr CommentWindowLayout kLayout{.clientWidth = 5295,
                                       .clientHeight = 4140,
                                       .frameLeft = 120,
@@ -33,6 +47,13 @@ frmpedcomments::frmpedcomments(QWidget *owner, QWidget *parent)
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void frmpedcomments::setComments(const QString &text)
+{
+    txtcomments()->setWordWrapMode(holdsLongWord(text) ? QTextOption::WrapAnywhere
+                                                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setCommentText(text);
 }
 
 } // namespace tq

@@ -285,7 +285,7 @@ void frmpededitor::LoadFile()
     }
     cmbpeds_Click();
 
-    commentsWindow()->setCommentText(m_model.comments);
+    commentsWindow()->setComments(m_model.comments);
     m_comments->showWindow();
     // The editor in front of the comment window the reading opened.
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()); sub && m_main)

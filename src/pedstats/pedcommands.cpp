@@ -86,7 +86,7 @@ void frmpededitor::AddAuthor()
     frmpedcomments *c = commentsWindow();
     m_model.comments = c->commentText();
     m_model.addAuthorLine(author);
-    c->setCommentText(m_model.comments);
+    c->setComments(m_model.comments);
     ShowStatus(QStringLiteral("info"), QStringLiteral("Author line added"));
 }
 

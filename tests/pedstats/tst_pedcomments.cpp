@@ -23,6 +23,7 @@ private slots:
     void closesWithTheMainWindow();
     void minimizeAllTakesIt();
     void resizeRule();
+    void wrapsAVeryLongWordAnywhere();
 };
 
 void PedCommentsTest::showsTheComments()
@@ -137,6 +138,28 @@ void PedCommentsTest::resizeRule()
     sub->resize(twipsToPixels(5000), twipsToPixels(1000));
     QCOMPARE(sub->size(), QSize(twipsToPixels(5000), twipsToPixels(3000)));
     checkLayout();
+}
+
+// Qt's word-then-anywhere wrapping takes minutes over a word of 1 MB in a
+// shown box; such a text wraps anywhere instead, and stays whole.
+void PedCommentsTest::wrapsAVeryLongWordAnywhere()
+{
+    MainFixture f;
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    frmpedcomments *c = e->comments();
+    QVERIFY(c && c->isVisible());
+    auto *box = control<QPlainTextEdit>(c, "txtcomments");
+    QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    const QString word(1 << 20, u'A');
+    const QString text = QStringLiteral("# before\r\n") + word + QStringLiteral("\r\n# after");
+    c->setComments(text);
+    QCOMPARE(box->wordWrapMode(), QTextOption::WrapAnywhere);
+    QCOMPARE(c->commentText(), text);
+
+    c->setComments(QStringLiteral("# a word of ") + QString(1000, u'w'));
+    QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 QTEST_MAIN(PedCommentsTest)

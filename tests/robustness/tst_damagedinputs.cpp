@@ -379,10 +379,6 @@ void tst_DamagedInputs::gameFiles()
     openMenu(f.main.get(), QStringLiteral("mnueditor"));
     if (!action(f.main.get(), QLatin1String(e.menuItem))->isEnabled())
         QSKIP("this editor is not installed yet");
-    // Known: a pedstats.dat of one 1 MB line, opened after another file, keeps
-    // the ped stats editor busy for over a minute; waiting for its fix.
-    if (e.kind == EditorKind::PedStats && QByteArray(QTest::currentDataTag()).contains("1 MB"))
-        QSKIP("known: the ped stats editor takes minutes over a 1 MB line");
     DeclineAll answers(&f.dialogs);
 
     QVERIFY(triggerAction(f.main.get(), QLatin1String(e.menuItem)));
