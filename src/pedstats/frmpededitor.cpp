@@ -261,19 +261,10 @@ void frmpededitor::LoadFile()
         return;
     }
     const QString path = pedStatsFilePath();
-    QString text;
-    QString error;
-    if (!readTextFile(path, text, error)) {
-        failLoad(error);
+    if (!readGameFile(path, [this, &path](const QString &text, const EventPump &pump, QString &error) {
+            return m_model.load(text, pump, error, path);
+        }))
         return;
-    }
-    // The editor base holds off closing and commands while the pump runs.
-    const bool ok = m_model.load(
-        text, [] { QCoreApplication::processEvents(); }, error, path);
-    if (!ok) {
-        failLoad(error);
-        return;
-    }
 
     {
         const QSignalBlocker block(m_cmbpeds);

@@ -5,6 +5,7 @@
 #include "shell/showstatus.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
 
@@ -42,6 +43,17 @@ bool EditorWindow::closeWindow()
     if (QMdiSubWindow *sub = subWindow())
         return sub->close();
     return close();
+}
+
+bool EditorWindow::readGameFile(const QString &path, const FileParser &parse)
+{
+    QString text;
+    QString error;
+    if (!readTextFile(path, text, error) || !parse(text, [] { QCoreApplication::processEvents(); }, error)) {
+        failLoad(error);
+        return false;
+    }
+    return true;
 }
 
 void EditorWindow::failLoad(const QString &description)

@@ -1,5 +1,9 @@
 #pragma once
+#include "platform/model/textfile.h"
+
 #include <QWidget>
+
+#include <functional>
 
 class QMdiSubWindow;
 
@@ -49,6 +53,11 @@ protected:
     // Reports a failed load as an error, clears the open flag and closes
     // without the save question.
     void failLoad(const QString &description);
+    // Reads the game file at `path` whole and hands its text to `parse`, with
+    // the event pump (the base holds off closing and commands meanwhile). A
+    // failure of either ends in failLoad(); returns true when both succeeded.
+    using FileParser = std::function<bool(const QString &text, const EventPump &pump, QString &error)>;
+    bool readGameFile(const QString &path, const FileParser &parse);
 
     void closeEvent(QCloseEvent *event) override;
 
