@@ -14,7 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <limits>
 
@@ -40,6 +45,8 @@ private slots:
     void writeKeepsOldFileOnFailure();
     void writeOnFullDiskKeepsOldFile_data();
     void writeOnFullDiskKeepsOldFile();
+    void writeWithoutPermissionKeepsOldFile_data();
+    void writeWithoutPermissionKeepsOldFile();
     void settingsRoundTrip();
     void clockPatterns();
     void randomStartsFromSameState();
@@ -257,6 +264,70 @@ void tst_platformmodel::writeOnFullDiskKeepsOldFile()
     QVERIFY2(error.contains(QStringLiteral("File too large")), qPrintable(error));
     // No temporary file is left beside it.
     QCOMPARE(QDir(env.rootDir()).entryList(QDir::Files), (QStringList{"file.txt", "source.txt"}));
+}
+
+void tst_platformmodel::writeWithoutPermissionKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<bool>("folderReadOnly");
+    QTest::newRow("writeTextFile, read-only folder") << false << true;
+    QTest::newRow("writeTextFile, read-only file") << false << false;
+    QTest::newRow("copyFileOver, read-only folder") << true << true;
+    QTest::newRow("copyFileOver, read-only file") << true << false;
+}
+
+void tst_platformmodel::writeWithoutPermissionKeepsOldFile()
+{
+    QFETCH(bool, copy);
+    QFETCH(bool, folderReadOnly);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path() + QStringLiteral("/game");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/file.txt");
+    const QString source = dir.path() + QStringLiteral("/source.txt");
+    const QByteArray old("old text\r\n");
+    TestEnv::writeFile(path, old);
+    TestEnv::writeFile(source, "new text\r\n");
+    const auto all = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner | QFile::ExeGroup
+                     | QFile::ExeOther;
+    const auto writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    QVERIFY(QFile::setPermissions(dir.path(), all | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(folder, folderReadOnly ? all : all | writable));
+    QVERIFY(QFile::setPermissions(path, folderReadOnly ? (all | writable) : all));
+    QVERIFY(QFile::setPermissions(source, all));
+
+    // Permissions do not stop root: as root the save runs in a child process
+    // that has become "nobody". The child's exit code says what happened:
+    // 0 refused with an error naming the file, 1 written, 2 refused unnamed.
+    const auto save = [&] {
+        QString error;
+        const bool written = copy ? copyFileOver(source, path, error) : writeTextFile(path, QStringLiteral("x"), error);
+        return written ? 1 : error.contains(path) ? 0 : 2;
+    };
+    int outcome = -1;
+    if (geteuid() != 0) {
+        outcome = save();
+    } else {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const gid_t nogroup = 65534;
+            if (setgroups(0, nullptr) != 0 || setgid(nogroup) != 0 || setuid(65534) != 0)
+                _exit(77);
+            _exit(save());
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        outcome = WEXITSTATUS(status);
+        if (outcome == 77)
+            QSKIP("cannot run a process without root's rights here");
+    }
+    QCOMPARE(outcome, 0);
+    QCOMPARE(TestEnv::readFile(path), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("file.txt")});
+    QVERIFY(QFile::setPermissions(folder, all | QFile::WriteOwner)); // lets the temporary folder go
 }
 
 void tst_platformmodel::settingsRoundTrip()
