@@ -324,7 +324,13 @@ void frmcarcoleditor::cmdedit_Click()
     const int i = selectedColour();
     if (i < 0)
         return;
-    const ColourStatus status = m_model.SaveColour(i, sliderRgb(), m_txtcolour->text(), m_txtradio->currentText());
+    // The value boxes still show the stored text as read when no value was
+    // typed and no scroll bar moved: a colour only renamed keeps the values
+    // the game reads, also those the scroll bars cannot hold.
+    const QString stored = entryRgb(m_model.ColourTable[static_cast<std::size_t>(i)]);
+    const QString boxes = m_txtrgb[0]->text() + u',' + m_txtrgb[1]->text() + u',' + m_txtrgb[2]->text();
+    const QString rgb = boxes == stored ? stored : sliderRgb();
+    const ColourStatus status = m_model.SaveColour(i, rgb, m_txtcolour->text(), m_txtradio->currentText());
     if (status.changed) {
         for (QComboBox *list : {m_cmbcolours, m_cmbcolone, m_cmbcoltwo}) {
             const QSignalBlocker block(list);

@@ -48,6 +48,8 @@ class CarColWindowTest : public QObject
 private slots:
     void opening();
     void valuesOutOfRangeShownAsRead();
+    void saveColourKeepsValuesAsRead_data();
+    void saveColourKeepsValuesAsRead();
     void scrollBarsAndValueBoxes_data();
     void scrollBarsAndValueBoxes();
     void saveColourEnabling();
@@ -122,6 +124,44 @@ void CarColWindowTest::valuesOutOfRangeShownAsRead()
     // Looking at it changed nothing in the file.
     QVERIFY(e->SaveFile(false));
     QVERIFY(TestEnv::readFile(gameCarcolsPath(f)).contains("300,abc,12.6\t\t\t# 4 odd\t\t\t\tPolice\r\n"));
+}
+
+void CarColWindowTest::saveColourKeepsValuesAsRead_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("entry");
+
+    // Only the name or the radio text changed: the values the game reads stay.
+    QTest::newRow("renamed") << "name" << "300,abc,12.6-odder-Police";
+    QTest::newRow("radio changed") << "radio" << "300,abc,12.6-odd-Rise FM";
+    // A value typed or a scroll bar moved: the colour the controls show.
+    QTest::newRow("value typed") << "box" << "255,0,13-odder-Police";
+    QTest::newRow("scroll bar moved") << "slider" << "255,7,13-odder-Police";
+}
+
+void CarColWindowTest::saveColourKeepsValuesAsRead()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, entry);
+
+    MainFixture f;
+    writeCarcols(f, kSmallCarcols);
+    frmcarcoleditor *e = openCarcols(f);
+    QVERIFY(e);
+    choose(e, "cmbcolours", 4); // 300,abc,12.6 shown as 255,0,13
+    if (change == QLatin1String("radio"))
+        control<QComboBox>(e, "txtradio")->setEditText(QStringLiteral("Rise FM"));
+    else
+        retype(control<QLineEdit>(e, "txtcolour"), QStringLiteral("odder"));
+    if (change == QLatin1String("box"))
+        retype(control<QLineEdit>(e, "txtrgb0"), QStringLiteral("255"));
+    if (change == QLatin1String("slider"))
+        control<QScrollBar>(e, "rgbslide1")->setValue(7);
+    click(e, "cmdedit");
+    QCOMPARE(e->model().ColourTable[4], entry);
+    QVERIFY(e->SaveFile(false));
+    const QString rgb = entryRgb(entry);
+    QVERIFY(TestEnv::readFile(gameCarcolsPath(f)).contains("\r\n" + rgb.toLatin1() + (rgb.size() < 8 ? "\t\t\t\t# 4 " : "\t\t\t# 4 ")));
 }
 
 void CarColWindowTest::scrollBarsAndValueBoxes_data()
