@@ -13,7 +13,6 @@
 #include "shell/model/shared.h"
 #include "shell/showstatus.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -187,16 +186,6 @@ bool &frmideeditor::openFlag()
 QString frmideeditor::saveQuestion() const
 {
     return QStringLiteral("Save changes before closing default.ide editor?");
-}
-
-void frmideeditor::closeEvent(QCloseEvent *event)
-{
-    // The reader lets events through once a line; the window stays until it is done.
-    if (isLoading() && !skipsaveprompt) {
-        event->ignore();
-        return;
-    }
-    EditorWindow::closeEvent(event);
 }
 
 } // namespace tq

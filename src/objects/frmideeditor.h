@@ -59,7 +59,6 @@ protected:
     bool &openFlag() override;
     QString saveQuestion() const override;
     bool event(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void FillHandlingIds();

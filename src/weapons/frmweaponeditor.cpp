@@ -174,9 +174,9 @@ void frmweaponeditor::cmbweapons_Click()
     if (w[F::Name].startsWith(kRemovedMark)) {
         QString inner = item.mid(kRemovedMark.size());
         inner.chop(1);
-        m_frameeditor->setTitle(QStringLiteral("Removed Weapon: %1 [%2]").arg(inner).arg(slot));
+        m_frameeditor->setTitle(QStringLiteral("Removed Weapon: %1 [%2]").arg(inner, QString::number(slot)));
     } else {
-        m_frameeditor->setTitle(QStringLiteral("Current Weapon: %1 [%2]").arg(w[F::Name]).arg(slot));
+        m_frameeditor->setTitle(QStringLiteral("Current Weapon: %1 [%2]").arg(w[F::Name], QString::number(slot)));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tq;
@@ -38,6 +39,8 @@ private slots:
     void pedItems_data();
     void pedItems();
     void itemsNeedTheEditor();
+    void commandsWaitForTheLoad_data();
+    void commandsWaitForTheLoad();
 };
 
 void IdeMenuTest::showItems_data()
@@ -327,6 +330,46 @@ void IdeMenuTest::itemsNeedTheEditor()
     QVERIFY(openIde(f));
     test::openMenu(f.main.get(), QStringLiteral("mnuoptions"));
     QVERIFY(f.main->menu("mnuoptide")->menuAction()->isEnabled());
+}
+
+void IdeMenuTest::commandsWaitForTheLoad_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("All Gang Cars") << "mnuallgangcars";
+    QTest::newRow("Specify tire size") << "mnutirespecify";
+    QTest::newRow("Let Everyone Drive") << "mnualldrive";
+    QTest::newRow("Save") << "mnusaveide";
+    QTest::newRow("close box") << "close";
+}
+
+void IdeMenuTest::commandsWaitForTheLoad()
+{
+    QFETCH(QString, command);
+    MainFixture f;
+    const QByteArray before = TestEnv::readFile(gameIdePath(f));
+    QString statusThen;
+    bool ran = false;
+    // The reader lets events through once a line: a command or the close box
+    // can arrive before the file is read, and must say why nothing happens.
+    QTimer::singleShot(0, f.main.get(), [&] {
+        ran = true;
+        auto *e = f.main->editor(EditorKind::Ide);
+        QVERIFY(e && e->isLoading());
+        if (command == QStringLiteral("close"))
+            QVERIFY(!e->closeWindow());
+        else
+            triggerAction(f.main.get(), command);
+        statusThen = f.status();
+    });
+    frmideeditor *e = openIde(f);
+    QVERIFY(ran);
+    QCOMPARE(statusThen, QStringLiteral("Error: Please wait until 'default.ide' has been read."));
+    // Nothing was written or changed, no question asked, and the whole file was read.
+    QVERIFY(e);
+    QCOMPARE(TestEnv::readFile(gameIdePath(f)), before);
+    QVERIFY(f.dialogs.seen.isEmpty());
+    QCOMPARE(e->model().CarDefs[132][C::Class], QStringLiteral("ignore"));
+    QCOMPARE(e->model().PedDefs[12][P::VehicleMask], QStringLiteral("1"));
 }
 
 QTEST_MAIN(IdeMenuTest)

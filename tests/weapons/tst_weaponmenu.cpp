@@ -41,6 +41,7 @@ private slots:
     void rename_data();
     void rename();
     void renameWithBlanksRoundTrip();
+    void percentSignsInTexts();
     void damage_data();
     void damage();
     void damageThatIsNoNumber();
@@ -123,6 +124,30 @@ void WeaponMenuTest::rename()
     QCOMPARE(weaponList(e)->itemText(2), name);
     QCOMPARE(e->model().weapon(2)[F::Name], name);
     QCOMPARE(caption(e), QStringLiteral("Current Weapon: %1 [2]").arg(name));
+}
+
+void WeaponMenuTest::percentSignsInTexts()
+{
+    // A "%1" that a player typed is text like any other: the caption and the
+    // messages show it as typed and keep the slot and the field they name.
+    MainFixture f;
+    frmweaponeditor *e = openWeapons(f);
+    QVERIFY(e);
+    weaponList(e)->setCurrentIndex(3);
+    f.dialogs.expectInput(QStringLiteral("Enter a new name"), QStringLiteral("Uzi%1"));
+    QVERIFY(trigger(f, "mnurename"));
+    QCOMPARE(caption(e), QStringLiteral("Current Weapon: Uzi%1 [3]"));
+    QVERIFY(trigger(f, "mnudelete"));
+    QCOMPARE(caption(e), QStringLiteral("Removed Weapon: Uzi%1 [3]"));
+    weaponControl<QLineEdit>(e, "txtdamage")->setText(QStringLiteral("x%1"));
+    QVERIFY(trigger(f, "mnuhalfdamage"));
+    QCOMPARE(f.status(), QStringLiteral("Error: Damage from all weapons decreased by: 50%, except the damage of "
+                                        "'Removed [Uzi%1]' [3] ('x%1'), which is no number and was left as it was."));
+    weaponControl<QLineEdit>(e, "txtspeed")->clear();
+    const QByteArray before = TestEnv::readFile(gameWeaponPath(f));
+    QVERIFY(trigger(f, "mnusaveweaponstats"));
+    QVERIFY(f.status().endsWith(QStringLiteral(" was not saved: weapon 'Removed [Uzi%1]' [3], Speed (column H) is empty.")));
+    QCOMPARE(TestEnv::readFile(gameWeaponPath(f)), before);
 }
 
 void WeaponMenuTest::renameWithBlanksRoundTrip()

@@ -209,11 +209,11 @@ QString weaponRecordProblem(const WeaponRecord &record, int slot)
     if (plain && !record[F::Name].startsWith(u'#') && record[F::Name] != kEndMarker)
         return {};
 
+    // One arg() call: a name that holds "%1" must not take the later values.
     const auto problem = [&](int field, const QString &what) {
         return QStringLiteral("weapon %1 [%2], %3 (column %4) %5")
-            .arg(QuoteText(record[F::Name]))
-            .arg(slot)
-            .arg(weaponFieldName(field), weaponColumnLetter(field), what);
+            .arg(QuoteText(record[F::Name]), QString::number(slot), weaponFieldName(field), weaponColumnLetter(field),
+                 what);
     };
     const QString nameProblem = weaponNameProblem(record[F::Name]);
     if (!nameProblem.isEmpty())

@@ -31,7 +31,7 @@ QString lineError(const QString &fileName, qsizetype lineNumber, const QString &
 {
     if (fileName.isEmpty())
         return QStringLiteral("Line %1 ").arg(lineNumber) + detail;
-    return QStringLiteral("Cannot read %1: line %2 ").arg(nativeName(fileName)).arg(lineNumber) + detail;
+    return QStringLiteral("Cannot read %1: line %2 ").arg(nativeName(fileName), QString::number(lineNumber)) + detail;
 }
 
 } // namespace
@@ -205,7 +205,7 @@ WeaponStatus WeaponModel::EditDamage(double Amount)
         const bool number = readFileNumber(w[F::Damage], damage);
         const double product = damage * Amount;
         if (!number || !std::isfinite(product)) {
-            skipped << QStringLiteral("%1 [%2] (%3)").arg(QuoteText(w[F::Name])).arg(slot).arg(QuoteText(w[F::Damage]));
+            skipped << QStringLiteral("%1 [%2] (%3)").arg(QuoteText(w[F::Name]), QString::number(slot), QuoteText(w[F::Damage]));
             continue;
         }
         const QString text = fileNumberText(product);
