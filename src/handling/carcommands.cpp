@@ -89,9 +89,8 @@ QString listFailure(const HandlingModel &model, const ListKind &kind)
         if (!((*probe).*kind.make)()) {
             const HandlingRecord &car = model.car(slot);
             return QStringLiteral("%1 #%2 has the %3 %4, which cannot be used")
-                .arg(QuoteText(car[F::Name]))
-                .arg(slot + 1)
-                .arg(QLatin1String(kind.noun), QuoteText(car[kind.field]));
+                .arg(QuoteText(car[F::Name]), QString::number(slot + 1), QLatin1String(kind.noun),
+                     QuoteText(car[kind.field]));
         }
     }
     return QStringLiteral("a value cannot be used");

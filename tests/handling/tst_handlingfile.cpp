@@ -594,6 +594,9 @@ void TestHandlingFile::refusedSave_data()
                                                << QStringLiteral("DRIVE (DriveType) holds a blank, tab or '~'");
     QTest::newRow("name with a blank") << int(HandlingRecord::Name) << QStringLiteral("MY CAR")
                                        << QStringLiteral("NAME (Name) holds a blank, tab or '~'");
+    // A "%1" in the player's text must not take the place of the slot number.
+    QTest::newRow("name with a blank and %1") << int(HandlingRecord::Name) << QStringLiteral("MY%1 CAR")
+                                              << QStringLiteral("NAME (Name) holds a blank, tab or '~'");
     QTest::newRow("name as a comment") << int(HandlingRecord::Name) << QStringLiteral(";CAR")
                                        << QStringLiteral("NAME (Name) begins with ';'");
 }

@@ -263,9 +263,8 @@ QString handlingRecordProblem(const HandlingRecord &record, int slot)
     const auto problem = [&](int field, const QString &what) {
         const QString title = field == HandlingRecord::Name ? QStringLiteral("NAME") : handlingTitleWord(field);
         return QStringLiteral("car %1 #%2, %3 (%4) %5")
-            .arg(QuoteText(record[HandlingRecord::Name]))
-            .arg(slot + 1)
-            .arg(title, handlingFieldName(field), what);
+            .arg(QuoteText(record[HandlingRecord::Name]), QString::number(slot + 1), title, handlingFieldName(field),
+                 what);
     };
     for (int k = 0; k < HandlingRecord::kFieldCount; ++k) {
         const QString &text = handlingWrittenText(k, record[k]);

@@ -281,9 +281,8 @@ HandlingStatus HandlingModel::RestoreOriginalLine(int slot, const QString &backu
     if (!ParseHandlingLine(car(slot), line, QString(), why)) {
         return {QStringLiteral("error"),
                 QStringLiteral("The original line for %1 in %2 has %3 of the %4 columns of a car; the car was not changed")
-                    .arg(QuoteText(name), backupLabel(backupName))
-                    .arg(handlingColumnCount(line))
-                    .arg(HandlingRecord::kFieldCount),
+                    .arg(QuoteText(name), backupLabel(backupName), QString::number(handlingColumnCount(line)),
+                         QString::number(HandlingRecord::kFieldCount)),
                 false};
     }
     return {QStringLiteral("info"), QStringLiteral("Original line for %1 restored.").arg(QuoteText(name)), true};
@@ -308,9 +307,8 @@ HandlingStatus HandlingModel::AddNewCar(const QString &newName, const QString &s
     if (!ParseHandlingLine(car(LastCar + 1), line, upperCaseName(newName), why)) {
         return {QStringLiteral("error"),
                 QStringLiteral("The original line for %1 in %2 has %3 of the %4 columns of a car; no car was added")
-                    .arg(QuoteText(sourceName), backupLabel(backupName))
-                    .arg(handlingColumnCount(line))
-                    .arg(HandlingRecord::kFieldCount),
+                    .arg(QuoteText(sourceName), backupLabel(backupName), QString::number(handlingColumnCount(line)),
+                         QString::number(HandlingRecord::kFieldCount)),
                 false};
     }
     ++LastCar;
