@@ -81,7 +81,8 @@ public:
     // before the free slot (taking it would hide the new area or overwrite one).
     int newAreaIndex(QString &error) const;
     // A new area named `answer` (commas and "#" removed) holding area 1's peds.
-    // An empty name does nothing and reports nothing.
+    // An empty name does nothing and reports nothing; a name the file cannot
+    // give back as typed (areaNameProblem) is refused with an error.
     PedGroupStatus CreateArea(const QString &answer, int &index);
     // False with an error status when the list holds no area to change.
     bool hasAreas(PedGroupStatus &status) const;
