@@ -56,7 +56,8 @@ public:
 
     // The whole file text of a save, every line ending in CR LF. Refuses
     // (false, `error` naming `path` and the area) an area that would not read
-    // back the same.
+    // back the same, and a listed area short of eight sound names; an area past
+    // the list is written as read when its line reads back the same.
     bool fileText(QString &text, QString &error, const QString &path = {}) const;
 
     // -- Commands. `index` is the shown area list entry; the area commands
