@@ -375,8 +375,8 @@ PedGroupStatus PedGroupsModel::CreateArea(const QString &answer, int &index)
         return {};
     // Areas cannot be renamed: a name no save would take must not get in.
     if (const QString why = areaNameProblem(name); !why.isEmpty())
-        return {QStringLiteral("error"), QStringLiteral("Cannot create the area %1: its name %2").arg(QuoteText(name), why),
-                false};
+        return {QStringLiteral("error"),
+                QStringLiteral("Cannot create the area %1: its name %2").arg(QuoteText(name), why), false};
     QString error;
     const int i = newAreaIndex(error);
     if (i < 0)
