@@ -117,6 +117,14 @@ void frmpededitor::NewStat()
     if (name.isEmpty())
         return abandon();
     r.set(F::Name, QStringLiteral("STAT_") + name);
+    // Stats cannot be renamed: a name no save would take must not get in.
+    if (const QString why = PedStatsModel::valueProblem(r.value(F::Name)); !why.isEmpty()) {
+        const QString stored = r.value(F::Name);
+        r.set(F::Name, QString());
+        ShowStatus(QStringLiteral("error"),
+                   QStringLiteral("Cannot add the stat %1: its name %2").arg(QuoteText(stored), why));
+        return;
+    }
     for (const Question &q : kNewStatQuestions) {
         const QString answer =
             dialogs().input(QLatin1String(q.prompt), QLatin1String(q.title), QLatin1String(q.defaultText));

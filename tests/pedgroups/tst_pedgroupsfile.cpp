@@ -51,6 +51,8 @@ private slots:
     void damagedAndFailedLeaveModel();
     void fullTable();
     void emptyNameEndsList();
+    void unlistedAreasWrittenAsRead_data();
+    void unlistedAreasWrittenAsRead();
     void fileWithoutAreas();
     void refusesAreasThatReadBackOtherwise_data();
     void refusesAreasThatReadBackOtherwise();
@@ -259,6 +261,39 @@ void TestPedGroupsFile::emptyNameEndsList()
     const QString text = saved(model);
     QVERIFY(text.contains(QStringLiteral("b\t\t# \r\nc,")));
     QVERIFY(text.endsWith(QStringLiteral("# Three\r\n")));
+}
+
+void TestPedGroupsFile::unlistedAreasWrittenAsRead_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("six peds") << "b b b b b b # ";
+    QTest::newRow("seven peds") << "b,\tb,\tb,\tb,\tb,\tb,\tb\t# ";
+    QTest::newRow("tilde ped") << "~ b b b b b b b # ";
+}
+
+void TestPedGroupsFile::unlistedAreasWrittenAsRead()
+{
+    // An area after one without a name is not in the list: nothing can show
+    // or mend it, so refusing it would refuse every save of the file.
+    QFETCH(QString, line);
+    PedGroupsModel model;
+    QString error;
+    QCOMPARE(model.load(crlfLines({QStringLiteral("a a a a a a a a # One"), line,
+                                   QStringLiteral("c c c c c c c c # Three")}),
+                        {}, error),
+             PedGroupsModel::LoadResult::Loaded);
+    QCOMPARE(model.listedAreas(), 1);
+    QString text;
+    QVERIFY2(model.fileText(text, error), qPrintable(error));
+    PedGroupsModel back;
+    QCOMPARE(back.load(text, {}, error), PedGroupsModel::LoadResult::Loaded);
+    QCOMPARE(back.AreaNames, model.AreaNames);
+    QCOMPARE(back.AreaPeds, model.AreaPeds);
+
+    // One that would not read back is still refused.
+    model.AreaPeds[1] = QStringLiteral("b,b");
+    QVERIFY(!model.fileText(text, error, QStringLiteral("pedgrp.dat")));
+    QCOMPARE(error, QStringLiteral("Cannot save 'pedgrp.dat': area '' #2 has 2 of its eight peds"));
 }
 
 void TestPedGroupsFile::fileWithoutAreas()

@@ -39,6 +39,8 @@ private slots:
     void replaceEndsSilently();
     void createArea();
     void createAreaWhenFull();
+    void createAreaRefusesNameTheFileCannotHold_data();
+    void createAreaRefusesNameTheFileCannotHold();
     void randomizeWithProgramGenerator();
     void randomGangsNotSeeded();
     void allGangsAndGangWars();
@@ -228,6 +230,41 @@ void TestPedGroupsMenu::createAreaWhenFull()
     QCOMPARE(f.status(), QStringLiteral("Error: Cannot create a new area: all 100 areas are in use."));
     QCOMPARE(e->cmbareas()->count(), 100);
     QVERIFY(f.dialogs.seen.isEmpty());
+}
+
+void TestPedGroupsMenu::createAreaRefusesNameTheFileCannotHold_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("dash") << "Docks-North" << "Error: Cannot create the area 'Docks-North': its name holds '-', which "
+                                                "the file reads back as a blank.";
+    QTest::newRow("tab") << "Docks\tNorth" << "Error: Cannot create the area 'Docks\tNorth': its name holds a tab, "
+                                                "which the file reads back as a blank.";
+    QTest::newRow("wide character") << QStringLiteral("Docks \u20ac")
+                                    << QStringLiteral("Error: Cannot create the area 'Docks \u20ac': its name holds "
+                                                      "'\u20ac', which the file cannot hold.");
+}
+
+void TestPedGroupsMenu::createAreaRefusesNameTheFileCannotHold()
+{
+    // Areas cannot be renamed or removed: a name no save accepts would block
+    // every later save of the file.
+    QFETCH(QString, answer);
+    QFETCH(QString, error);
+    MainFixture f;
+    frmpedgroupeditor *e = openPedGroups(f);
+    QVERIFY(e);
+    const QByteArray before = TestEnv::readFile(pedGroupsPath(f));
+    f.dialogs.expectInput(QStringLiteral("Enter a name for your new area."), answer);
+    QVERIFY(trigger(f, "mnunewarea"));
+    QCOMPARE(f.status(), error);
+    QCOMPARE(e->cmbareas()->count(), 24);
+    QVERIFY(e->model().AreaNames[24].isEmpty());
+    QVERIFY(e->model().AreaPeds[24].isEmpty());
+
+    QVERIFY(trigger(f, "mnusavepedgroups"));
+    QVERIFY(f.status().startsWith(QStringLiteral("Info: File save complete for ")));
+    QVERIFY(TestEnv::readFile(pedGroupsPath(f)).size() > before.size() / 2);
 }
 
 void TestPedGroupsMenu::randomizeWithProgramGenerator()

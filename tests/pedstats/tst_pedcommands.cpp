@@ -57,6 +57,8 @@ private slots:
     void newStat();
     void newStatAbandoned();
     void newStatWhenFull();
+    void newStatRefusesNameTheFileCannotHold_data();
+    void newStatRefusesNameTheFileCannotHold();
     void onlyWhileOpen();
 };
 
@@ -252,6 +254,40 @@ void PedCommandsTest::newStatWhenFull()
     QVERIFY(f.dialogs.seen.isEmpty());
     QCOMPARE(f.status(), QStringLiteral("Error: All 99 stat slots are in use, so no stat can be added."));
     QCOMPARE(e->cmbpeds()->count(), kPedStatSlots);
+}
+
+void PedCommandsTest::newStatRefusesNameTheFileCannotHold_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("blank") << "POLICE CHIEF"
+                           << "Error: Cannot add the stat 'STAT_POLICE CHIEF': its name holds a blank.";
+    QTest::newRow("leading blank") << " CHIEF" << "Error: Cannot add the stat 'STAT_ CHIEF': its name holds a blank.";
+    QTest::newRow("wide character")
+        << QStringLiteral("CHIEF\u20ac")
+        << QStringLiteral("Error: Cannot add the stat 'STAT_CHIEF\u20ac': its name holds the character '\u20ac', "
+                          "which pedstats.dat cannot hold.");
+}
+
+void PedCommandsTest::newStatRefusesNameTheFileCannotHold()
+{
+    // Stats cannot be renamed or removed: a name no save accepts would block
+    // every later save of the file.
+    QFETCH(QString, answer);
+    QFETCH(QString, error);
+    MainFixture f;
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    expectNewStat(f.dialogs, {answer});
+    QVERIFY(run(f, "mnuaddstat"));
+    QVERIFY(f.dialogs.allAnswered());
+    QCOMPARE(f.dialogs.seen.size(), 1);
+    QCOMPARE(f.status(), error);
+    QVERIFY(!e->model().stat(35).inUse());
+    QCOMPARE(e->cmbpeds()->count(), 34);
+
+    QVERIFY(run(f, "mnusavepedstats"));
+    QVERIFY(f.status().startsWith(QStringLiteral("Info: File save complete for ")));
 }
 
 void PedCommandsTest::onlyWhileOpen()

@@ -193,6 +193,19 @@ QString areaProblem(int slot, const QString &name, const QString &peds)
     return area + QStringLiteral(" has a name the file cannot hold");
 }
 
+QString areaNameProblem(const QString &name)
+{
+    for (const QChar c : name) {
+        if (c == u'\r' || c == u'\n')
+            return QStringLiteral("holds a line break");
+        if (c.unicode() > 0xFF)
+            return QStringLiteral("holds '%1', which the file cannot hold").arg(c);
+        if (const QString readsAs = nameCharReadsAs(c); !readsAs.isEmpty())
+            return QStringLiteral("holds %1, which the file reads back as %2").arg(nameCharText(c), readsAs);
+    }
+    return {};
+}
+
 QString gangPedName(int number)
 {
     return QStringLiteral("gang%1").arg(number, 2, 10, QChar(u'0'));

@@ -42,6 +42,11 @@ void appendAreaName(QString &out, const QString &name);
 // The text names the area (its name and number) and the ped.
 QString areaProblem(int slot, const QString &name, const QString &peds);
 
+// Why a new area's name cannot be saved so that it reads back the same, or "":
+// the first tab or "-" (read back as a blank), line break or character the
+// single-byte file cannot hold.
+QString areaNameProblem(const QString &name);
+
 // "gang01" to "gang14" for 1 to 14.
 QString gangPedName(int number);
 

@@ -34,6 +34,16 @@ qsizetype pick(qsizetype count, const RandomSource &next)
     return std::clamp<qsizetype>(i, 0, count - 1);
 }
 
+// True when the area's written line reads back as these peds and this name.
+bool readsBackSame(const QString &peds, const QString &name)
+{
+    if (peds.isEmpty())
+        return false;
+    QString readName, readPeds;
+    return ParseAreaLine(areaLine(peds, name), readName, readPeds) == AreaLineResult::Ok && readName == name &&
+           readPeds == peds;
+}
+
 QString repeated(const QString &ped)
 {
     QStringList peds;
@@ -144,11 +154,16 @@ bool PedGroupsModel::fileText(QString &text, QString &error, const QString &path
     out.reserve(HeaderText.size() + 2 + kAreaSlots * 128);
     out += HeaderText;
     out += kCrLf;
+    const int listed = listedAreas();
     for (int i = 0; i < kAreaSlots; ++i) {
         const QString &peds = AreaPeds[static_cast<std::size_t>(i)];
         const QString &name = AreaNames[static_cast<std::size_t>(i)];
         // An area that reads back short would be taken for a damaged file.
-        const QString problem = areaProblem(i, name, peds);
+        // One past the list cannot be shown or mended here: it is written as
+        // read whenever its line gives it back the same.
+        QString problem = areaProblem(i, name, peds);
+        if (!problem.isEmpty() && i >= listed && readsBackSame(peds, name))
+            problem.clear();
         if (!problem.isEmpty()) {
             error = fileError("save", path, problem);
             return false;
@@ -358,6 +373,10 @@ PedGroupStatus PedGroupsModel::CreateArea(const QString &answer, int &index)
     ReplaceChar(QStringLiteral("#"), name, QString());
     if (name.isEmpty())
         return {};
+    // Areas cannot be renamed: a name no save would take must not get in.
+    if (const QString why = areaNameProblem(name); !why.isEmpty())
+        return {QStringLiteral("error"),
+                QStringLiteral("Cannot create the area %1: its name %2").arg(QuoteText(name), why), false};
     QString error;
     const int i = newAreaIndex(error);
     if (i < 0)

@@ -56,7 +56,8 @@ public:
 
     // The whole file text of a save, every line ending in CR LF. Refuses
     // (false, `error` naming `path` and the area) an area that would not read
-    // back the same.
+    // back the same, and a listed area short of eight sound names; an area past
+    // the list is written as read when its line reads back the same.
     bool fileText(QString &text, QString &error, const QString &path = {}) const;
 
     // -- Commands. `index` is the shown area list entry; the area commands
@@ -81,7 +82,8 @@ public:
     // before the free slot (taking it would hide the new area or overwrite one).
     int newAreaIndex(QString &error) const;
     // A new area named `answer` (commas and "#" removed) holding area 1's peds.
-    // An empty name does nothing and reports nothing.
+    // An empty name does nothing and reports nothing; a name the file cannot
+    // give back as typed (areaNameProblem) is refused with an error.
     PedGroupStatus CreateArea(const QString &answer, int &index);
     // False with an error status when the list holds no area to change.
     bool hasAreas(PedGroupStatus &status) const;

@@ -146,13 +146,7 @@ QString PedStatsModel::statProblem(const PedStatRecord &record, int slot)
         return {};
     for (int f = 0; f < PedStatRecord::kFieldCount; ++f) {
         const QStringView v = trimBlanksView(record[f]);
-        QString why;
-        if (v.isEmpty() && f != F::Flags)
-            why = QStringLiteral("is empty");
-        else if (v.contains(u' '))
-            why = QStringLiteral("holds a blank");
-        else
-            why = textProblem(v);
+        const QString why = v.isEmpty() && f != F::Flags ? QStringLiteral("is empty") : valueProblem(v);
         if (!why.isEmpty()) {
             return QStringLiteral("stat %1 #%2, %3 %4")
                 .arg(QuoteText(record.value(F::Name)))
@@ -161,6 +155,13 @@ QString PedStatsModel::statProblem(const PedStatRecord &record, int slot)
         }
     }
     return {};
+}
+
+QString PedStatsModel::valueProblem(QStringView value)
+{
+    if (trimBlanksView(value).contains(u' '))
+        return QStringLiteral("holds a blank");
+    return textProblem(value);
 }
 
 QString pedStatDataLine(const PedStatRecord &record)

@@ -50,6 +50,9 @@ public:
     // field (Flags excepted) that is empty, a value holding a blank, a line
     // break or a character the single-byte file cannot hold.
     static QString statProblem(const PedStatRecord &record, int slot);
+    // Why a value (blanks around it trimmed) cannot stand as one field, or "":
+    // a blank inside it, a line break or a character the file cannot hold.
+    static QString valueProblem(QStringView value);
 
     // Presets; each returns whether the table changed.
     // ONE_HIT_KNOCK_DOWN on every stat in use but the first.
