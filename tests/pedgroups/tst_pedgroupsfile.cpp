@@ -390,6 +390,9 @@ void TestPedGroupsFile::refusesNamesThatReadBackOtherwise_data()
     QTest::newRow("comma") << "North,East"
                            << cannot + "'North,East' #2 has a name holding ',', which reads back as a blank";
     QTest::newRow("hash") << "No #1" << cannot + "'No #1' #2 has a name holding '#', which reads back as '~'";
+    // A "%1" in the name must not take the place of the area's number.
+    QTest::newRow("dash and %1") << "50%1-off"
+                                 << cannot + "'50%1-off' #2 has a name holding '-', which reads back as a blank";
     QTest::newRow("line break") << "North\nEast" << cannot + "'North\nEast' #2 has a name the file cannot hold";
 }
 

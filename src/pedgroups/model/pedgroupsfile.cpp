@@ -163,16 +163,16 @@ QString areaProblem(int slot, const QString &name, const QString &peds)
     if (nameFits && pedsReadBack(peds))
         return {};
 
-    const QString area = QStringLiteral("area %1 #%2").arg(QuoteText(name)).arg(slot + 1);
+    const QString area = QStringLiteral("area %1 #%2").arg(QuoteText(name), QString::number(slot + 1));
     // A new area whose peds are not in yet would vanish from the file.
     if (peds.isEmpty())
         return area + QStringLiteral(" has no peds");
     const QStringList names = peds.split(u',');
     if (names.size() < kPedsPerArea)
-        return QStringLiteral("%1 has %2 of its eight peds").arg(area).arg(names.size());
+        return QStringLiteral("%1 has %2 of its eight peds").arg(area, QString::number(names.size()));
     for (qsizetype k = 0; k < names.size(); ++k) {
         const QString &ped = names[k];
-        const QString which = QStringLiteral("%1, ped %2").arg(area).arg(k + 1);
+        const QString which = QStringLiteral("%1, ped %2").arg(area, QString::number(k + 1));
         if (ped.isEmpty())
             return which + QStringLiteral(" is empty");
         for (const QChar c : ped) {
