@@ -122,6 +122,8 @@ void frmpededitor::buildControls()
         ValueBox &v = m_values[i];
         v.field = row.field;
         v.box = form::textBox(m_frame, row.box, 1620, top, 1020);
+        // The field keeps only its width: the box takes no more, so it shows what is saved.
+        v.box->setMaxLength(PedStatRecord::kWidths[static_cast<std::size_t>(row.field)]);
         if (row.spinner) {
             v.spinner = new Spinner(0, 100, 10, m_frame);
             v.spinner->setObjectName(QLatin1String(row.spinner));

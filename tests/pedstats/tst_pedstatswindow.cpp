@@ -154,11 +154,15 @@ void PedStatsWindowTest::valueBoxesStoreWhatIsTyped()
         QTest::keyClicks(box, QStringLiteral("1.5x"));
         QCOMPARE(e->model().stat(2).value(field), QStringLiteral("1.5x").left(PedStatRecord::kWidths[field]));
     }
-    // Longer than the field: its first characters.
+    // Longer than the field: its first characters, and the box shows just those.
     QLineEdit *fear = control<QLineEdit>(e, "txtfear");
     fear->setText(QStringLiteral("12345"));
     QCOMPARE(e->model().stat(2)[F::Fear], QStringLiteral("123"));
-    QCOMPARE(fear->text(), QStringLiteral("12345"));
+    QCOMPARE(fear->text(), QStringLiteral("123"));
+    fear->clear();
+    QTest::keyClicks(fear, QStringLiteral("64.5"));
+    QCOMPARE(fear->text(), QStringLiteral("64."));
+    QCOMPARE(e->model().stat(2)[F::Fear], QStringLiteral("64."));
     // Another stat is untouched, and shows its own values.
     QCOMPARE(e->model().stat(3).value(F::Fear), QStringLiteral("10"));
     e->cmbpeds()->setCurrentIndex(2);
@@ -191,10 +195,12 @@ void PedStatsWindowTest::spinners()
         QCOMPARE(vfear->value(), 30);
     }
     // A fraction moves it to the nearest whole number and is kept as typed.
-    fear->setText(QStringLiteral("64.5"));
-    QCOMPARE(vfear->value(), 64);
-    QCOMPARE(fear->text(), QStringLiteral("64.5"));
-    QCOMPARE(e->model().stat(1).value(F::Fear), QStringLiteral("64."));
+    fear->setText(QStringLiteral("6.5"));
+    QCOMPARE(vfear->value(), 6);
+    QCOMPARE(fear->text(), QStringLiteral("6.5"));
+    QCOMPARE(e->model().stat(1).value(F::Fear), QStringLiteral("6.5"));
+    fear->setText(QStringLiteral("7.5"));
+    QCOMPARE(vfear->value(), 8);
 
     // At the top the upper arrow changes nothing.
     fear->setText(QStringLiteral("100"));
