@@ -1,10 +1,13 @@
 #include "shell/editorwindow.h"
 
 #include "platform/dialogs.h"
+#include "platform/model/folders.h"
+#include "platform/model/settings.h"
 #include "shell/model/miscfunctions.h"
 #include "shell/showstatus.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -32,10 +35,25 @@ void EditorWindow::runLoad(const QString &fileName)
     // A failed load closes the window, which is deleted later, not now.
     QPointer<EditorWindow> self(this);
     m_loadingName = fileName;
+    m_readFolder = reg::get(kDirPath);
     m_readingFile = true;
     LoadFile();
     if (self)
         m_readingFile = false;
+}
+
+bool EditorWindow::saveGameFile(bool RootFolder)
+{
+    const QString now = reg::get(kDirPath);
+    const auto folder = [](const QString &path) { return QDir::cleanPath(normalizeFolder(path)); };
+    if (!RootFolder && !saveQuestion().isEmpty() && folder(now) != folder(m_readFolder)) {
+        ShowStatus(QStringLiteral("error"),
+                   QStringLiteral("Cannot save %1: it was read from the game folder %2, and the game folder is now %3. "
+                                  "Set the game folder back, or use Save To Root Folder")
+                       .arg(QuoteText(m_loadingName), QuoteText(m_readFolder), QuoteText(now)));
+        return false;
+    }
+    return SaveFile(RootFolder);
 }
 
 bool EditorWindow::closeWindow()
@@ -90,7 +108,7 @@ void EditorWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (answer == Answer::Yes && !SaveFile(false)) {
+    if (answer == Answer::Yes && !saveGameFile(false)) {
         // The error is in the status line; closing now would lose the changes.
         event->ignore();
         return;

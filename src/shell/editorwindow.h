@@ -22,6 +22,10 @@ public:
     // Writes the game file (to the drive-C stand-in when RootFolder is set) and
     // reports the outcome. Returns false when nothing was written.
     virtual bool SaveFile(bool RootFolder) = 0;
+    // SaveFile for the commands and the close question. Into the game folder
+    // only while it is the one the file was read from: after "Set GTA3
+    // Directory" changed it, these tables would overwrite another game's file.
+    bool saveGameFile(bool RootFolder);
 
     // Runs LoadFile() with isLoading() set. The readers pump events once a
     // line, so menu commands can arrive meanwhile; frmmain refuses them.
@@ -66,6 +70,7 @@ private:
     bool m_closed = false;
     bool m_readingFile = false;
     QString m_loadingName;
+    QString m_readFolder;
 };
 
 } // namespace tq

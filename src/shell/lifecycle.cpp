@@ -124,7 +124,7 @@ bool frmmain::saveEditor(EditorKind kind, bool rootFolder)
     if (!w || !isOpen(kind))
         return true;
     if (EditorWindow *target = commandTarget(kind))
-        return target->SaveFile(rootFolder);
+        return target->saveGameFile(rootFolder);
     return false;
 }
 

@@ -1,5 +1,7 @@
 // Saves that cannot be written, for every editor: the old file stays byte for
 // byte, the status is an error naming the file, and nothing reports success.
+// A save after the game folder changed is refused the same way.
+#include "platform/model/settings.h"
 #include "shell/editorwindow.h"
 #include "shell/frmmain.h"
 #include "support/filesizelimit.h"
@@ -13,12 +15,26 @@
 using namespace tq;
 using namespace tq::test;
 
+namespace {
+const struct {
+    const char *opener;
+    EditorKind kind;
+    const char *file;
+} kEditors[] = {
+    {"mnucse", EditorKind::CarStats, "handling.cfg"}, {"mnudie", EditorKind::Ide, "default.ide"},
+    {"mnucce", EditorKind::CarCol, "carcols.dat"},    {"mnuwse", EditorKind::Weapon, "weapon.dat"},
+    {"mnupse", EditorKind::PedStats, "pedstats.dat"}, {"mnupge", EditorKind::PedGroup, "pedgrp.dat"},
+};
+} // namespace
+
 class tst_FailedSaves : public QObject
 {
     Q_OBJECT
 private slots:
     void editors_data();
     void editors();
+    void changedGameFolder_data();
+    void changedGameFolder();
 };
 
 void tst_FailedSaves::editors_data()
@@ -28,16 +44,7 @@ void tst_FailedSaves::editors_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("rootFolder");
 
-    const struct {
-        const char *opener;
-        EditorKind kind;
-        const char *file;
-    } editors[] = {
-        {"mnucse", EditorKind::CarStats, "handling.cfg"}, {"mnudie", EditorKind::Ide, "default.ide"},
-        {"mnucce", EditorKind::CarCol, "carcols.dat"},    {"mnuwse", EditorKind::Weapon, "weapon.dat"},
-        {"mnupse", EditorKind::PedStats, "pedstats.dat"}, {"mnupge", EditorKind::PedGroup, "pedgrp.dat"},
-    };
-    for (const auto &e : editors) {
+    for (const auto &e : kEditors) {
         QTest::addRow("%s full disk", e.file) << e.opener << int(e.kind) << e.file << false;
         QTest::addRow("%s root folder unwritable", e.file) << e.opener << int(e.kind) << e.file << true;
     }
@@ -77,6 +84,57 @@ void tst_FailedSaves::editors()
     else
         QCOMPARE(TestEnv::readFile(target), before);
     QVERIFY(f.main->editor(EditorKind(kind)));
+}
+
+void tst_FailedSaves::changedGameFolder_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");
+    for (const auto &e : kEditors)
+        QTest::addRow("%s", e.file) << e.opener << int(e.kind) << e.file;
+}
+
+void tst_FailedSaves::changedGameFolder()
+{
+    QFETCH(QString, opener);
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+
+    MainFixture f;
+    QVERIFY(triggerAction(f.main.get(), opener));
+    EditorWindow *e = f.main->editor(EditorKind(kind));
+    QVERIFY(e);
+
+    // Another game, set while the editor holds the first one's file.
+    const QString first = reg::get(kDirPath);
+    const QString other = f.env.rootDir() + QStringLiteral("other/");
+    const QString otherFile = other + QStringLiteral("data/") + file;
+    TestEnv::writeFile(other + QStringLiteral("gta3.exe"), "MZ");
+    TestEnv::writeFile(otherFile, "the other game's file\r\n");
+    f.dialogs.expectInput(QStringLiteral("Enter your GTA3 directory"), other);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusetdir")));
+    QCOMPARE(reg::get(kDirPath), other);
+
+    QVERIFY(!f.main->saveEditor(EditorKind(kind), false));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Error: Cannot save '%1'").arg(file)), qPrintable(f.status()));
+    QVERIFY2(f.status().contains(first) && f.status().contains(other), qPrintable(f.status()));
+    QCOMPARE(TestEnv::readFile(otherFile), QByteArray("the other game's file\r\n"));
+    // Yes in the close question saves the same way: refused, the editor stays.
+    f.dialogs.expectMessage(QStringLiteral("Save changes"), Answer::Yes);
+    QVERIFY(!e->closeWindow());
+    QVERIFY(f.main->editor(EditorKind(kind)));
+    QCOMPARE(TestEnv::readFile(otherFile), QByteArray("the other game's file\r\n"));
+    // Save To Root Folder does not write into a game folder.
+    QVERIFY2(f.main->saveEditor(EditorKind(kind), true), qPrintable(f.status()));
+
+    // With the first game's folder set again it saves there.
+    f.dialogs.expectInput(QStringLiteral("Enter your GTA3 directory"), first);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusetdir")));
+    QVERIFY2(f.main->saveEditor(EditorKind(kind), false), qPrintable(f.status()));
+    QVERIFY(TestEnv::readFile(f.env.gameFile(QStringLiteral("data/") + file)) != QByteArray());
+    QCOMPARE(TestEnv::readFile(otherFile), QByteArray("the other game's file\r\n"));
+    QVERIFY(f.dialogs.allAnswered());
 }
 
 QTEST_MAIN(tst_FailedSaves)
