@@ -253,6 +253,10 @@ void PedStatsFileTest::refusesWhatWouldNotReadBack_data()
     QTest::newRow("blank in the name") << int(F::Name) << "STAT_MY GUY"
                                        << ""
                                        << "Cannot save 'x.dat': stat 'STAT_MY GUY' #2, Name holds a blank";
+    // A "%1" in the name must not take the place of the slot number.
+    QTest::newRow("blank and %1 in the name") << int(F::Name) << "STAT_%1 GUY"
+                                              << ""
+                                              << "Cannot save 'x.dat': stat 'STAT_%1 GUY' #2, Name holds a blank";
     QTest::newRow("empty value") << int(F::AttackStrength) << ""
                                  << ""
                                  << "Cannot save 'x.dat': stat 'STAT_COP' #2, AttackStrength is empty";

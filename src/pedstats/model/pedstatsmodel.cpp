@@ -149,9 +149,8 @@ QString PedStatsModel::statProblem(const PedStatRecord &record, int slot)
         const QString why = v.isEmpty() && f != F::Flags ? QStringLiteral("is empty") : valueProblem(v);
         if (!why.isEmpty()) {
             return QStringLiteral("stat %1 #%2, %3 %4")
-                .arg(QuoteText(record.value(F::Name)))
-                .arg(slot)
-                .arg(QLatin1String(PedStatRecord::kFieldNames[static_cast<std::size_t>(f)]), why);
+                .arg(QuoteText(record.value(F::Name)), QString::number(slot),
+                     QLatin1String(PedStatRecord::kFieldNames[static_cast<std::size_t>(f)]), why);
         }
     }
     return {};
