@@ -8,7 +8,6 @@
 #include "shell/model/shared.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -65,7 +64,6 @@ private slots:
     void saveAndReopen();
     void closeQuestion_data();
     void closeQuestion();
-    void yesWithFailedSaveKeepsWindow();
     void loadFailures_data();
     void loadFailures();
     void radioList_data();
@@ -533,22 +531,6 @@ void CarColWindowTest::closeQuestion()
         QCOMPARE(after, before);
     else
         QVERIFY(after.contains("\r\ncar\r\nbanshee, \r\n"));
-}
-
-void CarColWindowTest::yesWithFailedSaveKeepsWindow()
-{
-    MainFixture f;
-    frmcarcoleditor *e = openCarcols(f);
-    QVERIFY(e);
-    // The file's place is taken by a folder: nothing can be written there.
-    QVERIFY(QFile::remove(gameCarcolsPath(f)));
-    QVERIFY(QDir().mkdir(gameCarcolsPath(f)));
-    f.dialogs.expectMessage(QStringLiteral("Save changes before closing car colour editor?"), Answer::Yes);
-    QVERIFY(!e->closeWindow());
-    QVERIFY(f.main->editor(EditorKind::CarCol));
-    QVERIFY(shared().CarColEditorOpen);
-    QVERIFY2(f.status().startsWith(QStringLiteral("Error: ")), qPrintable(f.status()));
-    QVERIFY2(f.status().contains(QStringLiteral("carcols.dat")), qPrintable(f.status()));
 }
 
 void CarColWindowTest::loadFailures_data()

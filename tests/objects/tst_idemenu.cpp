@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
-#include <QTimer>
 #include <QtTest>
 
 using namespace tq;
@@ -347,23 +346,11 @@ void IdeMenuTest::commandsWaitForTheLoad()
     QFETCH(QString, command);
     MainFixture f;
     const QByteArray before = TestEnv::readFile(gameIdePath(f));
-    QString statusThen;
-    bool ran = false;
     // The reader lets events through once a line: a command or the close box
     // can arrive before the file is read, and must say why nothing happens.
-    QTimer::singleShot(0, f.main.get(), [&] {
-        ran = true;
-        auto *e = f.main->editor(EditorKind::Ide);
-        QVERIFY(e && e->isLoading());
-        if (command == QStringLiteral("close"))
-            QVERIFY(!e->closeWindow());
-        else
-            triggerAction(f.main.get(), command);
-        statusThen = f.status();
-    });
-    frmideeditor *e = openIde(f);
-    QVERIFY(ran);
-    QCOMPARE(statusThen, QStringLiteral("Error: Please wait until 'default.ide' has been read."));
+    frmideeditor *e = nullptr;
+    QCOMPARE(statusOfCommandDuringLoad(f, EditorKind::Ide, command, [&] { e = openIde(f); }),
+             QStringLiteral("Error: Please wait until 'default.ide' has been read."));
     // Nothing was written or changed, no question asked, and the whole file was read.
     QVERIFY(e);
     QCOMPARE(TestEnv::readFile(gameIdePath(f)), before);

@@ -2,8 +2,10 @@
 // byte, the status is an error naming the file, and nothing reports success.
 // A save after the game folder changed is refused the same way.
 #include "platform/model/settings.h"
+#include "shell/editorkind.h"
 #include "shell/editorwindow.h"
 #include "shell/frmmain.h"
+#include "shell/model/shared.h"
 #include "support/filesizelimit.h"
 #include "support/guitest.h"
 #include "support/mainfixture.h"
@@ -25,6 +27,16 @@ const struct {
     {"mnucce", EditorKind::CarCol, "carcols.dat"},    {"mnuwse", EditorKind::Weapon, "weapon.dat"},
     {"mnupse", EditorKind::PedStats, "pedstats.dat"}, {"mnupge", EditorKind::PedGroup, "pedgrp.dat"},
 };
+
+// One row an editor: its opener, kind and file.
+void addEditorRows()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");
+    for (const auto &e : kEditors)
+        QTest::addRow("%s", e.file) << e.opener << int(e.kind) << e.file;
+}
 } // namespace
 
 class tst_FailedSaves : public QObject
@@ -33,6 +45,8 @@ class tst_FailedSaves : public QObject
 private slots:
     void editors_data();
     void editors();
+    void yesWithFailedSaveKeepsWindow_data();
+    void yesWithFailedSaveKeepsWindow();
     void changedGameFolder_data();
     void changedGameFolder();
 };
@@ -86,13 +100,39 @@ void tst_FailedSaves::editors()
     QVERIFY(f.main->editor(EditorKind(kind)));
 }
 
+void tst_FailedSaves::yesWithFailedSaveKeepsWindow_data()
+{
+    addEditorRows();
+}
+
+void tst_FailedSaves::yesWithFailedSaveKeepsWindow()
+{
+    QFETCH(QString, opener);
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+
+    MainFixture f;
+    QVERIFY(triggerAction(f.main.get(), opener));
+    EditorWindow *e = f.main->editor(EditorKind(kind));
+    QVERIFY(e);
+    // The file's place is taken by a folder: nothing can be written there.
+    const QString path = f.env.gameFile(QStringLiteral("data/") + file);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    f.dialogs.expectMessage(QStringLiteral("Save changes before closing"), Answer::Yes);
+    QVERIFY(!e->closeWindow());
+    QVERIFY(f.main->editor(EditorKind(kind)));
+    for (const EditorInfo &info : editorInfos()) {
+        if (info.kind == EditorKind(kind))
+            QVERIFY(shared().*(info.flag));
+    }
+    QVERIFY2(f.status().startsWith(QStringLiteral("Error: ")), qPrintable(f.status()));
+    QVERIFY2(f.status().contains(file), qPrintable(f.status()));
+}
+
 void tst_FailedSaves::changedGameFolder_data()
 {
-    QTest::addColumn<QString>("opener");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("file");
-    for (const auto &e : kEditors)
-        QTest::addRow("%s", e.file) << e.opener << int(e.kind) << e.file;
+    addEditorRows();
 }
 
 void tst_FailedSaves::changedGameFolder()

@@ -1,8 +1,11 @@
 #include "support/mainfixture.h"
 
 #include "shell/editors.h"
+#include "shell/editorwindow.h"
+#include "support/guitest.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace tq::test {
 
@@ -26,6 +29,28 @@ MainFixture::~MainFixture()
 QString MainFixture::status() const
 {
     return main->findChild<QLabel *>(QStringLiteral("lblstatus"))->text();
+}
+
+QString statusOfCommandDuringLoad(MainFixture &f, EditorKind kind, const QString &command,
+                                  const std::function<void()> &open)
+{
+    QString statusThen = QStringLiteral("<not reading>");
+    QTimer::singleShot(0, f.main.get(), [&] {
+        EditorWindow *e = f.main->editor(kind);
+        if (!e || !e->isLoading())
+            return;
+        if (command == QStringLiteral("close")) {
+            if (e->closeWindow()) {
+                statusThen = QStringLiteral("<closed>");
+                return;
+            }
+        } else {
+            triggerAction(f.main.get(), command);
+        }
+        statusThen = f.status();
+    });
+    open();
+    return statusThen;
 }
 
 } // namespace tq::test

@@ -4,6 +4,7 @@
 #include "support/scripteddialogs.h"
 #include "support/testenv.h"
 
+#include <functional>
 #include <memory>
 
 namespace tq::test {
@@ -23,5 +24,12 @@ struct MainFixture {
     // The status line's text.
     QString status() const;
 };
+
+// Runs `command` (a menu item's name, or "close" for the close box) from the
+// reader's event pump while `open` opens the editor of `kind`, and returns
+// the status line as the command left it; "<not reading>" or "<closed>"
+// when the command did not meet the read or closed the editor.
+QString statusOfCommandDuringLoad(MainFixture &f, EditorKind kind, const QString &command,
+                                  const std::function<void()> &open);
 
 } // namespace tq::test

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QTimer>
 #include <QtTest>
 
 using namespace tq;
@@ -284,21 +283,9 @@ void WeaponMenuTest::commandsWaitForTheLoad()
     QFETCH(QString, command);
     MainFixture f;
     const QByteArray before = TestEnv::readFile(gameWeaponPath(f));
-    QString statusThen;
-    bool ran = false;
-    QTimer::singleShot(0, f.main.get(), [&] {
-        ran = true;
-        auto *e = f.main->editor(EditorKind::Weapon);
-        QVERIFY(e && e->isLoading());
-        if (command == QStringLiteral("close"))
-            QVERIFY(!e->closeWindow());
-        else
-            triggerAction(f.main.get(), command);
-        statusThen = f.status();
-    });
-    frmweaponeditor *e = openWeapons(f);
-    QVERIFY(ran);
-    QCOMPARE(statusThen, QStringLiteral("Error: Please wait until 'weapon.dat' has been read."));
+    frmweaponeditor *e = nullptr;
+    QCOMPARE(statusOfCommandDuringLoad(f, EditorKind::Weapon, command, [&] { e = openWeapons(f); }),
+             QStringLiteral("Error: Please wait until 'weapon.dat' has been read."));
     // Nothing was written or changed, no question asked, and the whole file was read.
     QVERIFY(e);
     QCOMPARE(TestEnv::readFile(gameWeaponPath(f)), before);

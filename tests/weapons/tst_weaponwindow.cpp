@@ -110,7 +110,6 @@ private slots:
     void fullDiskKeepsOldFile();
     void closeQuestion_data();
     void closeQuestion();
-    void yesWithFailedSaveKeepsWindow();
     void restoreBackup();
     void shortcutAndSwitch();
 };
@@ -599,22 +598,6 @@ void WeaponWindowTest::closeQuestion()
         QCOMPARE(after, before);
     else
         QVERIFY(after.contains("\nUnarmed\t\tMELEE\t\t2.5\t"));
-}
-
-void WeaponWindowTest::yesWithFailedSaveKeepsWindow()
-{
-    MainFixture f;
-    frmweaponeditor *e = openWeapons(f);
-    QVERIFY(e);
-    // The file's place is taken by a folder: nothing can be written there.
-    QVERIFY(QFile::remove(gameWeaponPath(f)));
-    QVERIFY(QDir().mkdir(gameWeaponPath(f)));
-    f.dialogs.expectMessage(QStringLiteral("Save changes before closing weapon stat editor?"), Answer::Yes);
-    QVERIFY(!e->closeWindow());
-    QVERIFY(f.main->editor(EditorKind::Weapon));
-    QVERIFY(shared().WeaponEditorOpen);
-    QVERIFY2(f.status().startsWith(QStringLiteral("Error: ")), qPrintable(f.status()));
-    QVERIFY2(f.status().contains(QStringLiteral("weapon.dat")), qPrintable(f.status()));
 }
 
 void WeaponWindowTest::restoreBackup()

@@ -157,10 +157,7 @@ QString areaProblem(int slot, const QString &name, const QString &peds)
     // Most areas are sound; the message is made only for one that is not.
     if (peds.isEmpty() && name.isEmpty())
         return {};
-    bool nameFits = true;
-    for (const QChar c : name)
-        nameFits = nameFits && c != u'\r' && c != u'\n' && c.unicode() <= 0xFF && nameCharReadsAs(c).isEmpty();
-    if (nameFits && pedsReadBack(peds))
+    if (areaNameProblem(name).isEmpty() && pedsReadBack(peds))
         return {};
 
     const QString area = QStringLiteral("area %1 #%2").arg(QuoteText(name), QString::number(slot + 1));
