@@ -1,7 +1,8 @@
 // Damaged game files given to the editors and the viewer, and a damaged
 // info.ini at start: each ends in a clear error naming the file (and the line
 // where it helps) and a clean close, or reads what can be read; none of them
-// crashes, asks an unexpected question or writes a file.
+// crashes, asks an unexpected question or writes a file unasked. Where one
+// opens, a save either is refused or leaves what the game reads as it was.
 #include "robustness/damagedinputs.h"
 
 #include "handling/frmcarstatseditor.h"
@@ -9,6 +10,7 @@
 #include "paths/pathcanvas.h"
 #include "shell/editors.h"
 #include "shell/model/shared.h"
+#include "support/gamereading.h"
 #include "support/guitest.h"
 #include "support/mainfixture.h"
 
@@ -48,6 +50,21 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
         files[path] = TestEnv::readFile(path);
     }
     return files;
+}
+
+// Saves the open editor's file; when the save is accepted, the game must read
+// the new file as it read `planted`. The planted bytes are put back after, so
+// that the test can go on to show that nothing else was written.
+void saveKeepsGameReading(EditorWindow *editor, const QString &path, const QByteArray &planted,
+                          game::Reading (*read)(const QByteArray &))
+{
+    if (!editor->SaveFile(false)) {
+        QCOMPARE(TestEnv::readFile(path), planted);
+        return;
+    }
+    const QString difference = game::compare(read(planted), read(TestEnv::readFile(path)));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    TestEnv::writeFile(path, planted);
 }
 
 QByteArray carLine(const QByteArray &name, int columns)
@@ -128,6 +145,7 @@ void tst_DamagedInputs::handlingFile()
     } else {
         QVERIFY(e);
         QCOMPARE(e->model().carCount(), cars);
+        saveKeepsGameReading(e, path, bytes, &game::readHandling);
         f.dialogs.expectMessage(QStringLiteral("Save changes"), Answer::No);
         QVERIFY(e->closeWindow());
     }
@@ -250,6 +268,7 @@ struct EditorFile {
     int maxRecords;  // 0: no limit
     int fullColumns; // 0: no fixed count
     int fewColumns;  // a record the reader must refuse
+    game::Reading (*gameRead)(const QByteArray &);
 };
 
 QByteArray weaponLine(int n, int columns)
@@ -287,11 +306,12 @@ QByteArray colourLine(int n, int)
 }
 
 const EditorFile kEditorFiles[] = {
-    {"weapon.dat", "mnuwse", EditorKind::Weapon, "data/weapon.dat", &weaponLine, 101, 22, 21},
-    {"pedstats.dat", "mnupse", EditorKind::PedStats, "data/pedstats.dat", &pedStatLine, 99, 10, 8},
-    {"pedgrp.dat", "mnupge", EditorKind::PedGroup, "data/pedgrp.dat", &areaLine, 100, 8, 3},
-    {"default.ide", "mnudie", EditorKind::Ide, "data/default.ide", &ideLine, 0, 0, 0},
-    {"carcols.dat", "mnucce", EditorKind::CarCol, "data/carcols.dat", &colourLine, 0, 0, 0},
+    {"weapon.dat", "mnuwse", EditorKind::Weapon, "data/weapon.dat", &weaponLine, 101, 22, 21, &game::readWeapons},
+    {"pedstats.dat", "mnupse", EditorKind::PedStats, "data/pedstats.dat", &pedStatLine, 99, 10, 8,
+     &game::readPedStats},
+    {"pedgrp.dat", "mnupge", EditorKind::PedGroup, "data/pedgrp.dat", &areaLine, 100, 8, 3, &game::readPedGroups},
+    {"default.ide", "mnudie", EditorKind::Ide, "data/default.ide", &ideLine, 0, 0, 0, &game::readIde},
+    {"carcols.dat", "mnucce", EditorKind::CarCol, "data/carcols.dat", &colourLine, 0, 0, 0, &game::readCarcols},
 };
 
 // Answers No to the two questions a damaged file may bring (the save question
@@ -386,6 +406,8 @@ void tst_DamagedInputs::gameFiles()
     const bool opened = f.main->editor(e.kind) && shared().*(editorInfo(e.kind).flag);
     if (opened) {
         QVERIFY2(Outcome(outcome) != Outcome::Fails, qPrintable(QStringLiteral("opened: ") + f.status()));
+        if (!folder)
+            saveKeepsGameReading(f.main->editor(e.kind), path, bytes, e.gameRead);
         QVERIFY(f.main->editor(e.kind)->closeWindow());
     } else {
         QVERIFY2(Outcome(outcome) != Outcome::Opens, qPrintable(f.status()));
