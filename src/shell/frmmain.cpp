@@ -9,6 +9,7 @@
 #include "shell/model/miscfunctions.h"
 #include "shell/model/shared.h"
 #include "shell/showstatus.h"
+#include "shell/statuslabel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -22,6 +23,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tq {
 
@@ -45,7 +48,7 @@ frmmain::frmmain(QWidget *parent)
     picstatus->setFixedHeight(twipsToPixels(255));
     auto *statusLayout = new QHBoxLayout(picstatus);
     statusLayout->setContentsMargins(4, 0, 4, 0);
-    m_status = new QLabel(picstatus);
+    m_status = new StatusLabel(picstatus);
     m_status->setObjectName(QStringLiteral("lblstatus"));
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(8.25);
@@ -94,7 +97,22 @@ QMdiSubWindow *frmmain::addChild(QWidget *widget)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     widget->show();
     sub->show();
+    keepInWorkspace(sub);
     return sub;
+}
+
+void frmmain::keepInWorkspace(QMdiSubWindow *sub)
+{
+    const QRect view = m_mdi->viewport()->rect();
+    if (view.isEmpty() || sub->isMinimized() || sub->isMaximized())
+        return;
+    if (sub->width() > view.width() || sub->height() > view.height())
+        sub->resize(std::min(sub->width(), view.width()), std::min(sub->height(), view.height()));
+    const QRect g = sub->geometry();
+    const auto clampTo = [](int pos, int low, int size, int room) {
+        return std::max(low, std::min(pos, low + room - size));
+    };
+    sub->move(clampTo(g.x(), view.x(), g.width(), view.width()), clampTo(g.y(), view.y(), g.height(), view.height()));
 }
 
 void frmmain::rebuildWindowList()
@@ -263,11 +281,8 @@ void frmmain::ProcessCommandLine()
         openEditor(EditorKind::CarStats);
     } else if (sw == QStringLiteral("flightviewer")) {
         // Only shows the viewer; its flag and menus stay as they are.
-        if (m_factories.count(EditorKind::FlightViewer) && !editor(EditorKind::FlightViewer)) {
-            EditorWindow *w = m_factories[EditorKind::FlightViewer]();
-            m_editors[EditorKind::FlightViewer] = w;
-            addChild(w);
-        }
+        if (m_factories.count(EditorKind::FlightViewer) && !editor(EditorKind::FlightViewer))
+            createEditor(EditorKind::FlightViewer);
     } else if (sw == QStringLiteral("readme")) {
         item("mnureadme")->trigger();
     } else if (sw == QStringLiteral("website")) {
