@@ -34,7 +34,7 @@ foreach(name IN LISTS names)
       set(copy TRUE)
     else()
       # Changed by the player (or of an unknown origin): theirs stays.
-      message(STATUS "Kept your ${target}; the new one shipped is ${source}")
+      message(STATUS "Kept your changed ${target} (the one shipped is ${source})")
       continue()
     endif()
   endif()
