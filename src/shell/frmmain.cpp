@@ -6,6 +6,7 @@
 #include "platform/model/settings.h"
 #include "platform/twips.h"
 #include "shell/editorwindow.h"
+#include "shell/fixedborder.h"
 #include "shell/model/miscfunctions.h"
 #include "shell/model/shared.h"
 #include "shell/showstatus.h"
@@ -23,8 +24,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace tq {
 
@@ -103,16 +102,7 @@ QMdiSubWindow *frmmain::addChild(QWidget *widget)
 
 void frmmain::keepInWorkspace(QMdiSubWindow *sub)
 {
-    const QRect view = m_mdi->viewport()->rect();
-    if (view.isEmpty() || sub->isMinimized() || sub->isMaximized())
-        return;
-    if (sub->width() > view.width() || sub->height() > view.height())
-        sub->resize(std::min(sub->width(), view.width()), std::min(sub->height(), view.height()));
-    const QRect g = sub->geometry();
-    const auto clampTo = [](int pos, int low, int size, int room) {
-        return std::max(low, std::min(pos, low + room - size));
-    };
-    sub->move(clampTo(g.x(), view.x(), g.width(), view.width()), clampTo(g.y(), view.y(), g.height(), view.height()));
+    keepSubWindowInView(sub);
 }
 
 void frmmain::rebuildWindowList()

@@ -177,12 +177,16 @@ QString checkIniFile(const QByteArray &bytes)
     const qsizetype open = text.indexOf(u'['), close = text.indexOf(u']'), eq = text.indexOf(u'=');
     if (open >= 0 && close > open && eq > close)
         keys.append({text.mid(open + 1, close - open - 1).trimmed(), text.mid(close + 1, eq - close - 1).trimmed()});
+    const QString whole = fromFileBytes(bytes);
     for (const auto &[section, key] : std::as_const(keys)) {
         const QString value = readIniValue(path, section, key);
         if (value.size() > 254)
             return QStringLiteral("[%1] %2 gives a value of %3 characters").arg(section, key).arg(value.size());
         if (value.contains(u'\r') || value.contains(u'\n'))
             return QStringLiteral("[%1] %2 gives a value across lines").arg(section, key);
+        // Nothing is made up: the value is a piece of one of the file's lines.
+        if (!whole.contains(value))
+            return QStringLiteral("[%1] %2 gives '%3', which the file does not hold").arg(section, key, value);
     }
     return {};
 }

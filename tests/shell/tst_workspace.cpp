@@ -64,18 +64,30 @@ void tst_workspace::everyWindowStaysInTheWorkspace()
     if (size.isValid())
         f.main->resize(size);
     const QSize before = f.main->size();
+    const auto outOfView = [&f] {
+        settleLayouts();
+        const QRect view = f.main->mdiArea()->viewport()->rect();
+        QStringList out;
+        for (QMdiSubWindow *sub : f.main->mdiArea()->subWindowList()) {
+            if (!sub->isVisible() || !view.contains(sub->geometry()))
+                out << describe(sub);
+        }
+        return out.join(QStringLiteral("; "));
+    };
     for (const char *opener : kOpeners)
         QVERIFY(triggerAction(f.main.get(), QLatin1String(opener)));
-    settleLayouts();
-    QCOMPARE(f.main->size(), before);
-    const QRect view = f.main->mdiArea()->viewport()->rect();
-    int shown = 0;
-    for (QMdiSubWindow *sub : f.main->mdiArea()->subWindowList()) {
-        QVERIFY2(sub->isVisible(), qPrintable(describe(sub)));
-        QVERIFY2(view.contains(sub->geometry()), qPrintable(describe(sub)));
-        ++shown;
+    QCOMPARE(f.main->mdiArea()->subWindowList().size(), 10); // with the two comment windows
+    QCOMPARE(outOfView(), QString());
+    // A window that grows with its panel stays in view too, from the corner
+    // where the smallest one fitted.
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuidecutscene")));
+    QWidget *ide = f.main->editor(EditorKind::Ide)->parentWidget();
+    ide->move(f.main->mdiArea()->viewport()->rect().bottomRight() - ide->rect().bottomRight());
+    for (const char *panel : {"mnuidevehicle", "mnuideped", "mnuidewheel", "mnuideweapon", "mnuidemisc"}) {
+        QVERIFY(triggerAction(f.main.get(), QLatin1String(panel)));
+        QVERIFY2(outOfView().isEmpty(), qPrintable(QLatin1String(panel) + QStringLiteral(": ") + outOfView()));
     }
-    QCOMPARE(shown, 10); // with the two comment windows
+    QCOMPARE(f.main->size(), before);
 }
 
 void tst_workspace::statusLineKeepsTheWindowSize()
