@@ -244,9 +244,11 @@ frmpedcomments *frmpededitor::commentsWindow()
         m_comments = new frmpedcomments(this);
         if (m_main) {
             QMdiSubWindow *sub = m_main->addChild(m_comments);
-            // Beside the editor rather than over it.
-            if (QWidget *editor = parentWidget())
+            // Beside the editor rather than over it, as far as the workspace allows.
+            if (QWidget *editor = parentWidget()) {
                 sub->move(editor->geometry().topRight() + QPoint(1, 0));
+                m_main->keepInWorkspace(sub);
+            }
         } else {
             m_comments->show();
         }

@@ -100,6 +100,7 @@ void EditorWindow::closeEvent(QCloseEvent *event)
         closeCompanions();
         m_closed = true;
         event->accept();
+        emit closed();
         return;
     }
     const Answer answer = dialogs().message(saveQuestion(), QStringLiteral("Prompt"), MsgIcon::Exclamation,
@@ -118,6 +119,7 @@ void EditorWindow::closeEvent(QCloseEvent *event)
     closeCompanions();
     m_closed = true;
     event->accept();
+    emit closed();
 }
 
 } // namespace tq

@@ -44,6 +44,10 @@ public:
     // be used again.
     bool isClosed() const { return m_closed; }
 
+signals:
+    // The window agreed to close; its open flag is clear.
+    void closed();
+
 protected:
     // The editor's shared open flag.
     virtual bool &openFlag() = 0;

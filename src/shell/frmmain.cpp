@@ -6,9 +6,11 @@
 #include "platform/model/settings.h"
 #include "platform/twips.h"
 #include "shell/editorwindow.h"
+#include "shell/fixedborder.h"
 #include "shell/model/miscfunctions.h"
 #include "shell/model/shared.h"
 #include "shell/showstatus.h"
+#include "shell/statuslabel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -45,7 +47,7 @@ frmmain::frmmain(QWidget *parent)
     picstatus->setFixedHeight(twipsToPixels(255));
     auto *statusLayout = new QHBoxLayout(picstatus);
     statusLayout->setContentsMargins(4, 0, 4, 0);
-    m_status = new QLabel(picstatus);
+    m_status = new StatusLabel(picstatus);
     m_status->setObjectName(QStringLiteral("lblstatus"));
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(8.25);
@@ -94,7 +96,13 @@ QMdiSubWindow *frmmain::addChild(QWidget *widget)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     widget->show();
     sub->show();
+    keepInWorkspace(sub);
     return sub;
+}
+
+void frmmain::keepInWorkspace(QMdiSubWindow *sub)
+{
+    keepSubWindowInView(sub);
 }
 
 void frmmain::rebuildWindowList()
@@ -263,11 +271,8 @@ void frmmain::ProcessCommandLine()
         openEditor(EditorKind::CarStats);
     } else if (sw == QStringLiteral("flightviewer")) {
         // Only shows the viewer; its flag and menus stay as they are.
-        if (m_factories.count(EditorKind::FlightViewer) && !editor(EditorKind::FlightViewer)) {
-            EditorWindow *w = m_factories[EditorKind::FlightViewer]();
-            m_editors[EditorKind::FlightViewer] = w;
-            addChild(w);
-        }
+        if (m_factories.count(EditorKind::FlightViewer) && !editor(EditorKind::FlightViewer))
+            createEditor(EditorKind::FlightViewer);
     } else if (sw == QStringLiteral("readme")) {
         item("mnureadme")->trigger();
     } else if (sw == QStringLiteral("website")) {

@@ -47,8 +47,12 @@ public:
     void setCommandLine(const QString &text) { m_commandLine = text; }
 
     QMdiArea *mdiArea() const { return m_mdi; }
-    // Adds a child window to the MDI area and shows it.
+    // Adds a child window to the MDI area and shows it wholly inside the
+    // workspace.
     QMdiSubWindow *addChild(QWidget *widget);
+    // Moves a child window (and shrinks one larger than the workspace, as far
+    // as it allows) so that all of it is in view.
+    void keepInWorkspace(QMdiSubWindow *sub);
 
     QAction *item(const char *name) const;
     QMenu *menu(const char *name) const;
@@ -95,6 +99,16 @@ private:
     void mnuoptions_DropDown();
     void mnusave_DropDown();
     void mnustr_DropDown();
+    void mnurestore_DropDown();
+    // The drop-down handlers' enabling, run also whenever an open flag
+    // changes, so that every shortcut acts as its menu would show it.
+    void followOpenFlags();
+    void enableRootItems();
+    // Creates the window of an editor and adds it to the workspace.
+    EditorWindow *createEditor(EditorKind kind);
+    // Brings an opened editor to the front with the keyboard focus in it,
+    // rather than in a companion window its reading showed.
+    void focusEditor(EditorWindow *w);
 
     void buildMenuList(const QString &section, const char *arrayName, QMenu *parent);
     void ProcessCommandLine();

@@ -80,21 +80,21 @@ void mnusetdir_Click(frmmain &main)
     reg::set(kDirPath, folder);
     ShowStatus(QStringLiteral("info"), QStringLiteral("Directory verified and set to ") + QuoteText(folder));
 }
+} // namespace
 
-void mnurestore_DropDown(frmmain &main)
+void frmmain::mnurestore_DropDown()
 {
     // A game file can be restored only while its editor holds no copy of it.
     for (const RestoreEntry &entry : kRestoreEntries) {
         const EditorInfo &info = editorInfo(entry.kind);
-        main.item(info.restoreItem)->setEnabled(!(shared().*(info.flag)));
+        item(info.restoreItem)->setEnabled(!(shared().*(info.flag)));
     }
 }
-} // namespace
 
 void frmmain::connectFolderAndRestore()
 {
     connect(item("mnusetdir"), &QAction::triggered, this, [this] { mnusetdir_Click(*this); });
-    connect(menu("mnurestore"), &QMenu::aboutToShow, this, [this] { mnurestore_DropDown(*this); });
+    connect(menu("mnurestore"), &QMenu::aboutToShow, this, &frmmain::mnurestore_DropDown);
     for (const RestoreEntry &entry : kRestoreEntries) {
         QAction *a = item(editorInfo(entry.kind).restoreItem);
         if (entry.kind == EditorKind::PedGroup) {
@@ -118,8 +118,18 @@ void frmmain::Restore(const QString &originalfile, const QString &restorefile)
     // letters; a missing file is created under its own name.
     const QString dataFolder = gameFile(dirPath, QStringLiteral("data"));
     const QString target = gameFile(dataFolder, originalfile);
+    // The copies are the player's to supply: say which one, and where it goes.
+    const QString backup = programFolder() + restorefile;
+    if (!QFileInfo(backup).isFile()) {
+        ShowStatus(QStringLiteral("error"),
+                   QStringLiteral("The backup copy %1 is missing. Put a copy of the original %2 into the program "
+                                  "folder %3 under the exact name %1")
+                       .arg(QuoteText(restorefile), QuoteText(originalfile),
+                            QuoteText(QDir::toNativeSeparators(programFolder()))));
+        return;
+    }
     QString error;
-    if (!copyFileOver(programFolder() + restorefile, target, error)) {
+    if (!copyFileOver(backup, target, error)) {
         ShowStatus(QStringLiteral("error"), error);
         return;
     }

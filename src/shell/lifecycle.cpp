@@ -85,11 +85,19 @@ void frmmain::connectLifecycle()
     connect(item("mnuclose"), &QAction::triggered, this, &frmmain::mnuclose_Click);
 }
 
+EditorWindow *frmmain::createEditor(EditorKind kind)
+{
+    EditorWindow *w = m_factories.at(kind)();
+    m_editors[kind] = w;
+    connect(w, &EditorWindow::closed, this, &frmmain::followOpenFlags);
+    addChild(w);
+    return w;
+}
+
 void frmmain::openEditor(EditorKind kind)
 {
     const EditorInfo &info = editorInfo(kind);
-    const auto factory = m_factories.find(kind);
-    if (factory == m_factories.end())
+    if (!m_factories.count(kind))
         return;
     EditorWindow *w = editor(kind);
     if (w && w->isLoading()) {
@@ -101,21 +109,38 @@ void frmmain::openEditor(EditorKind kind)
     if (kind != EditorKind::PedGroup && kind != EditorKind::FlightViewer)
         ShowStatus(QStringLiteral("info"), QString::fromLatin1(info.openStatus));
     if (!w) {
-        w = factory->second();
-        m_editors[kind] = w;
-        addChild(w);
+        w = createEditor(kind);
     } else if (QWidget *sub = w->parentWidget()) {
         sub->show();
         m_mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(sub));
     }
     shared().*(info.flag) = true;
-    if (kind == EditorKind::FlightViewer)
+    if (kind == EditorKind::FlightViewer) {
+        followOpenFlags();
         return;
+    }
     QPointer<EditorWindow> alive(w);
+    // No second opening while the file is read.
     item(info.editorItem)->setEnabled(false);
     w->runLoad(QString::fromLatin1(info.fileName ? info.fileName : ""));
-    item(info.editorItem)->setEnabled(!alive || alive->isClosed());
-    item(info.saveItem)->setEnabled(true);
+    followOpenFlags();
+    if (alive && !alive->isClosed())
+        focusEditor(alive);
+}
+
+void frmmain::focusEditor(EditorWindow *w)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+        m_mdi->setActiveSubWindow(sub);
+    if (w->isAncestorOf(w->window()->focusWidget()))
+        return;
+    // Its first Tab stop.
+    for (QWidget *n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
+        if (w->isAncestorOf(n) && (n->focusPolicy() & Qt::TabFocus) && n->isEnabled() && n->isVisibleTo(w)) {
+            n->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 bool frmmain::saveEditor(EditorKind kind, bool rootFolder)
@@ -160,30 +185,60 @@ void frmmain::mnusave_DropDown()
     }
 }
 
-void frmmain::mnustr_DropDown()
+void frmmain::enableRootItems()
 {
     for (const EditorInfo &info : editorInfos()) {
         if (info.strItem)
             item(info.strItem)->setEnabled(isOpen(info.kind));
     }
+}
+
+void frmmain::mnustr_DropDown()
+{
+    enableRootItems();
     ShowStatus(QStringLiteral("help"), QStringLiteral("Using ") + QuoteText(QStringLiteral("Save To Root"))
                                            + QStringLiteral(" options will save to ")
                                            + QuoteText(rootFolder() + QStringLiteral("file.name"))
                                            + QStringLiteral(" instead of your GTA3 data directory"));
 }
 
+void frmmain::followOpenFlags()
+{
+    mnufile_DropDown();
+    mnueditor_DropDown();
+    mnuoptions_DropDown();
+    mnusave_DropDown();
+    enableRootItems();
+    mnurestore_DropDown();
+}
+
 void frmmain::mnusaveall_Click()
 {
-    QStringList failed;
+    // Each refusal shows its reason, and the next save overwrites it: the
+    // closing status carries them all, the first in full.
+    QStringList reasons;
     for (EditorKind kind : kSaveAllOrder) {
-        if (!saveEditor(kind, false))
-            failed.append(QuoteText(QString::fromLatin1(editorInfo(kind).fileName)));
+        const StatusErrors errors;
+        if (saveEditor(kind, false))
+            continue;
+        const QString file = QString::fromLatin1(editorInfo(kind).fileName);
+        QString reason = errors.messages().isEmpty() ? QString() : errors.messages().constLast();
+        if (reason.endsWith(u'.'))
+            reason.chop(1);
+        if (!reason.contains(file, Qt::CaseInsensitive))
+            reason = QuoteText(file) + QStringLiteral(" was not saved") +
+                     (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
+        reasons.append(reason);
     }
-    // A failure's own message stays readable in the log; this one names them all.
-    if (failed.isEmpty())
+    if (reasons.isEmpty()) {
         ShowStatus(QStringLiteral("info"), QStringLiteral("All files saved"));
-    else
-        ShowStatus(QStringLiteral("error"), QStringLiteral("Not saved: ") + failed.join(QStringLiteral(", ")));
+        return;
+    }
+    QString text = QStringLiteral("Not all files were saved: ") + reasons.takeFirst();
+    if (!reasons.isEmpty())
+        text += QStringLiteral("; and %1 more: %2")
+                    .arg(QString::number(reasons.size()), reasons.join(QStringLiteral("; ")));
+    ShowStatus(QStringLiteral("error"), text);
 }
 
 void frmmain::mnuminimize_Click()

@@ -25,6 +25,12 @@ QPointer<QPlainTextEdit> &logBox()
     return box;
 }
 
+StatusErrors *&currentErrors()
+{
+    static StatusErrors *current = nullptr;
+    return current;
+}
+
 // A switch or colour index of info.ini: missing or not a number gives nothing.
 bool readWhole(const QString &section, const QString &key, long long &value)
 {
@@ -54,6 +60,10 @@ void ShowStatus(const QString &kind, QString &message)
     }
     if (!message.endsWith(u'.') && !message.endsWith(u'!'))
         message += u'.';
+    if (kind == QStringLiteral("error")) {
+        if (StatusErrors *errors = currentErrors())
+            errors->m_messages.append(message);
+    }
 
     // A colour that info.ini lacks must not swallow the message (an error
     // would go unseen): such a message is shown in black.
@@ -67,6 +77,8 @@ void ShowStatus(const QString &kind, QString &message)
         pal.setColor(QPalette::WindowText, statusColour(static_cast<int>(colourIndex)));
         label->setPalette(pal);
         label->setText(ReadINI(QStringLiteral("statustext"), kind) + QStringLiteral(": ") + message);
+        // The line may show it cut short.
+        label->setToolTip(label->text());
     }
 
     SharedState &s = shared();
@@ -78,6 +90,17 @@ void ShowStatus(const QString &kind, QString &message)
         }
         s.LastStatusMessage = message;
     }
+}
+
+StatusErrors::StatusErrors()
+    : m_outer(currentErrors())
+{
+    currentErrors() = this;
+}
+
+StatusErrors::~StatusErrors()
+{
+    currentErrors() = m_outer;
 }
 
 void ShowStatus(const QString &kind, const QString &message)

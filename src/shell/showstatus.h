@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QLabel;
@@ -14,6 +15,25 @@ namespace tq {
 // back into the caller's text.
 void ShowStatus(const QString &kind, QString &message);
 void ShowStatus(const QString &kind, const QString &message);
+
+// Collects the error messages ShowStatus shows while it lives (the innermost
+// one of nested collectors), for a command that sums up several steps whose
+// own messages would overwrite each other in the status line.
+class StatusErrors
+{
+public:
+    StatusErrors();
+    ~StatusErrors();
+    StatusErrors(const StatusErrors &) = delete;
+    StatusErrors &operator=(const StatusErrors &) = delete;
+
+    const QStringList &messages() const { return m_messages; }
+
+private:
+    friend void ShowStatus(const QString &kind, QString &message);
+    StatusErrors *m_outer;
+    QStringList m_messages;
+};
 
 // Where ShowStatus writes: the main window's label and the log window's text box.
 void setStatusLabel(QLabel *label);

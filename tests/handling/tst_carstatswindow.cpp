@@ -712,10 +712,12 @@ void CarStatsWindowTest::commandsWaitForTheLoad_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("statusPart");
     const QString wait = QStringLiteral("Error: Please wait until 'handling.cfg' has been read.");
-    QTest::newRow("Ctrl+S") << "ctrl+s" << "Error: Not saved: 'handling.cfg'.";
+    const QString notSaved =
+        QStringLiteral("Error: Not all files were saved: Please wait until 'handling.cfg' has been read.");
+    QTest::newRow("Ctrl+S") << "ctrl+s" << notSaved;
     QTest::newRow("Save") << "mnusavecarstats" << wait;
     QTest::newRow("Save To Root") << "mnustrcarstats" << wait;
-    QTest::newRow("Save All") << "mnusaveall" << "Error: Not saved: 'handling.cfg'.";
+    QTest::newRow("Save All") << "mnusaveall" << notSaved;
     QTest::newRow("Options preset") << "mnuallfours" << wait;
     QTest::newRow("Options error report") << "mnuerrorreport" << wait;
     QTest::newRow("close box") << "close" << wait;

@@ -730,8 +730,9 @@ void IdeWindowTest::closeQuestion()
     QTRY_VERIFY(editorGone(f));
     if (Answer(answer) == Answer::No) {
         QCOMPARE(after, before);
-        // Save All no longer touches it.
-        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveall"), false));
+        // Save All no longer touches it (its item is off now, as File shows it).
+        QVERIFY(!f.main->item("mnusaveall")->isEnabled());
+        f.main->mnusaveall_Click();
         QCOMPARE(TestEnv::readFile(gameIdePath(f)), before);
     } else {
         QVERIFY(after.contains("\r\n90,\trunabout,\trunabout,\tcar,\tRUNABOUT,\trunabout,\tpoorfamily,\t10,\t5,\t0,\t160,\t0.7\r\n"));

@@ -69,15 +69,6 @@ void handlingReports(const HandlingModel &model)
         (void)model.listFileText(QLatin1String(type));
 }
 
-QString scratchFile(const char *name)
-{
-    static const QString dir = [] {
-        const QString d = QDir::tempPath() + QStringLiteral("/tarnquill-robust-%1").arg(QCoreApplication::applicationPid());
-        QDir().mkpath(d);
-        return d;
-    }();
-    return dir + u'/' + QLatin1String(name);
-}
 // The first slot where two tables of texts differ, or -1.
 template <class Table, class Same> int firstDifference(const Table &a, const Table &b, Same same)
 {
@@ -161,28 +152,27 @@ QString checkHandlingBackup(const QByteArray &bytes)
 
 QString checkIniFile(const QByteArray &bytes)
 {
-    const QString path = scratchFile("info.ini");
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-            return QStringLiteral("cannot write the scratch file ") + path;
-    }
     // The keys the program reads, and a section and key taken from the input.
     QList<QPair<QString, QString>> keys = {
         {QStringLiteral("main"), QStringLiteral("title")},        {QStringLiteral("options"), QStringLiteral("direntry")},
         {QStringLiteral("statustext"), QStringLiteral("error")},  {QStringLiteral("lists"), QStringLiteral("peds1")},
         {QStringLiteral("colours"), QStringLiteral("0")},         {QStringLiteral(""), QStringLiteral("")},
     };
-    const QString text = fromFileBytes(bytes.left(200));
+    // Read from memory as ReadINI reads the file's bytes, at fuzzing speed.
+    const QString whole = fromFileBytes(bytes);
+    const QString text = whole.left(200);
     const qsizetype open = text.indexOf(u'['), close = text.indexOf(u']'), eq = text.indexOf(u'=');
     if (open >= 0 && close > open && eq > close)
         keys.append({text.mid(open + 1, close - open - 1).trimmed(), text.mid(close + 1, eq - close - 1).trimmed()});
     for (const auto &[section, key] : std::as_const(keys)) {
-        const QString value = readIniValue(path, section, key);
+        const QString value = iniValue(whole, section, key);
         if (value.size() > 254)
             return QStringLiteral("[%1] %2 gives a value of %3 characters").arg(section, key).arg(value.size());
         if (value.contains(u'\r') || value.contains(u'\n'))
             return QStringLiteral("[%1] %2 gives a value across lines").arg(section, key);
+        // Nothing is made up: the value is a piece of one of the file's lines.
+        if (!whole.contains(value))
+            return QStringLiteral("[%1] %2 gives '%3', which the file does not hold").arg(section, key, value);
     }
     return {};
 }

@@ -235,7 +235,13 @@ void tst_gamefolder::restoreFails_data()
     QTest::addColumn<QString>("status"); // "<program>", "<game>" stand for the sandbox folders
 
     QTest::newRow("no game folder") << "dirpath" << "Error: Please set your GTA3 directory first.";
-    QTest::newRow("missing backup") << "backup" << "Error: Cannot read '<program>carcols.backup': No such file or directory.";
+    // A copy that is missing says where it belongs, under its exact name.
+    const QString missing =
+        QStringLiteral("Error: The backup copy 'carcols.backup' is missing. Put a copy of the original "
+                       "'carcols.dat' into the program folder '<program>' under the exact name "
+                       "'carcols.backup'.");
+    QTest::newRow("missing backup") << "backup" << missing;
+    QTest::newRow("backup named in other letters") << "backupcase" << missing;
     QTest::newRow("missing data folder") << "data" << "Error: Cannot write '<game>data/carcols.dat'";
     QTest::newRow("full disk") << "disk" << "Error: Cannot write '<game>data/carcols.dat': File too large.";
 }
@@ -252,6 +258,9 @@ void tst_gamefolder::restoreFails()
         reg::set(kDirPath, QString());
     else if (breakWhat == QStringLiteral("backup"))
         QVERIFY(QFile::remove(f.env.programDir() + QStringLiteral("carcols.backup")));
+    else if (breakWhat == QStringLiteral("backupcase"))
+        QVERIFY(QFile::rename(f.env.programDir() + QStringLiteral("carcols.backup"),
+                              f.env.programDir() + QStringLiteral("CarCols.backup")));
     else if (breakWhat == QStringLiteral("data"))
         QVERIFY(QDir(f.env.gameDir() + QStringLiteral("data")).removeRecursively());
 

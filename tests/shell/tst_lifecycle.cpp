@@ -2,6 +2,7 @@
 // editor of our own standing in for the real ones.
 #include "shell/editorwindow.h"
 #include "shell/model/shared.h"
+#include "shell/showstatus.h"
 #include "support/guitest.h"
 #include "support/mainfixture.h"
 
@@ -39,9 +40,12 @@ public:
     bool SaveFile(bool RootFolder) override
     {
         journal << (RootFolder ? QStringLiteral("root ") : QStringLiteral("save ")) + m_name;
+        if (saveFails && !refusal.isEmpty())
+            ShowStatus(QStringLiteral("error"), refusal);
         return !saveFails;
     }
     bool saveFails = false;
+    QString refusal; // the error a failing save shows
 
 protected:
     bool &openFlag() override { return shared().*(editorInfo(m_kind).flag); }
@@ -86,7 +90,9 @@ private slots:
     void saveItemsCallTheEditor();
     void saveAllOrder();
     void saveAllWithNothingOpen();
+    void saveAllNamesWhatFailed_data();
     void saveAllNamesWhatFailed();
+    void shortcutsFollowTheEditors();
     void scriptedDialogsFailOnPromptNeverAsked();
     void saveToRootHelp();
     void closeAllCancelAndNo();
@@ -175,21 +181,90 @@ void tst_lifecycle::saveAllWithNothingOpen()
     QVERIFY(!f.enabled("mnusaveall"));
 }
 
+void tst_lifecycle::saveAllNamesWhatFailed_data()
+{
+    // The refusals each failing editor shows ("-" saves, "" fails without a
+    // word), in the Save All order colours, weapons, handling.
+    QTest::addColumn<QStringList>("refusals");
+    QTest::addColumn<QString>("status");
+    const QString weapon =
+        QStringLiteral("'/g/data/weapon.dat' was not saved: weapon 'Unarmed' [0], Damage (column G) is empty");
+    QTest::newRow("one reason in full") << QStringList{"-", weapon + u'.', "-"}
+                                        << QStringLiteral("Error: Not all files were saved: ") + weapon + u'.';
+    QTest::newRow("reason without the file's name")
+        << QStringList{"-", "Damage is empty", "-"}
+        << "Error: Not all files were saved: 'weapon.dat' was not saved: Damage is empty.";
+    QTest::newRow("silent failure") << QStringList{"-", "-", ""}
+                                    << "Error: Not all files were saved: 'handling.cfg' was not saved.";
+    QTest::newRow("three, the first in full")
+        << QStringList{"Cannot save 'carcols.dat': no colours", weapon, ""}
+        << QStringLiteral("Error: Not all files were saved: Cannot save 'carcols.dat': no colours; and 2 more: ") +
+               weapon + QStringLiteral("; 'handling.cfg' was not saved.");
+}
+
 void tst_lifecycle::saveAllNamesWhatFailed()
 {
+    QFETCH(QStringList, refusals);
+    QFETCH(QString, status);
     Fixture f;
+    const EditorKind kinds[] = {EditorKind::CarCol, EditorKind::Weapon, EditorKind::CarStats};
     for (const char *opener : {"mnucse", "mnuwse", "mnucce"})
         QVERIFY(f.open(opener));
-    static_cast<TestEditor *>(f.main->editor(EditorKind::Weapon))->saveFails = true;
-    static_cast<TestEditor *>(f.main->editor(EditorKind::CarStats))->saveFails = true;
+    for (int i = 0; i < 3; ++i) {
+        auto *e = static_cast<TestEditor *>(f.main->editor(kinds[i]));
+        e->saveFails = refusals[i] != QStringLiteral("-");
+        e->refusal = refusals[i];
+    }
     journal.clear();
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveall")));
-    // Every editor was still asked; the status names the two that failed.
+    // Every editor was still asked; the status carries why each failed.
     QCOMPARE(journal, (QStringList{"save colours", "save weapons", "save handling"}));
-    QCOMPARE(f.status(), QStringLiteral("Error: Not saved: 'weapon.dat', 'handling.cfg'."));
+    QCOMPARE(f.status(), status);
     f.dialogs.expectMessage(QStringLiteral("closing colours"), Answer::No);
     f.dialogs.expectMessage(QStringLiteral("closing weapons"), Answer::No);
     f.dialogs.expectMessage(QStringLiteral("closing handling"), Answer::No);
+    QVERIFY(f.main->mnucloseall_Click());
+}
+
+void tst_lifecycle::shortcutsFollowTheEditors()
+{
+    // The keys act as the menus would show their items at that moment, not
+    // as they were the last time a menu dropped down.
+    Fixture f;
+    f.failing << QStringLiteral("colours");
+    f.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    const auto key = [&f](Qt::Key k, Qt::KeyboardModifier m) { QTest::keyClick(f.main.get(), k, m); };
+    openMenu(f.main.get(), QStringLiteral("mnufile")); // nothing open: Save All disabled
+
+    key(Qt::Key_F6, Qt::ShiftModifier);
+    QVERIFY(shared().WeaponEditorOpen);
+    key(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(journal, (QStringList{"load weapons", "save weapons"}));
+    QCOMPARE(f.status(), QStringLiteral("Info: All files saved."));
+
+    // A failed load leaves its Save item off and its key on.
+    key(Qt::Key_F1, Qt::ShiftModifier);
+    QVERIFY(!shared().CarColEditorOpen);
+    QVERIFY(!f.enabled("mnusavecarcols"));
+    QVERIFY(!f.enabled("mnustrcarcols"));
+    QVERIFY(f.enabled("mnucce"));
+    QVERIFY(f.enabled("mnusaveweaponstats"));
+    QVERIFY(!f.enabled("mnurestoreweaponstats"));
+
+    // Closed, its key opens it again; with nothing open Ctrl+S is off, as File shows it.
+    f.dialogs.expectMessage(QStringLiteral("closing weapons"), Answer::No);
+    QVERIFY(f.main->editor(EditorKind::Weapon)->closeWindow());
+    QVERIFY(!f.enabled("mnusaveall"));
+    QVERIFY(f.enabled("mnurestoreweaponstats"));
+    QVERIFY(!f.main->menu("mnuoptwse")->menuAction()->isEnabled());
+    journal.clear();
+    key(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(journal.isEmpty());
+    key(Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(journal, QStringList{"load weapons"});
+    QVERIFY(f.main->menu("mnuoptwse")->menuAction()->isEnabled());
+    f.dialogs.expectMessage(QStringLiteral("closing weapons"), Answer::No);
     QVERIFY(f.main->mnucloseall_Click());
 }
 

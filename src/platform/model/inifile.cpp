@@ -25,7 +25,11 @@ QString readIniValue(const QString &path, const QString &section, const QString 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QString text = QString::fromLatin1(file.readAll());
+    return iniValue(QString::fromLatin1(file.readAll()), section, key);
+}
+
+QString iniValue(const QString &text, const QString &section, const QString &key)
+{
     bool inSection = false;
     qsizetype pos = 0;
     while (pos <= text.size()) {

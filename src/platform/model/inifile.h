@@ -8,5 +8,7 @@ namespace tq {
 // one pair of surrounding quotes removed, the value cut to 254 characters,
 // and "" for a missing file, section or key. The file is read at every call.
 QString readIniValue(const QString &path, const QString &section, const QString &key);
+// The same reading of a file's text (its bytes as Latin-1).
+QString iniValue(const QString &text, const QString &section, const QString &key);
 
 } // namespace tq

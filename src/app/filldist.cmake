@@ -1,0 +1,45 @@
+# Fills the program folder with the files of dist/ without losing a change the
+# player made there (notes.txt, info.ini): a file is copied only when the folder
+# lacks it or still holds the copy the build put there last, which is kept in
+# SHIPPED_DIR to tell the two apart. Run with cmake -P and
+#   -DDIST_DIR=<dist> -DBIN_DIR=<program folder> -DSHIPPED_DIR=<record folder>
+foreach(var DIST_DIR BIN_DIR SHIPPED_DIR)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "filldist.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+file(MAKE_DIRECTORY ${BIN_DIR} ${SHIPPED_DIR})
+file(GLOB names RELATIVE ${DIST_DIR} ${DIST_DIR}/*)
+foreach(name IN LISTS names)
+  set(source ${DIST_DIR}/${name})
+  set(target ${BIN_DIR}/${name})
+  set(shipped ${SHIPPED_DIR}/${name})
+  if(IS_DIRECTORY ${source})
+    continue()
+  endif()
+  file(SHA256 ${source} new)
+  set(copy FALSE)
+  if(NOT EXISTS ${target})
+    set(copy TRUE)
+  else()
+    file(SHA256 ${target} have)
+    set(old "")
+    if(EXISTS ${shipped})
+      file(SHA256 ${shipped} old)
+    endif()
+    if(have STREQUAL new)
+      # Up to date; remember it as the shipped copy.
+    elseif(have STREQUAL old)
+      set(copy TRUE)
+    else()
+      # Changed by the player (or of an unknown origin): theirs stays.
+      message(STATUS "Kept your changed ${target} (the one shipped is ${source})")
+      continue()
+    endif()
+  endif()
+  if(copy)
+    file(COPY_FILE ${source} ${target})
+  endif()
+  file(COPY_FILE ${source} ${shipped} ONLY_IF_DIFFERENT)
+endforeach()
