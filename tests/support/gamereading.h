@@ -22,7 +22,11 @@ Reading readWeapons(const QByteArray &bytes);   // weapon.dat
 Reading readPedStats(const QByteArray &bytes);  // pedstats.dat
 Reading readPedGroups(const QByteArray &bytes); // pedgrp.dat
 
-// The game's lines: split at LF, a CR before it dropped.
+// The game's lines: split at LF, a CR before it dropped; a lone CR stays
+// inside its line. The editors' readers split their files the same way with
+// tq::splitGameLines (platform/model/textfile.h), so a file with lone CRs
+// reads to them as it reads to the game; splitLines (which also ends a line
+// at a lone CR) is for the program's own files and the path viewer.
 QList<QByteArray> lines(const QByteArray &bytes);
 
 // "" when both read alike, else the first difference, naming the record.

@@ -38,6 +38,24 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+QStringList splitGameLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    while (start < n) {
+        qsizetype end = text.indexOf(u'\n', start);
+        const qsizetype next = end < 0 ? n : end + 1;
+        if (end < 0)
+            end = n;
+        else if (end > start && text[end - 1] == u'\r')
+            --end;
+        lines << text.mid(start, end - start);
+        start = next;
+    }
+    return lines;
+}
+
 bool readTextFile(const QString &path, QString &text, QString &error)
 {
     QFile file(path);

@@ -20,6 +20,11 @@ QByteArray toFileBytes(const QString &text);
 // end does not start another line.
 QStringList splitLines(const QString &text);
 
+// The lines of a game file as the game reads them: only LF ends a line and a
+// CR right before it is dropped; a lone CR stays inside its line. A final line
+// end does not start another line.
+QStringList splitGameLines(const QString &text);
+
 // Reads a whole file as single-byte text. Returns false and sets `error`
 // (naming the file and the reason) when it cannot be read.
 bool readTextFile(const QString &path, QString &text, QString &error);
