@@ -8,6 +8,7 @@
 #include "support/guitest.h"
 #include "support/mainfixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
@@ -113,6 +114,8 @@ private slots:
     void colours();
     void clickingAgainRedraws();
     void clickStartsRun();
+    void clickOnNoFileKeepsDrawing();
+    void focusStaysOnFileList();
     void pacing_data();
     void pacing();
     void controlsDuringRun();
@@ -310,6 +313,51 @@ void tst_FlightViewer::clickStartsRun()
     QTest::keyClick(list, Qt::Key_Up);
     QTRY_VERIFY(!blank(at(v, 0, 50)));
     QVERIFY(blank(at(v, 300, 50)));
+}
+
+void tst_FlightViewer::clickOnNoFileKeepsDrawing()
+{
+    MainFixture f;
+    writePaths(f, {{QStringLiteral("flight.dat"), {"0 50 0"}}, {QStringLiteral("tracks.dat"), {"300 50 0"}}});
+    frmflightviewer *v = openViewer(f);
+    QVERIFY(v);
+    control<QRadioButton>(v, "optdots")->setChecked(true);
+    setTracking(v, false);
+    QListWidget *list = v->flpaths();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTRY_VERIFY(!blank(at(v, 300, 50)));
+
+    // Below the last file, by a click and a double click.
+    const QPoint below(10, list->viewport()->height() - 5);
+    QVERIFY(!list->itemAt(below));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+    QCoreApplication::processEvents(); // a run would be queued
+    QVERIFY(!v->isDrawing());
+    QVERIFY(!blank(at(v, 300, 50)));
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(1)});
+}
+
+void tst_FlightViewer::focusStaysOnFileList()
+{
+    MainFixture f;
+    writePaths(f, {{QStringLiteral("flight.dat"), {"0 50 0"}}, {QStringLiteral("tracks.dat"), {"300 50 0"}}});
+    f.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    frmflightviewer *v = openViewer(f);
+    QVERIFY(v);
+    control<QRadioButton>(v, "optdots")->setChecked(true);
+    QListWidget *list = v->flpaths();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTRY_VERIFY(!blank(at(v, 300, 50)));
+    QTRY_VERIFY(!v->isDrawing());
+    QCOMPARE(QApplication::focusWidget(), list);
+    // The arrow keys go on choosing files, each drawn in turn.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTRY_VERIFY(!blank(at(v, 0, 50)));
+    QTRY_VERIFY(!v->isDrawing());
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->currentRow(), 0);
 }
 
 void tst_FlightViewer::pacing_data()
