@@ -8,18 +8,19 @@ Reading readPedGroups(const QByteArray &bytes)
 {
     Reading groups;
     for (const QByteArray &line : lines(bytes)) {
-        const qsizetype hash = line.indexOf('#');
-        const QByteArray data = hash < 0 ? line : line.left(hash);
         QStringList names;
         qsizetype start = -1;
-        for (qsizetype i = 0; i <= data.size(); ++i) {
-            const bool separator = i == data.size() || data[i] == ',' || data[i] == ' ' || data[i] == '\t';
+        for (qsizetype i = 0; i <= line.size(); ++i) {
+            const char c = i < line.size() ? line[i] : '#';
+            const bool separator = c == ',' || c == ' ' || c == '\t' || c == '#';
             if (!separator && start < 0)
                 start = i;
             if (separator && start >= 0) {
-                names << QString::fromLatin1(data.mid(start, i - start));
+                names << QString::fromLatin1(line.constData() + start, i - start);
                 start = -1;
             }
+            if (c == '#')
+                break;
         }
         if (!names.isEmpty())
             groups << names;

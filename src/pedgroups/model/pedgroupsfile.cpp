@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace tq {
 
 namespace {
@@ -25,26 +27,29 @@ AreaLineResult ParseAreaLine(const QString &line, QString &name, QString &peds)
     // The names before the "#", and the separators the damage test counts:
     // each later run of tabs, blanks and commas and each "-", over the whole
     // line, the area name's included.
+    const QStringView all(line);
     QString list;
     list.reserve(pedsEnd - i);
     int separators = 0;
-    bool inRun = false;
-    for (; i < size; ++i) {
-        const QChar c = line[i];
-        if (isNameSeparator(c)) {
-            if (!inRun)
+    qsizetype nameStart = -1;
+    for (; i <= size; ++i) {
+        const bool separator = i == size || isNameSeparator(all[i]);
+        if (separator && nameStart >= 0) {
+            // One whole name, or the part of a run after the "#".
+            if (nameStart < pedsEnd) {
+                if (!list.isEmpty())
+                    list += u',';
+                list += all.sliced(nameStart, std::min(i, pedsEnd) - nameStart);
+            }
+            nameStart = -1;
+            if (i < size)
                 ++separators;
-            inRun = true;
-            continue;
+        } else if (!separator) {
+            if (nameStart < 0)
+                nameStart = i;
+            if (all[i] == u'-')
+                ++separators;
         }
-        if (i < pedsEnd) {
-            if (inRun && !list.isEmpty())
-                list += u',';
-            list += c;
-        }
-        inRun = false;
-        if (c == u'-')
-            ++separators;
     }
     if (list.isEmpty())
         return AreaLineResult::NoPeds;
