@@ -10,6 +10,7 @@
 #include "shell/showstatus.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -136,6 +137,14 @@ void frmflightviewer::closeEvent(QCloseEvent *event)
 
 bool frmflightviewer::eventFilter(QObject *watched, QEvent *event)
 {
+    // A click on no file (below the last one) would clear the selection and
+    // wipe the drawing: it only takes the focus, and the drawing stays.
+    if (watched == m_flpaths->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        && !m_flpaths->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint())) {
+        m_flpaths->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
     if (watched == m_flpaths->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton
@@ -180,6 +189,9 @@ void frmflightviewer::flpaths_Click()
     m_drawing = true;
     qApp->installEventFilter(this);
     m_picdraw->clear();
+    // Disabling the file list moves the focus on to "Tracking"; it comes back
+    // after the run, so the arrow keys go on choosing files.
+    const QPointer<QWidget> hadFocus = focusWidget();
     setRunControlsEnabled(false);
     m_picdraw->drawGrid();
     QStringList chosen;
@@ -196,6 +208,12 @@ void frmflightviewer::flpaths_Click()
         return; // closed and deleted during the run: touch nothing
     qApp->removeEventFilter(this);
     setRunControlsEnabled(true);
+    if (hadFocus && focusWidget() != hadFocus) {
+        // Unless the player took the focus to another window meanwhile.
+        const QWidget *now = QApplication::focusWidget();
+        if (!now || isAncestorOf(now))
+            hadFocus->setFocus(Qt::OtherFocusReason);
+    }
     m_drawing = false;
     m_picdraw->update();
 }

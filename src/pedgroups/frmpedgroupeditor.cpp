@@ -197,6 +197,8 @@ void frmpedgroupeditor::LoadFile()
     }
     fillAreaList(0);
     setControlsEnabled(true);
+    // The keyboard starts at the area list.
+    m_cmbareas->setFocus(Qt::OtherFocusReason);
     ShowStatus(QStringLiteral("info"), QStringLiteral("Loaded Pedestrian Group Editor"));
 }
 

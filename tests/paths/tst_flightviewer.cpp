@@ -8,6 +8,7 @@
 #include "support/guitest.h"
 #include "support/mainfixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
@@ -97,6 +98,26 @@ QMdiSubWindow *subOf(QWidget *w)
 {
     return qobject_cast<QMdiSubWindow *>(w->parentWidget());
 }
+
+// The viewer on two files of one point each, drawing dots: flight.dat at
+// (0, 50), tracks.dat at (300, 50).
+frmflightviewer *openTwoDotFiles(MainFixture &f, bool tracking = false)
+{
+    writePaths(f, {{QStringLiteral("flight.dat"), {"0 50 0"}}, {QStringLiteral("tracks.dat"), {"300 50 0"}}});
+    frmflightviewer *v = openViewer(f);
+    if (!v)
+        return nullptr;
+    control<QRadioButton>(v, "optdots")->setChecked(true);
+    setTracking(v, tracking);
+    return v;
+}
+
+// A click on a file of the list, as the player gives it.
+void clickFile(frmflightviewer *v, int row)
+{
+    QListWidget *list = v->flpaths();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
 } // namespace
 
 class tst_FlightViewer : public QObject
@@ -113,6 +134,8 @@ private slots:
     void colours();
     void clickingAgainRedraws();
     void clickStartsRun();
+    void clickOnNoFileKeepsDrawing();
+    void focusStaysOnFileList();
     void pacing_data();
     void pacing();
     void controlsDuringRun();
@@ -278,11 +301,8 @@ void tst_FlightViewer::colours()
 void tst_FlightViewer::clickingAgainRedraws()
 {
     MainFixture f;
-    writePaths(f, {{QStringLiteral("flight.dat"), {"0 50 0"}}, {QStringLiteral("tracks.dat"), {"300 50 0"}}});
-    frmflightviewer *v = openViewer(f);
+    frmflightviewer *v = openTwoDotFiles(f);
     QVERIFY(v);
-    control<QRadioButton>(v, "optdots")->setChecked(true);
-    setTracking(v, false);
     select(v, {QStringLiteral("flight.dat"), QStringLiteral("tracks.dat")});
     v->flpaths_Click();
     QVERIFY(!blank(at(v, 0, 50)));
@@ -296,20 +316,55 @@ void tst_FlightViewer::clickingAgainRedraws()
 void tst_FlightViewer::clickStartsRun()
 {
     MainFixture f;
-    writePaths(f, {{QStringLiteral("flight.dat"), {"0 50 0"}}, {QStringLiteral("tracks.dat"), {"300 50 0"}}});
-    frmflightviewer *v = openViewer(f);
+    frmflightviewer *v = openTwoDotFiles(f);
     QVERIFY(v);
-    control<QRadioButton>(v, "optdots")->setChecked(true);
-    setTracking(v, false);
-    QListWidget *list = v->flpaths();
-    const QRect second = list->visualItemRect(list->item(1));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    clickFile(v, 1);
     QTRY_VERIFY(!blank(at(v, 300, 50)));
     QVERIFY(blank(at(v, 0, 50)));
     // The keyboard moves the selection and draws the file it lands on.
-    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(v->flpaths(), Qt::Key_Up);
     QTRY_VERIFY(!blank(at(v, 0, 50)));
     QVERIFY(blank(at(v, 300, 50)));
+}
+
+void tst_FlightViewer::clickOnNoFileKeepsDrawing()
+{
+    MainFixture f;
+    frmflightviewer *v = openTwoDotFiles(f);
+    QVERIFY(v);
+    clickFile(v, 1);
+    QTRY_VERIFY(!blank(at(v, 300, 50)));
+
+    // Below the last file, by a click and a double click.
+    QListWidget *list = v->flpaths();
+    const QPoint below(10, list->viewport()->height() - 5);
+    QVERIFY(!list->itemAt(below));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+    QCoreApplication::processEvents(); // a run would be queued
+    QVERIFY(!v->isDrawing());
+    QVERIFY(!blank(at(v, 300, 50)));
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(1)});
+}
+
+void tst_FlightViewer::focusStaysOnFileList()
+{
+    MainFixture f;
+    f.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    frmflightviewer *v = openTwoDotFiles(f, true); // paced, as a player sees it
+    QVERIFY(v);
+    QListWidget *list = v->flpaths();
+    clickFile(v, 1);
+    QTRY_VERIFY(!blank(at(v, 300, 50)));
+    QTRY_VERIFY(!v->isDrawing());
+    QCOMPARE(QApplication::focusWidget(), list);
+    // The arrow keys go on choosing files, each drawn in turn.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTRY_VERIFY(!blank(at(v, 0, 50)));
+    QTRY_VERIFY(!v->isDrawing());
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->currentRow(), 0);
 }
 
 void tst_FlightViewer::pacing_data()
@@ -398,11 +453,8 @@ void tst_FlightViewer::untickingTrackingFinishesAtFullSpeed()
 void tst_FlightViewer::unreadableFileIsNamedAndRunGoesOn()
 {
     MainFixture f;
-    writePaths(f, {{QStringLiteral("flight.dat"), {"0 50 0"}}, {QStringLiteral("tracks.dat"), {"300 50 0"}}});
-    frmflightviewer *v = openViewer(f);
+    frmflightviewer *v = openTwoDotFiles(f);
     QVERIFY(v);
-    control<QRadioButton>(v, "optdots")->setChecked(true);
-    setTracking(v, false);
     QVERIFY(QFile::remove(pathsDir(f) + QStringLiteral("flight.dat")));
     select(v, {QStringLiteral("flight.dat"), QStringLiteral("tracks.dat")});
     v->flpaths_Click();

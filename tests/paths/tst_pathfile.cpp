@@ -55,6 +55,21 @@ void tst_PathFile::readPathPoint_data()
     QTest::newRow("nan is no number") << "3 nan 0" << false << QPoint();
     QTest::newRow("hex is no number") << "0x10 3 0" << false << QPoint();
     QTest::newRow("far beyond any drawing") << "1e300 3 0" << false << QPoint();
+
+    // Number forms at the edges of what reads.
+    QTest::newRow("point after digits, before digits") << "5. -.5 0" << true << QPoint(3505, 2899);
+    QTest::newRow("capital E, signed exponent") << "1E2 25e-1 0" << true << QPoint(3600, 2902);
+    QTest::newRow("many leading zeros") << QString(70, u'0') + "12 -0003.5 0" << true << QPoint(3512, 2896);
+    QTest::newRow("more digits than a double holds") << "0.99999999999999999999 -1.00000000000000000001 0" << true
+                                                     << QPoint(3501, 2899);
+    QTest::newRow("the largest coordinate") << "1e9 -1000000000 0" << true << QPoint(1000003500, -999997100);
+    QTest::newRow("just beyond it") << "1000000000.0000001 0 0" << false << QPoint();
+    QTest::newRow("too small for a double") << "1e-400 0 0" << false << QPoint();
+    QTest::newRow("exponent without digits") << "1e 2 0" << false << QPoint();
+    QTest::newRow("only a point") << ". 2 0" << false << QPoint();
+    QTest::newRow("two points") << "1.2.3 2 0" << false << QPoint();
+    QTest::newRow("two signs") << "+-1 2 0" << false << QPoint();
+    QTest::newRow("digit of another script") << QStringLiteral("\u0661 2 0") << false << QPoint();
 }
 
 void tst_PathFile::readPathPoint()

@@ -1,6 +1,7 @@
 #include "pedgroups/model/pedgroupsfile.h"
 #include "pedgroups/model/pedgroupsmodel.h"
 #include "platform/model/textfile.h"
+#include "support/gamereading.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -47,6 +48,8 @@ private slots:
     void readsFixture();
     void savedFileReadsBack();
     void headerAndDroppedLines();
+    void keepsWhatTheGameReads_data();
+    void keepsWhatTheGameReads();
     void damagedAndFailedLeaveModel_data();
     void damagedAndFailedLeaveModel();
     void fullTable();
@@ -100,8 +103,20 @@ void TestPedGroupsFile::parsesAreaLine_data()
     QTest::newRow("six peds, one word") << "cop,cop,cop,cop,cop,cop # Short" << int(AreaLineResult::Ok) << "Short"
                                         << "cop,cop,cop,cop,cop,cop";
     QTest::newRow("five peds") << "cop,cop,cop,cop,cop # Short" << int(AreaLineResult::Damaged) << "" << "";
-    QTest::newRow("blank then hash") << "   # a comment" << int(AreaLineResult::Damaged) << "" << "";
-    QTest::newRow("hash not set off") << eight + ",#Docks" << int(AreaLineResult::NoName) << "" << "";
+    QTest::newRow("unnamed five peds") << "cop cop cop cop cop" << int(AreaLineResult::Damaged) << "" << "";
+    // The game reads the names before the first "#", whatever follows it.
+    QTest::newRow("no hash") << "gang01 gang02 gang03 gang04 gang05 gang06 gang07 gang08" << int(AreaLineResult::Ok)
+                             << "" << eight;
+    QTest::newRow("hash not set off") << eight + ",#Docks" << int(AreaLineResult::Ok) << "Docks" << eight;
+    QTest::newRow("hash on the last ped") << eight + "#Docks" << int(AreaLineResult::Ok) << "Docks" << eight;
+    QTest::newRow("hash ends the line") << eight + " #" << int(AreaLineResult::Ok) << "" << eight;
+    QTest::newRow("hash in name") << eight + "\t# # No 2 #" << int(AreaLineResult::Ok) << "# No 2 #" << eight;
+    QTest::newRow("dash and tilde in peds") << "-a b~ c-d e f g h i\t# X" << int(AreaLineResult::Ok) << "X"
+                                            << "-a,b~,c-d,e,f,g,h,i";
+    QTest::newRow("lone CR in ped and name") << "a b\rc d e f g h i # x\ry" << int(AreaLineResult::Ok) << "x\ry"
+                                             << "a,b\rc,d,e,f,g,h,i";
+    QTest::newRow("blank then hash") << "   # a comment" << int(AreaLineResult::NoPeds) << "" << "";
+    QTest::newRow("only separators") << " ,\t, " << int(AreaLineResult::NoPeds) << "" << "";
 }
 
 void TestPedGroupsFile::parsesAreaLine()
@@ -178,6 +193,10 @@ void TestPedGroupsFile::savedFileReadsBack()
                                              "\t\tfemale03\t# Portland Harbour\r\ncop,\t\tcop,")));
     QVERIFY(text.endsWith(QStringLiteral("army,\t\tarmy,\t\tswat,\t\tswat\t\t# Fort Staunton Army Base\r\n")));
 
+    const QByteArray fixture = TestEnv::readFile(TestEnv::fixture(QStringLiteral("game/data/pedgrp.dat")));
+    QCOMPARE(game::readPedGroups(fixture).size(), 24);
+    QCOMPARE(game::compare(game::readPedGroups(fixture), game::readPedGroups(toFileBytes(text))), QString());
+
     PedGroupsModel back;
     QCOMPARE(back.load(text, {}, error), PedGroupsModel::LoadResult::Loaded);
     QCOMPARE(back.AreaNames, model.AreaNames);
@@ -190,15 +209,57 @@ void TestPedGroupsFile::headerAndDroppedLines()
 {
     PedGroupsModel model;
     QString error;
-    const QString text = QStringLiteral("# one\rno hash here\n\r\n#two\r\n") + QStringLiteral("a b c d e f g h # Z\n");
+    // A lone CR does not end a line: the rest is part of the comment.
+    const QString text = QStringLiteral("# one\rno hash here\n\r\n#two\r\n \t,\r\n\t# three\r\n")
+                         + QStringLiteral("a b c d e f g h # Z\n");
     QCOMPARE(model.load(text, {}, error), PedGroupsModel::LoadResult::Loaded);
-    QCOMPARE(model.HeaderText, QStringLiteral("# one\r\n#two\r\n"));
+    QCOMPARE(model.HeaderText, QStringLiteral("# one\rno hash here\r\n#two\r\n\t# three\r\n"));
     QCOMPARE(model.listedAreas(), 1);
-    QCOMPARE(saved(model), QStringLiteral("# one\r\n#two\r\n\r\na,\t\tb,\t\tc,\t\td,\t\te,\t\tf,\t\tg,\t\th\t\t# Z\r\n"));
+    QCOMPARE(saved(model), QStringLiteral("# one\rno hash here\r\n#two\r\n\t# three\r\n\r\n"
+                                          "a,\t\tb,\t\tc,\t\td,\t\te,\t\tf,\t\tg,\t\th\t\t# Z\r\n"));
 
     // Without header lines the file begins with an empty line.
     model.HeaderText.clear();
     QVERIFY(saved(model).startsWith(QStringLiteral("\r\na,")));
+}
+
+void TestPedGroupsFile::keepsWhatTheGameReads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("written"); // a line the save holds, "" for none
+
+    const QByteArray one = "# header\r\na b c d e f g h\t# One\r\n";
+    const QByteArray three = "cop cop cop cop cop cop cop cop # Three\r\n";
+    // Every later group would move up if the line went.
+    QTest::newRow("peds without a name") << one + "i,j,k,l,m,n,o,p\r\n" + three
+                                         << "i,\t\tj,\t\tk,\t\tl,\t\tm,\t\tn,\t\to,\t\tp\t\t# \r\n";
+    QTest::newRow("hash after the hash") << one + "i j k l m n o p\t# # Two\r\n" + three << "p\t\t# # Two\r\n";
+    QTest::newRow("hash not set off") << one + "i j k l m n o p#Two\r\n" + three << "p\t\t# Two\r\n";
+    QTest::newRow("dash and tilde in peds") << one + "-i j~ k-l m n o p q # Two\r\n" + three
+                                            << "-i,\t\tj~,\t\tk-l,\t\tm,";
+    QTest::newRow("indented comment") << one + "  \t# a b c d e f g h i\r\n" + three << "  \t# a b c d e f g h i\r\n";
+    QTest::newRow("lone CR in a comment") << one + "# note\ri j k l m n o p # Two\r\n" + three
+                                          << "# note\ri j k l m n o p # Two\r\n";
+    QTest::newRow("lone CR in a ped") << one + "i j\rk l m n o p q # Two\n" + three << "j\rk,\t\t";
+    QTest::newRow("CR ending the file") << one + three + "i j k l m n o p\r" << "p\t\t# \r\n";
+}
+
+void TestPedGroupsFile::keepsWhatTheGameReads()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, written);
+    PedGroupsModel model;
+    QString error, text;
+    QCOMPARE(model.load(fromFileBytes(bytes), {}, error), PedGroupsModel::LoadResult::Loaded);
+    QVERIFY2(model.fileText(text, error), qPrintable(error));
+    QCOMPARE(game::compare(game::readPedGroups(bytes), game::readPedGroups(toFileBytes(text))), QString());
+    QVERIFY2(text.contains(written), qPrintable(text));
+    // and the save reads back into the same tables
+    PedGroupsModel back;
+    QCOMPARE(back.load(text, {}, error), PedGroupsModel::LoadResult::Loaded);
+    QCOMPARE(back.AreaNames, model.AreaNames);
+    QCOMPARE(back.AreaPeds, model.AreaPeds);
+    QCOMPARE(saved(back), text);
 }
 
 void TestPedGroupsFile::damagedAndFailedLeaveModel_data()
@@ -210,9 +271,10 @@ void TestPedGroupsFile::damagedAndFailedLeaveModel_data()
     QTest::newRow("five peds") << "# h\r\na b c d e f g h # One\r\nmale01 male02 male03 female01 female02 # Two\r\n"
                               << int(PedGroupsModel::LoadResult::Damaged)
                               << "Cannot read 'pedgrp.dat': line 3 does not hold the eight peds of an area";
-    QTest::newRow("hash not set off") << "a b c d e f g h #One\r\n" << int(PedGroupsModel::LoadResult::Failed)
-                                      << "Cannot read 'pedgrp.dat': line 1 has no blank, tab or comma around the '#' "
-                                         "before its area name";
+    QTest::newRow("five peds without a name") << "a b c d e f g h # One\r\n\r\nmale01 male02 male03 female01\r\n"
+                                              << int(PedGroupsModel::LoadResult::Damaged)
+                                              << "Cannot read 'pedgrp.dat': line 3 does not hold the eight peds of "
+                                                 "an area";
 }
 
 void TestPedGroupsFile::damagedAndFailedLeaveModel()
@@ -317,9 +379,10 @@ void TestPedGroupsFile::refusesAreasThatReadBackOtherwise_data()
     QTest::newRow("seven peds") << "a,b,c,d,e,f,g" << area + " has 7 of its eight peds";
     QTest::newRow("empty ped") << "a,b,,d,e,f,g,h" << area + ", ped 3 is empty";
     QTest::newRow("empty last") << "a,b,c,d,e,f,g," << area + ", ped 8 is empty";
-    QTest::newRow("blank") << "a,b,c,d e,f,g,h,i" << area + ", ped 4 'd e' holds a blank, tab, '-', '#' or '~'";
-    QTest::newRow("dash") << "a,b,c,d,e-1,f,g,h" << area + ", ped 5 'e-1' holds a blank, tab, '-', '#' or '~'";
-    QTest::newRow("tilde") << "~,b,c,d,e,f,g,h" << area + ", ped 1 '~' holds a blank, tab, '-', '#' or '~'";
+    QTest::newRow("blank") << "a,b,c,d e,f,g,h,i" << area + ", ped 4 'd e' holds a blank, tab or '#'";
+    QTest::newRow("tab") << "a,b,c,d,e,f,g,h\ti" << area + ", ped 8 'h\ti' holds a blank, tab or '#'";
+    QTest::newRow("hash") << "a,b,c,d,e#1,f,g,h" << area + ", ped 5 'e#1' holds a blank, tab or '#'";
+    QTest::newRow("line feed") << "a,b\nc,d,e,f,g,h,i" << area + ", ped 2 'b\nc' holds a line break";
     QTest::newRow("wide character") << QStringLiteral("a,b,c,d,e,f,g,\u20ac")
                                     << area + QStringLiteral(", ped 8 '\u20ac' holds the character '\u20ac', which the "
                                                              "file cannot hold");
@@ -357,6 +420,8 @@ void TestPedGroupsFile::areaNamesReadBack_data()
     QTest::newRow("only blanks") << "  " << "- ";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("tilde") << " ~ " << "-~ ";
+    QTest::newRow("hash") << "No #1" << "No #1";
+    QTest::newRow("hash first") << "# text" << "# text";
 }
 
 void TestPedGroupsFile::areaNamesReadBack()
@@ -389,7 +454,6 @@ void TestPedGroupsFile::refusesNamesThatReadBackOtherwise_data()
                          << cannot + "'North\tEast' #2 has a name holding a tab, which reads back as a blank";
     QTest::newRow("comma") << "North,East"
                            << cannot + "'North,East' #2 has a name holding ',', which reads back as a blank";
-    QTest::newRow("hash") << "No #1" << cannot + "'No #1' #2 has a name holding '#', which reads back as '~'";
     // A "%1" in the name must not take the place of the area's number.
     QTest::newRow("dash and %1") << "50%1-off"
                                  << cannot + "'50%1-off' #2 has a name holding '-', which reads back as a blank";

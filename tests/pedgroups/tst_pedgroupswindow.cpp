@@ -2,7 +2,9 @@
 #include "platform/model/folders.h"
 #include "platform/model/settings.h"
 #include "shell/model/shared.h"
+#include "support/gamereading.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -37,9 +39,11 @@ class TestPedGroupsWindow : public QObject
 private slots:
     void opensOnShippedFile();
     void opensFromSwitch();
+    void keyboardStartsAtAreaList();
     void showsAreasAndStoresBoxes();
     void damagedAreaMessage();
     void saveWritesLayoutAndReadsBack();
+    void saveChangesOnlyWhatWasEdited();
     void saveRefusesShortArea();
     void closeQuestion_data();
     void closeQuestion();
@@ -90,6 +94,19 @@ void TestPedGroupsWindow::opensFromSwitch()
     QVERIFY(e);
     QCOMPARE(e->cmbareas()->count(), 24);
     QVERIFY(shared().PedGroupEditorOpen);
+}
+
+void TestPedGroupsWindow::keyboardStartsAtAreaList()
+{
+    MainFixture f;
+    f.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    frmpedgroupeditor *e = openPedGroups(f);
+    QVERIFY(e);
+    QTRY_COMPARE(QApplication::focusWidget(), e->cmbareas());
+    // The arrow keys choose the areas at once.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(e->frameeditor()->title(), QStringLiteral("Editor: [") + e->cmbareas()->itemText(1) + u']');
 }
 
 void TestPedGroupsWindow::showsAreasAndStoresBoxes()
@@ -191,6 +208,33 @@ void TestPedGroupsWindow::saveWritesLayoutAndReadsBack()
     QCOMPARE(e->model().AreaNames, names);
     QCOMPARE(e->model().AreaPeds, peds);
     QCOMPARE(comboItems(e->cmbareas()), (QStringList{"Saint Marks East ", "Airport"}));
+}
+
+void TestPedGroupsWindow::saveChangesOnlyWhatWasEdited()
+{
+    MainFixture f;
+    // Hand-edited: an indented comment, a "#" in a name, one not set off, and
+    // a line of peds without a name, which the game takes as a group too.
+    writePedGroups(f, {QStringLiteral("  # edited by hand"),
+                       QStringLiteral("cop cop swat swat fbi fbi army army # # 1 Police"),
+                       QStringLiteral("medic medic medic medic medic medic medic medic#Hospital"),
+                       QStringLiteral("male01,female01,male02,female02,male03,female03,male01,female01"),
+                       QStringLiteral("gang01 gang02 gang01 gang02 gang01 gang02 gang01 gang02 # Little Italy")});
+    const game::Reading before = game::readPedGroups(TestEnv::readFile(pedGroupsPath(f)));
+    QCOMPARE(before.size(), 4);
+    frmpedgroupeditor *e = openPedGroups(f);
+    QVERIFY(e);
+    QCOMPARE(comboItems(e->cmbareas()), (QStringList{"# 1 Police", "Hospital"}));
+    e->cmbped(1)->setEditText(QStringLiteral("cop"));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedgroups")));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+
+    const QByteArray saved = TestEnv::readFile(pedGroupsPath(f));
+    QVERIFY(saved.contains("  # edited by hand\r\n"));
+    QVERIFY(saved.contains("army\t\t# # 1 Police\r\n"));
+    game::Reading expected = before;
+    expected[0][1] = QStringLiteral("cop");
+    QCOMPARE(game::compare(expected, game::readPedGroups(saved)), QString());
 }
 
 void TestPedGroupsWindow::saveRefusesShortArea()
@@ -297,8 +341,6 @@ void TestPedGroupsWindow::failedLoad_data()
     QTest::newRow("missing file") << "missing" << "Error: Cannot read '<file>': No such file or directory.";
     QTest::newRow("area 101") << "101" << "Error: Cannot read '<file>': line 101 holds area 101, and the editor holds "
                                           "at most 100 areas.";
-    QTest::newRow("hash not set off") << "hash" << "Error: Cannot read '<file>': line 1 has no blank, tab or comma "
-                                                   "around the '#' before its area name.";
     QTest::newRow("101 known peds") << "known" << "Error: Cannot read the known peds of 'info.ini': its [lists] keys "
                                                   "peds1, peds2, ... hold more than 100 names.";
 }
@@ -317,8 +359,6 @@ void TestPedGroupsWindow::failedLoad()
         for (int i = 1; i <= 101; ++i)
             lines << QStringLiteral("cop cop cop cop cop cop cop cop # A%1").arg(i);
         writePedGroups(f, lines);
-    } else if (breakWhat == QStringLiteral("hash")) {
-        writePedGroups(f, {QStringLiteral("cop,cop,cop,cop,cop,cop,cop,cop,#Nowhere")});
     } else {
         // The shipped list holds 82; nineteen more make 101.
         QStringList more;

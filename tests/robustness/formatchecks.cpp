@@ -9,12 +9,15 @@
 #include "paths/model/pathfile.h"
 #include "platform/model/inifile.h"
 #include "platform/model/textfile.h"
+#include "support/gamereading.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -179,10 +182,28 @@ QString checkIniFile(const QByteArray &bytes)
 
 QString checkPathFile(const QByteArray &bytes)
 {
+    // The forms a coordinate takes, read the slow and plain way: what the
+    // viewer reads in place must agree with it on every line.
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    const auto coordinate = [](const QString &text, long long &value) {
+        bool ok = false;
+        const double v = number.match(text).hasMatch() ? text.toDouble(&ok) : 0.0;
+        if (!ok || !std::isfinite(v) || std::fabs(v) > 1e9)
+            return false;
+        value = static_cast<long long>(std::floor(v));
+        return true;
+    };
     const QStringList lines = splitLines(fromFileBytes(bytes));
     for (const QString &line : lines) {
         QPoint p;
         const bool used = readPathPoint(line, p);
+        const qsizetype first = line.indexOf(u' ');
+        const qsizetype second = first < 0 ? -1 : line.indexOf(u' ', first + 1);
+        long long x = 0, y = 0;
+        const bool expected = second > 0 && coordinate(line.left(first), x)
+                              && coordinate(line.mid(first + 1, second - first - 1), y);
+        if (used != expected || (used && p != QPoint(int(x + kPathOriginX), int(y + kPathOriginY))))
+            return QStringLiteral("the line is read otherwise than its number forms say: ") + line.left(80);
         // A used line holds two blanks; its point lies where the drawing's
         // whole numbers can still hold it.
         if (used && line.count(u' ') < 2)
@@ -363,6 +384,10 @@ QString checkPedGroupsFile(const QByteArray &bytes)
     if (!model.fileText(text, error, file))
         return error.isEmpty() ? roundTripBroken(file, QStringLiteral("the save was refused without saying why"))
                                : QString();
+    // Whatever the editor makes of the file, the game must read the save as it read the input.
+    if (const QString changed = game::compare(game::readPedGroups(bytes), game::readPedGroups(toFileBytes(text)));
+        !changed.isEmpty())
+        return roundTripBroken(file, QStringLiteral("the game reads the save otherwise: ") + changed);
     PedGroupsModel again;
     if (again.load(text, {}, error, file) != PedGroupsModel::LoadResult::Loaded)
         return roundTripBroken(file, QStringLiteral("the written file does not read back: ") + error);

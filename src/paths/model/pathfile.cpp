@@ -5,8 +5,8 @@
 #include "platform/model/wildcard.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 
 namespace tq {
@@ -16,14 +16,64 @@ namespace {
 // line is treated as one that holds no number.
 constexpr double kMaxCoordinate = 1e9;
 
-// A plain decimal number as the game writes it: sign, digits, "." and an exponent.
-bool readCoordinate(const QString &text, long long &value)
+bool isAsciiDigit(QChar c)
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    if (!number.match(text).hasMatch())
+    return c >= u'0' && c <= u'9';
+}
+
+// True when the text is a plain decimal number as the game writes it: an
+// optional sign, digits with at most one "." (at least one digit), and an
+// optional exponent of "e" or "E", an optional sign and digits.
+bool isCoordinateText(QStringView text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    for (; i < n && isAsciiDigit(text[i]); ++i)
+        ++digits;
+    if (i < n && text[i] == u'.') {
+        for (++i; i < n && isAsciiDigit(text[i]); ++i)
+            ++digits;
+    }
+    if (digits == 0)
         return false;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        const qsizetype start = i;
+        while (i < n && isAsciiDigit(text[i]))
+            ++i;
+        if (i == start)
+            return false;
+    }
+    return i == n;
+}
+
+// Reads a coordinate, always with "." as the decimal sign. Lines are read by
+// the thousand, so the usual short number is converted in place; a long or
+// extreme one takes Qt's slower conversion, which gives the same values.
+bool readCoordinate(QStringView text, long long &value)
+{
+    if (!isCoordinateText(text))
+        return false;
+    double v = 0;
     bool ok = false;
-    const double v = text.toDouble(&ok);
+    constexpr qsizetype kShort = 64;
+    if (text.size() <= kShort) {
+        char ascii[kShort];
+        qsizetype n = 0;
+        for (const QChar c : text) {
+            if (c != u'+')
+                ascii[n++] = static_cast<char>(c.unicode());
+        }
+        const auto [end, ec] = std::from_chars(ascii, ascii + n, v);
+        ok = ec == std::errc() && end == ascii + n;
+    }
+    if (!ok)
+        v = text.toDouble(&ok);
     if (!ok || !std::isfinite(v) || std::fabs(v) > kMaxCoordinate)
         return false;
     value = static_cast<long long>(std::floor(v));
@@ -56,12 +106,16 @@ bool isTrackFile(const QString &name)
 
 bool readPathPoint(const QString &line, QPoint &point)
 {
-    if (!Like(line, QStringLiteral("* * *")))
+    // A used line matches "* * *": it holds two blanks.
+    const QStringView text(line);
+    const qsizetype first = text.indexOf(u' ');
+    if (first < 0)
         return false;
-    const qsizetype first = line.indexOf(u' ');
-    const qsizetype second = line.indexOf(u' ', first + 1);
+    const qsizetype second = text.indexOf(u' ', first + 1);
+    if (second < 0)
+        return false;
     long long x = 0, y = 0;
-    if (!readCoordinate(line.left(first), x) || !readCoordinate(line.mid(first + 1, second - first - 1), y))
+    if (!readCoordinate(text.first(first), x) || !readCoordinate(text.sliced(first + 1, second - first - 1), y))
         return false;
     point = QPoint(static_cast<int>(x + kPathOriginX), static_cast<int>(y + kPathOriginY));
     return true;

@@ -4,38 +4,80 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace tq {
+
+namespace {
+bool isNameSeparator(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u',';
+}
+} // namespace
 
 AreaLineResult ParseAreaLine(const QString &line, QString &name, QString &peds)
 {
-    // In one pass: every run of tabs, blanks and commas becomes one "-" and
-    // "#" becomes "~".
-    QString text(line.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    qsizetype n = 0;
-    bool inRun = false;
-    for (const QChar c : line) {
-        if (c == u'\t' || c == u' ' || c == u',') {
-            if (!inRun)
-                out[n++] = u'-';
-            inRun = true;
-            continue;
-        }
-        inRun = false;
-        out[n++] = c == u'#' ? QChar(u'~') : c;
-    }
-    text.truncate(n);
+    const qsizetype size = line.size();
+    const qsizetype hash = line.indexOf(u'#');
+    const qsizetype pedsEnd = hash < 0 ? size : hash;
     // Indentation is no empty first name: the game skips it too.
-    if (text.startsWith(u'-'))
-        text.remove(0, 1);
-    // At least seven separators over the whole line, the area name's included.
-    if (text.count(u'-') < kPedsPerArea - 1)
+    qsizetype i = 0;
+    while (i < size && isNameSeparator(line[i]))
+        ++i;
+    // The names before the "#", and the separators the damage test counts:
+    // each later run of tabs, blanks and commas and each "-", over the whole
+    // line, the area name's included.
+    const QStringView all(line);
+    QString list;
+    list.reserve(pedsEnd - i);
+    int separators = 0;
+    qsizetype nameStart = -1;
+    for (; i <= size; ++i) {
+        const bool separator = i == size || isNameSeparator(all[i]);
+        if (separator && nameStart >= 0) {
+            // One whole name, or the part of a run after the "#".
+            if (nameStart < pedsEnd) {
+                if (!list.isEmpty())
+                    list += u',';
+                list += all.sliced(nameStart, std::min(i, pedsEnd) - nameStart);
+            }
+            nameStart = -1;
+            if (i < size)
+                ++separators;
+        } else if (!separator) {
+            if (nameStart < 0)
+                nameStart = i;
+            if (all[i] == u'-')
+                ++separators;
+        }
+    }
+    if (list.isEmpty())
+        return AreaLineResult::NoPeds;
+    if (separators < kPedsPerArea - 1)
         return AreaLineResult::Damaged;
-    const qsizetype mark = text.indexOf(QLatin1String("-~-"));
-    if (mark < 0)
-        return AreaLineResult::NoName;
-    name = text.mid(mark + 3).replace(u'-', u' ');
-    peds = text.left(mark).replace(u'-', u',');
+
+    QString text;
+    if (hash >= 0) {
+        qsizetype from = hash + 1;
+        if (from < size && isNameSeparator(line[from])) {
+            while (from < size && isNameSeparator(line[from]))
+                ++from;
+        } else if (from < size && line[from] == u'-') {
+            ++from;
+        }
+        text.reserve(size - from);
+        for (qsizetype k = from; k < size; ++k) {
+            const QChar c = line[k];
+            if (isNameSeparator(c)) {
+                if (k == from || !isNameSeparator(line[k - 1]))
+                    text += u' ';
+            } else {
+                text += c == u'-' ? QChar(u' ') : c;
+            }
+        }
+    }
+    name = text;
+    peds = list;
     return AreaLineResult::Ok;
 }
 
@@ -108,10 +150,11 @@ QString areaLine(const QString &peds, const QString &name)
 }
 
 namespace {
-bool isSeparatorLike(QChar c)
+// A character that cannot stand in a written ped name: it would end the name
+// or the line, or the file cannot hold it. A lone CR stays inside its line.
+bool breaksPedName(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'-' || c == u'#' || c == u'~' || c == u'\r' || c == u'\n'
-           || c.unicode() > 0xFF;
+    return c == u' ' || c == u'\t' || c == u'#' || c == u'\n' || c.unicode() > 0xFF;
 }
 
 // True when the peds hold eight or more names, none empty, none with a
@@ -126,7 +169,7 @@ bool pedsReadBack(const QString &peds)
                 return false;
             ++names;
             length = 0;
-        } else if (isSeparatorLike(c)) {
+        } else if (breaksPedName(c)) {
             return false;
         } else {
             ++length;
@@ -135,15 +178,10 @@ bool pedsReadBack(const QString &peds)
     return length > 0 && names >= kPedsPerArea;
 }
 
-// What the reader makes of a character in an area name, when it does not
-// read back as itself; "" when it does.
-QString nameCharReadsAs(QChar c)
+// A character of an area name that the reader gives back as a blank.
+bool readsAsBlank(QChar c)
 {
-    if (c == u'\t' || c == u',' || c == u'-')
-        return QStringLiteral("a blank");
-    if (c == u'#')
-        return QStringLiteral("'~'");
-    return {};
+    return c == u'\t' || c == u',' || c == u'-';
 }
 
 QString nameCharText(QChar c)
@@ -173,19 +211,18 @@ QString areaProblem(int slot, const QString &name, const QString &peds)
         if (ped.isEmpty())
             return which + QStringLiteral(" is empty");
         for (const QChar c : ped) {
-            if (c == u'\r' || c == u'\n')
+            if (c == u'\n')
                 return QStringLiteral("%1 %2 holds a line break").arg(which, QuoteText(ped));
             if (c.unicode() > 0xFF)
                 return QStringLiteral("%1 %2 holds the character '%3', which the file cannot hold")
                     .arg(which, QuoteText(ped), c);
-            if (isSeparatorLike(c))
-                return QStringLiteral("%1 %2 holds a blank, tab, '-', '#' or '~'").arg(which, QuoteText(ped));
+            if (breaksPedName(c))
+                return QStringLiteral("%1 %2 holds a blank, tab or '#'").arg(which, QuoteText(ped));
         }
     }
     for (const QChar c : name) {
-        if (const QString readsAs = nameCharReadsAs(c); !readsAs.isEmpty())
-            return QStringLiteral("%1 has a name holding %2, which reads back as %3")
-                .arg(area, nameCharText(c), readsAs);
+        if (readsAsBlank(c))
+            return QStringLiteral("%1 has a name holding %2, which reads back as a blank").arg(area, nameCharText(c));
     }
     return area + QStringLiteral(" has a name the file cannot hold");
 }
@@ -193,12 +230,12 @@ QString areaProblem(int slot, const QString &name, const QString &peds)
 QString areaNameProblem(const QString &name)
 {
     for (const QChar c : name) {
-        if (c == u'\r' || c == u'\n')
+        if (c == u'\n')
             return QStringLiteral("holds a line break");
         if (c.unicode() > 0xFF)
             return QStringLiteral("holds '%1', which the file cannot hold").arg(c);
-        if (const QString readsAs = nameCharReadsAs(c); !readsAs.isEmpty())
-            return QStringLiteral("holds %1, which the file reads back as %2").arg(nameCharText(c), readsAs);
+        if (readsAsBlank(c))
+            return QStringLiteral("holds %1, which the file reads back as a blank").arg(nameCharText(c));
     }
     return {};
 }

@@ -9,16 +9,18 @@ inline constexpr int kAreaSlots = 100;
 inline constexpr int kPedsPerArea = 8;
 inline constexpr int kMaxKnownPeds = 100;
 
-// What reading one area line gives.
+// What reading one line that does not begin with "#" gives.
 enum class AreaLineResult {
-    Ok,      // name and peds found
+    Ok,      // the peds of an area, and its name (empty when the line has no "#")
     Damaged, // fewer than seven separators: the game's eight names are not there
-    NoName,  // the "#" is not set off from its neighbours by a blank, tab or comma
+    NoPeds,  // no name before the "#": an empty line or a comment the game skips
 };
 
-// Reads an area line: any mix of tabs, blanks and commas separates the names,
-// the area name follows the "#". A "-" in the name becomes a blank; the peds
-// come back joined by ",". Separators before the first name start no name.
+// Reads an area line as the game does: "#" starts the comment, and the names
+// before it are separated by any mix of tabs, blanks and commas. The comment
+// is the area's name, set off from the "#" by one run of separators or one
+// "-"; in it each run of separators and each "-" reads as one blank. The peds
+// come back joined by ",".
 AreaLineResult ParseAreaLine(const QString &line, QString &name, QString &peds);
 
 // A ped list cut at its first seven commas, as the file's columns hold it: the
@@ -36,14 +38,14 @@ void appendAreaName(QString &out, const QString &name);
 
 // Why an area cannot be written so that it reads back the same, or "" when it
 // can: no peds (a named area would vanish), fewer than eight names, an empty ped
-// name, or a ped name holding a separator, "#", "~", a line break or a character
-// the single-byte file cannot hold; an area name holding a tab, ",", "-" or "#"
-// (read back as a blank or "~"), a line break or such a character.
+// name, or a ped name holding a blank, tab, "#", a line feed or a character the
+// single-byte file cannot hold; an area name holding a tab, "," or "-" (read
+// back as a blank), a line feed or such a character.
 // The text names the area (its name and number) and the ped.
 QString areaProblem(int slot, const QString &name, const QString &peds);
 
 // Why a new area's name cannot be saved so that it reads back the same, or "":
-// the first tab or "-" (read back as a blank), line break or character the
+// the first tab, "," or "-" (read back as a blank), line feed or character the
 // single-byte file cannot hold.
 QString areaNameProblem(const QString &name);
 

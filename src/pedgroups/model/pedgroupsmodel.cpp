@@ -69,36 +69,36 @@ PedGroupsModel::LoadResult PedGroupsModel::load(const QString &text, const Event
     std::array<QString, kAreaSlots> names, peds;
     QString header;
     int areas = 0;
-    const QStringList lines = splitLines(text);
+    // Lines as the game splits them: a lone CR stays inside its line, where
+    // the game reads it as part of a name or of a comment.
+    QStringList lines = splitGameLines(text);
+    // A CR ending the file's last line is dropped like one before a line feed.
+    if (!lines.isEmpty() && lines.last().endsWith(u'\r') && !text.endsWith(u'\n'))
+        lines.last().chop(1);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
-        if (line.startsWith(u'#')) {
-            header += line;
-            header += kCrLf;
-        } else if (line.contains(u'#')) {
-            if (areas >= kAreaSlots) {
-                error = fileError("read", fileName,
-                                  QStringLiteral("line %1 holds area %2, and the editor holds at most %3 areas")
-                                      .arg(i + 1)
-                                      .arg(areas + 1)
-                                      .arg(kAreaSlots));
-                return LoadResult::Failed;
+        QString name, list;
+        const AreaLineResult result = line.startsWith(u'#') ? AreaLineResult::NoPeds : ParseAreaLine(line, name, list);
+        if (result == AreaLineResult::NoPeds) {
+            // A comment, indented or not, stays with the header; an empty line goes.
+            if (line.contains(u'#')) {
+                header += line;
+                header += kCrLf;
             }
-            QString name, list;
-            switch (ParseAreaLine(line, name, list)) {
-            case AreaLineResult::Damaged:
-                error = fileError("read", fileName,
-                                  QStringLiteral("line %1 does not hold the eight peds of an area").arg(i + 1));
-                return LoadResult::Damaged;
-            case AreaLineResult::NoName:
-                error = fileError("read", fileName,
-                                  QStringLiteral("line %1 has no blank, tab or comma around the '#' before its "
-                                                 "area name")
-                                      .arg(i + 1));
-                return LoadResult::Failed;
-            case AreaLineResult::Ok:
-                break;
-            }
+        } else if (areas >= kAreaSlots) {
+            error = fileError("read", fileName,
+                              QStringLiteral("line %1 holds area %2, and the editor holds at most %3 areas")
+                                  .arg(i + 1)
+                                  .arg(areas + 1)
+                                  .arg(kAreaSlots));
+            return LoadResult::Failed;
+        } else if (result == AreaLineResult::Damaged) {
+            error = fileError("read", fileName,
+                              QStringLiteral("line %1 does not hold the eight peds of an area").arg(i + 1));
+            return LoadResult::Damaged;
+        } else {
+            // A line of peds without "# name" is an area all the same: the
+            // game takes it as the next group.
             names[static_cast<std::size_t>(areas)] = name;
             peds[static_cast<std::size_t>(areas)] = list;
             ++areas;

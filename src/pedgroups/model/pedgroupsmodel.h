@@ -30,7 +30,7 @@ class PedGroupsModel
 public:
     std::array<QString, kAreaSlots> AreaNames;
     std::array<QString, kAreaSlots> AreaPeds;
-    // The "#" lines of the file, each followed by CR LF.
+    // The comment lines of the file (no ped before their "#"), each followed by CR LF.
     QString HeaderText;
     // Up to 100 names in the order read; duplicates and empty names stay.
     QStringList KnownPeds;
@@ -42,9 +42,8 @@ public:
     enum class LoadResult { Loaded, Damaged, Failed };
     // Reads a whole pedgrp.dat. `pump` runs once a line (may be empty). Only
     // Loaded replaces the areas and the header; Damaged (an area line without
-    // its eight names) and Failed (area 101, an area line whose "#" is not set
-    // off) leave the model as it was, with `error` naming the file (when
-    // `fileName` is given), the line and the fault.
+    // its eight names) and Failed (area 101) leave the model as it was, with
+    // `error` naming the file (when `fileName` is given), the line and the fault.
     LoadResult load(const QString &text, const EventPump &pump, QString &error, const QString &fileName = {});
 
     // Reads the known peds from info.ini [lists] peds1, peds2, ... up to the
