@@ -23,8 +23,14 @@ PedStatRecord::PedStatRecord()
 
 void PedStatRecord::clear()
 {
-    for (int f = 0; f < kFieldCount; ++f)
-        m_fields[static_cast<std::size_t>(f)] = QString(kWidths[static_cast<std::size_t>(f)], u' ');
+    // One shared blank text per field: a table of 99 free slots allocates nothing.
+    static const std::array<QString, kFieldCount> blanks = [] {
+        std::array<QString, kFieldCount> b;
+        for (std::size_t f = 0; f < b.size(); ++f)
+            b[f] = QString(kWidths[f], u' ');
+        return b;
+    }();
+    m_fields = blanks;
 }
 
 QString PedStatRecord::value(int field) const

@@ -45,7 +45,11 @@ public:
 
     // In use while it has a Name: the game takes every line it reads as a
     // stat, whatever its first word.
-    bool inUse() const { return !trimBlanksView(m_fields[Name]).isEmpty(); }
+    bool inUse() const
+    {
+        const QString &name = m_fields[Name];
+        return name.front() != u' ' || !trimBlanksView(name).isEmpty();
+    }
     void clear();
 
     bool operator==(const PedStatRecord &) const = default;

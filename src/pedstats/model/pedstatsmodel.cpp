@@ -97,7 +97,6 @@ bool PedStatsModel::load(const QString &text, const EventPump &pump, QString &er
 {
     // Nothing changes until every line has been read.
     std::vector<std::array<QStringView, PedStatRecord::kFieldCount>> stats;
-    stats.reserve(kPedStatSlots);
     QString newComments;
     // The game's lines: only LF ends one. A CR at the very end goes as well.
     QStringList lines = splitGameLines(text);
@@ -107,7 +106,7 @@ bool PedStatsModel::load(const QString &text, const EventPump &pump, QString &er
     for (const QString &line : lines) {
         ++lineNumber;
         const auto fail = [&](const QString &why) {
-            error = readError(fileName, QStringLiteral("line %1 %2").arg(lineNumber).arg(why));
+            error = readError(fileName, QStringLiteral("line %1 %2").arg(QString::number(lineNumber), why));
             return false;
         };
         // Any other CR would end the line for the editor's own lines and the
@@ -231,7 +230,7 @@ bool PedStatsModel::saveText(const QString &versionText, const QString &dateTime
     }
 
     text.clear();
-    text.reserve(200 + comments.size() + kPedStatSlots * 70);
+    text.reserve(200 + comments.size() + statCount() * 70);
     text +=
         QStringLiteral("#    Created with Tarnquill ") + versionText + QStringLiteral(" On ") + dateTimeText + kCrLf;
     // The text box gives lines ended by LF alone; every line end becomes CR LF.
