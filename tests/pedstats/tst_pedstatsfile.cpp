@@ -453,8 +453,8 @@ void PedStatsFileTest::saveKeepsWhatTheGameReads_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("value");
     const QByteArray cop = "STAT_COP 25.0 7.5 80 30 5 10 1.5 1.5 2\r\n";
-    QTest::newRow("the fixture") << TestEnv::readFile(TestEnv::fixture(QStringLiteral("game/data/pedstats.dat")))
-                                 << 0 << 0 << QString();
+    QTest::newRow("the fixture") << TestEnv::readFile(TestEnv::fixture(QStringLiteral("game/data/pedstats.dat"))) << 0
+                                 << 0 << QString();
     QTest::newRow("indented and lower-case stats in place")
         << QByteArray("# top\r\n") + cop + "  STAT_MEDIC 1 2 3 4 5 6 7 8 9\r\nstat_fire 1 2 3 4 5 6 7 8 9\r\n" + cop
         << 0 << 0 << QString();
@@ -468,8 +468,8 @@ void PedStatsFileTest::saveKeepsWhatTheGameReads_data()
         << QByteArray("STAT_A 1 2 3 4 5 6 7 8 9 10 extra\r\n \t \r\n  # indented\r\n") + cop + "#end" << 0 << 0
         << QString();
     QTest::newRow("no flags") << QByteArray("STAT_A 1 2 3 4 5 6 7 8  \r\n") + cop << 0 << 0 << QString();
-    QTest::newRow("LF and CR at the end") << QByteArray("# a\n") + cop.chopped(2) + "\n" + cop.chopped(1) << 0 << 0
-                                          << QString();
+    QTest::newRow("LF and CR at the end")
+        << QByteArray("# a\n") + cop.chopped(2) + "\n" + cop.chopped(1) << 0 << 0 << QString();
     QTest::newRow("a wide value edited") << QByteArray("STAT_A 1 2 3 4 5 6 7 8 9999\n") + cop << 1 << int(F::Flags)
                                          << "10127";
     QTest::newRow("a long value typed") << QByteArray("stat_a 1 2 3 4 5 6 7 8 9\n") + cop << 2 << int(F::Fear)

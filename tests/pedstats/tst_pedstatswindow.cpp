@@ -224,12 +224,12 @@ void PedStatsWindowTest::spinners()
 void PedStatsWindowTest::showingChangesNothing()
 {
     MainFixture f;
-    writePedStats(f, {QStringLiteral("# odd values"), pedLine("STAT_A", {"20.0", "7.5", "4.5", "07", "50"}),
-                      pedLine("STAT_B", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", "300"}),
-                      pedLine("STAT_C", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", "x1"}),
-                      pedLine("STAT_D", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", "-3"}),
-                      pedLine("STAT_WITH_A_NAME_TOO_LONG", {"123456", "7.5", "3000", "30", "30", "30", "1.0", "1.0",
-                                                            "99999"})});
+    writePedStats(
+        f, {QStringLiteral("# odd values"), pedLine("STAT_A", {"20.0", "7.5", "4.5", "07", "50"}),
+            pedLine("STAT_B", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", "300"}),
+            pedLine("STAT_C", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", "x1"}),
+            pedLine("STAT_D", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", "-3"}),
+            pedLine("STAT_WITH_A_NAME_TOO_LONG", {"123456", "7.5", "3000", "30", "30", "30", "1.0", "1.0", "99999"})});
     frmpededitor *e = openPedStats(f);
     QVERIFY(e);
     const PedStatTable before = e->model().table();
@@ -409,8 +409,8 @@ void PedStatsWindowTest::refusedSaveWritesNothing()
     else
         control<QLineEdit>(e, qPrintable(box))->setText(text);
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedstats")));
-    QCOMPARE(f.status(), QStringLiteral("Error: Cannot save ") + QuoteText(gamePedStatsPath(f)) + QStringLiteral(": ") +
-                             error);
+    QCOMPARE(f.status(),
+             QStringLiteral("Error: Cannot save ") + QuoteText(gamePedStatsPath(f)) + QStringLiteral(": ") + error);
     QCOMPARE(TestEnv::readFile(gamePedStatsPath(f)), original);
 
     // Yes in the close question keeps the window when the save fails.
@@ -558,9 +558,9 @@ void PedStatsWindowTest::tabOrder()
     QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
     e->cmbpeds()->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), e->cmbpeds());
-    const QStringList expected{"txtflee",  "txthead",  "txtfear",  "txttemper", "txtlaw",      "txtsexiness",
-                               "txtattack", "txtdefence", "chkpunch", "chkknee",  "chkkick",     "chkround",
-                               "chknodive", "chkoneknock", "chkbags", "chkgunpanic"};
+    const QStringList expected{"txtflee",   "txthead",     "txtfear",  "txttemper",  "txtlaw",  "txtsexiness",
+                               "txtattack", "txtdefence",  "chkpunch", "chkknee",    "chkkick", "chkround",
+                               "chknodive", "chkoneknock", "chkbags",  "chkgunpanic"};
     QStringList stops;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
