@@ -3,7 +3,6 @@
 #include "pedstats/frmpedcomments.h"
 #include "pedstats/spinner.h"
 #include "platform/model/clock.h"
-#include "platform/model/folders.h"
 #include "platform/model/numbers.h"
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
@@ -22,11 +21,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include <cmath>
+#include <limits>
 
 namespace tq {
 
@@ -74,14 +72,12 @@ constexpr FlagBox kFlagBoxes[kPedFlagCount] = {
 // "." always serves as the decimal sign, the user's own sign too.
 std::optional<int> spinnerValue(const QString &text)
 {
-    const QString t = text.trimmed();
-    bool ok = false;
-    double v = QLocale::c().toDouble(t, &ok);
-    if (!ok && num::isNumber(t)) {
-        v = num::toNumber(t);
-        ok = true;
-    }
-    if (!ok || !std::isfinite(v))
+    double v = 0.0;
+    if (num::isFileNumber(text))
+        v = num::fileNumber(text);
+    else if (num::isNumber(text))
+        v = num::toNumber(text);
+    else
         return std::nullopt;
     const long long whole = num::roundHalfEven(v);
     if (whole < 0 || whole > 100)
@@ -115,6 +111,11 @@ void frmpededitor::buildControls()
     m_frame =
         form::frame(this, "frameeditor", QStringLiteral("Editor"), 120, 60, kClientWidth - 240, kClientHeight - 180);
 
+    // Made first, so that it is the first Tab stop: the record list, then
+    // the value column and the flag column, each top to bottom.
+    m_cmbpeds = form::dropDownList(m_frame, "cmbpeds", {}, 3240, kRowTop, 2415);
+    connect(m_cmbpeds, &QComboBox::currentIndexChanged, this, [this] { cmbpeds_Click(); });
+
     for (std::size_t i = 0; i < std::size(kValueRows); ++i) {
         const ValueRow &row = kValueRows[i];
         const int top = kRowTop + static_cast<int>(i) * kRowStep;
@@ -122,8 +123,8 @@ void frmpededitor::buildControls()
         ValueBox &v = m_values[i];
         v.field = row.field;
         v.box = form::textBox(m_frame, row.box, 1620, top, 1020);
-        // The field keeps only its width: the box takes no more, so it shows what is saved.
-        v.box->setMaxLength(PedStatRecord::kWidths[static_cast<std::size_t>(row.field)]);
+        // The field keeps a value of any length whole: so does the box.
+        v.box->setMaxLength(std::numeric_limits<int>::max());
         if (row.spinner) {
             v.spinner = new Spinner(0, 100, 10, m_frame);
             v.spinner->setObjectName(QLatin1String(row.spinner));
@@ -142,15 +143,12 @@ void frmpededitor::buildControls()
     line->setFrameShadow(QFrame::Sunken);
     form::place(line, 3060, 300, 30, 3300);
 
-    m_cmbpeds = form::dropDownList(m_frame, "cmbpeds", {}, 3240, kRowTop, 2415);
-    connect(m_cmbpeds, &QComboBox::currentIndexChanged, this, [this] { cmbpeds_Click(); });
-
     for (int b = 0; b < kPedFlagCount; ++b) {
         const FlagBox &f = kFlagBoxes[b];
         QCheckBox *box =
             form::checkBox(m_frame, f.name, QLatin1String(f.caption), 3240, kFlagTop + b * kFlagStep, 2415);
         m_flags[static_cast<std::size_t>(b)] = box;
-        connect(box, &QCheckBox::toggled, this, [this, b](bool on) { flagChanged(1 << b, on); });
+        connect(box, &QCheckBox::toggled, this, [this, b](bool on) { flagChanged(b, on); });
     }
 }
 
@@ -177,11 +175,14 @@ void frmpededitor::cmbpeds_Click()
 void frmpededitor::ShowStatFlags(const QString &value)
 {
     // Each box shows its own bit; a text that is no plain number ticks none.
-    const std::optional<int> bits = pedFlagValue(value);
+    // A number too large for the game's whole number ticks none either.
+    std::optional<qint64> bits = pedFlagValue(value);
+    if (bits && *bits > kPedFlagsMax)
+        bits.reset();
     const bool before = m_showing;
     m_showing = true;
     for (int b = 0; b < kPedFlagCount; ++b)
-        m_flags[static_cast<std::size_t>(b)]->setChecked(bits && (*bits & (1 << b)));
+        m_flags[static_cast<std::size_t>(b)]->setChecked(bits && (*bits & (qint64(1) << b)));
     m_showing = before;
 }
 
@@ -217,12 +218,22 @@ int frmpededitor::tickedFlags() const
     return sum;
 }
 
-void frmpededitor::flagChanged(int bit, bool on)
+void frmpededitor::flagChanged(int b, bool on)
 {
     if (m_showing || CurrentStat == 0)
         return;
     PedStatRecord &r = m_model.stat(CurrentStat);
-    r.set(F::Flags, withPedFlag(r[F::Flags], bit, on, tickedFlags()));
+    const std::optional<QString> flags = withPedFlag(r[F::Flags], 1 << b, on, tickedFlags());
+    if (!flags) {
+        // The box goes back, so that it shows what is stored.
+        ShowStatus(QStringLiteral("error"), pedFlagProblem(r, CurrentStat));
+        const bool before = m_showing;
+        m_showing = true;
+        m_flags[static_cast<std::size_t>(b)]->setChecked(!on);
+        m_showing = before;
+        return;
+    }
+    r.set(F::Flags, *flags);
 }
 
 void frmpededitor::showAgain()
@@ -260,10 +271,9 @@ frmpedcomments *frmpededitor::commentsWindow()
 
 void frmpededitor::LoadFile()
 {
-    if (reg::get(kDirPath).isEmpty()) {
-        failLoad(noGameFolderText());
+    // No game folder: nothing to read, the editor stays open and empty.
+    if (reg::get(kDirPath).isEmpty())
         return;
-    }
     const QString path = pedStatsFilePath();
     if (!readGameFile(path, [this, &path](const QString &text, const EventPump &pump, QString &error) {
             return m_model.load(text, pump, error, path);

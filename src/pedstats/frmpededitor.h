@@ -77,7 +77,7 @@ private:
     void buildControls();
     void valueChanged(const ValueBox &v);
     void spinnerChanged(const ValueBox &v, int value);
-    void flagChanged(int bit, bool on);
+    void flagChanged(int b, bool on); // b: the bit number, 0 to 7
     int tickedFlags() const;
     // Shows the stat again after a command changed the table.
     void showAgain();

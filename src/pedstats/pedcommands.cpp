@@ -44,6 +44,11 @@ constexpr Question kNewStatQuestions[] = {
 
 void frmpededitor::OneAll()
 {
+    // All or nothing: a stat whose flags cannot take the bit stops it.
+    if (const QString why = m_model.oneAllProblem(); !why.isEmpty()) {
+        ShowStatus(QStringLiteral("error"), why);
+        return;
+    }
     m_model.OneAll();
     // The last stat stays shown, as if each had been ticked in turn.
     const int last = m_cmbpeds->count() - 1;

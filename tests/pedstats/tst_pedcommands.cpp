@@ -51,6 +51,7 @@ private slots:
     void presets_data();
     void presets();
     void oneAllOnOneStat();
+    void oneAllRefusesFlagsTooLarge();
     void authorLine_data();
     void authorLine();
     void clearComments();
@@ -123,6 +124,21 @@ void PedCommandsTest::oneAllOnOneStat()
     QCOMPARE(e->model().stat(1).value(F::Flags), QStringLiteral("14"));
     QVERIFY(!control<QCheckBox>(e, "chkoneknock")->isChecked());
     QVERIFY(f.status().startsWith(QStringLiteral("Info: Peds, Gang Members")));
+}
+
+void PedCommandsTest::oneAllRefusesFlagsTooLarge()
+{
+    // All or nothing: a Flags value whose bits cannot be kept stops it.
+    MainFixture f;
+    writePedStats(f, {pedLine("STAT_A"), pedLine("STAT_B", {"20.0", "7.5", "5", "5", "5", "5", "1.0", "1.0", "14"}),
+                      pedLine("STAT_C", {"20.0", "7.5", "5", "5", "5", "5", "1.0", "1.0", "99999999999"})});
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    const PedStatTable before = e->model().table();
+    QVERIFY(run(f, "mnuallknockdown"));
+    QCOMPARE(f.status(), QStringLiteral("Error: Cannot change the flags of stat 'STAT_C' #3: its Flags value "
+                                        "'99999999999' is larger than 2147483647."));
+    QVERIFY(e->model().table() == before);
 }
 
 void PedCommandsTest::authorLine_data()
@@ -203,16 +219,16 @@ void PedCommandsTest::newStat()
     QVERIFY(control<QCheckBox>(e, "chkgunpanic")->isChecked());
     QCOMPARE(f.status(), QStringLiteral("Info: New stat line 'STAT_POLICE_CHIEF   ' has been added."));
 
-    // A name of 20 characters keeps its first 15 after "STAT_".
+    // A name longer than its column is kept whole.
     expectNewStat(f.dialogs, {"ABCDEFGHIJKLMNOPQRST", "1", "2", "3", "4", "5", "6", "7", "8"});
     expectFlags(f.dialogs, 0);
     QVERIFY(run(f, "mnuaddstat"));
-    QCOMPARE(e->model().stat(14)[F::Name], QStringLiteral("STAT_ABCDEFGHIJKLMNO"));
+    QCOMPARE(e->model().stat(14)[F::Name], QStringLiteral("STAT_ABCDEFGHIJKLMNOPQRST"));
     QCOMPARE(e->model().stat(14).value(F::Flags), QStringLiteral("0"));
     QVERIFY(run(f, "mnusavepedstats"));
     QVERIFY(TestEnv::readFile(gamePedStatsPath(f))
                 .endsWith("STAT_POLICE_CHIEF    18.0  8.5    10  90  100 20  2.5   0.4   129\r\n"
-                          "STAT_ABCDEFGHIJKLMNO 1     2      3   4   5   6   7     8     0\r\n"));
+                          "STAT_ABCDEFGHIJKLMNOPQRST 1     2      3   4   5   6   7     8     0\r\n"));
 }
 
 void PedCommandsTest::newStatAbandoned()
@@ -263,6 +279,8 @@ void PedCommandsTest::newStatRefusesNameTheFileCannotHold_data()
     QTest::newRow("blank") << "POLICE CHIEF"
                            << "Error: Cannot add the stat 'STAT_POLICE CHIEF': its name holds a blank.";
     QTest::newRow("leading blank") << " CHIEF" << "Error: Cannot add the stat 'STAT_ CHIEF': its name holds a blank.";
+    QTest::newRow("tab") << "POLICE\tCHIEF"
+                         << "Error: Cannot add the stat 'STAT_POLICE\tCHIEF': its name holds a tab.";
     QTest::newRow("wide character")
         << QStringLiteral("CHIEF\u20ac")
         << QStringLiteral("Error: Cannot add the stat 'STAT_CHIEF\u20ac': its name holds the character '\u20ac', "

@@ -1,5 +1,6 @@
 // pedstats.dat: the fixed-width stat table, the reader, the writer and the presets.
 #include "pedstats/model/pedstatsmodel.h"
+#include "support/gamereading.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -57,6 +58,9 @@ private slots:
     void flagBits();
     void presets();
     void authorLine();
+    void gameReading();
+    void saveKeepsWhatTheGameReads_data();
+    void saveKeepsWhatTheGameReads();
 };
 
 void PedStatsFileTest::fixedWidths_data()
@@ -64,12 +68,12 @@ void PedStatsFileTest::fixedWidths_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("name of 23 keeps 20") << int(F::Name) << "STAT_ABCDEFGHIJKLMNOPQR"
-                                         << "STAT_ABCDEFGHIJKLMNO";
+    QTest::newRow("name of 23 kept whole") << int(F::Name) << "STAT_ABCDEFGHIJKLMNOPQR"
+                                           << "STAT_ABCDEFGHIJKLMNOPQR";
     QTest::newRow("short name padded") << int(F::Name) << "STAT_COP"
                                        << "STAT_COP            ";
-    QTest::newRow("five digits into Fear") << int(F::Fear) << "12345"
-                                           << "123";
+    QTest::newRow("five digits into Fear kept whole") << int(F::Fear) << "12345"
+                                                      << "12345";
     QTest::newRow("empty flee") << int(F::FleeDistance) << ""
                                 << "     ";
     QTest::newRow("heading exact") << int(F::HeadingChangeRate) << "10.125"
@@ -88,7 +92,10 @@ void PedStatsFileTest::fixedWidths()
         QCOMPARE(r[f].size(), PedStatRecord::kWidths[f]);
     r.set(field, value);
     QCOMPARE(r[field], stored);
-    QCOMPARE(r[field].size(), PedStatRecord::kWidths[field]);
+    QCOMPARE(r[field].size(), std::max<qsizetype>(PedStatRecord::kWidths[field], value.size()));
+    // Storing a view of the field itself, shorter or as long.
+    r.set(field, QStringView(r[field]).mid(1));
+    QCOMPARE(r[field].trimmed(), stored.mid(1).trimmed());
     QVERIFY(!r.inUse() || field == F::Name);
 }
 
@@ -146,9 +153,11 @@ void PedStatsFileTest::statLine_data()
     QTest::newRow("one blank each") << cop.join(u' ') << cop;
     QTest::newRow("runs of blanks") << QStringLiteral("STAT_COP    25.0   7.5 80 30 5 10 1.5 1.5     2") << cop;
     QTest::newRow("trailing blanks") << cop.join(u' ') + QStringLiteral("   ") << cop;
-    QTest::newRow("tab stays in its value")
-        << QStringLiteral("STAT_COP\t25.0 7.5 80 30 5 10 1.5 1.5 2 9")
-        << QStringList{"STAT_COP\t25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2", "9"};
+    QTest::newRow("tabs separate values") << QStringLiteral("STAT_COP\t25.0\t\t7.5 \t80\t30 5 10 1.5 1.5\t2\t") << cop;
+    QTest::newRow("indented") << QStringLiteral("  \t STAT_COP 25.0 7.5 80 30 5 10 1.5 1.5 2") << cop;
+    QTest::newRow("lower case, any first word")
+        << QStringLiteral("stat_medic 25.0 7.5 80 30 5 10 1.5 1.5 2")
+        << QStringList{"stat_medic", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"};
     QTest::newRow("negative values keep their sign")
         << QStringLiteral("STAT_COP 25.0 -7.5 -1 30 5 10 1.5 1.5 2")
         << QStringList{"STAT_COP", "25.0", "-7.5", "-1", "30", "5", "10", "1.5", "1.5", "2"};
@@ -159,9 +168,9 @@ void PedStatsFileTest::statLine_data()
         << QStringLiteral("STAT_COP 25.0 7.5 80 30 5 10 1.5 1.5 ")
         << QStringList{"STAT_COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", ""};
     QTest::newRow("more than ten keeps ten") << cop.join(u' ') + QStringLiteral(" 99 98") << cop;
-    QTest::newRow("long values cut")
-        << QStringLiteral("STAT_A_VERY_LONG_NAME_INDEED 25.0 7.5 12345 30 5 10 1.5 1.5 2")
-        << QStringList{"STAT_A_VERY_LONG_NAM", "25.0", "7.5", "123", "30", "5", "10", "1.5", "1.5", "2"};
+    QTest::newRow("long values kept whole")
+        << QStringLiteral("STAT_A_VERY_LONG_NAME_INDEED 25.0 7.5 12345 30 5 10 1.5 1.5 123456")
+        << QStringList{"STAT_A_VERY_LONG_NAME_INDEED", "25.0", "7.5", "12345", "30", "5", "10", "1.5", "1.5", "123456"};
 }
 
 void PedStatsFileTest::statLine()
@@ -183,6 +192,16 @@ void PedStatsFileTest::badFile_data()
     const QString good = layoutLine({"STAT_COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"});
     QTest::newRow("eight values") << QStringLiteral("# c\r\n") + good + QStringLiteral("\r\nSTAT_X 1 2 3 4 5 6 7\r\n")
                                   << "Cannot read 'pedstats.dat': line 3 holds 8 values, and a stat line needs 9 or 10";
+    QTest::newRow("a short lower-case line") << good + QStringLiteral("\r\n  stat lower case\r\n")
+                                             << "Cannot read 'pedstats.dat': line 2 holds 3 values, and a stat line "
+                                                "needs 9 or 10";
+    QTest::newRow("CR inside a stat line")
+        << QStringLiteral("# c\r\n") + good + QStringLiteral("\r\r\n")
+        << "Cannot read 'pedstats.dat': line 2 holds a carriage return that does not end it";
+    QTest::newRow("CR inside a comment, a stat after it")
+        << QStringLiteral("# c\r") + good + QStringLiteral("\r\n")
+        << "Cannot read 'pedstats.dat': line 1 holds a carriage return that does not end it, and the text after it "
+           "would be read as a stat";
     QString hundred;
     for (int i = 0; i < 100; ++i)
         hundred += good + QStringLiteral("\n");
@@ -220,13 +239,16 @@ void PedStatsFileTest::comments_data()
                                         << ""
                                         << "\r\n" + cop + "\r\n";
     QTest::newRow("created in any case goes, the rest moves up")
-        << "# one\r\n" + cop + "\r\n#\tCREATED by hand\r\n  stat lower case\r\n STAT_X indented\r\n# last"
-        << "# one\r\n  stat lower case\r\n STAT_X indented\r\n# last"
-        << "# one\r\n  stat lower case\r\n STAT_X indented\r\n# last\r\n" + cop + "\r\n";
-    QTest::newRow("blanks around the text go, lone CR and LF end lines")
+        << "# one\r\n" + cop + "\r\n#\tCREATED by hand\r\n  # indented\r\n\t#tabbed\r\n \t \r\n# last"
+        << "# one\r\n  # indented\r\n\t#tabbed\r\n \t \r\n# last"
+        << "# one\r\n  # indented\r\n\t#tabbed\r\n \t \r\n# last\r\n" + cop + "\r\n";
+    QTest::newRow("blanks around the text go, a CR inside a comment ends its line")
         << "   # indented\r# two\n\n" + cop + "\r\n"
         << "# indented\r\n# two\r\n"
         << "# indented\r\n# two\r\n\r\n" + cop + "\r\n";
+    QTest::newRow("a CR at the very end") << "# one\r\n" + cop + "\r"
+                                          << "# one"
+                                          << "# one\r\n" + cop + "\r\n";
 }
 
 void PedStatsFileTest::comments()
@@ -267,10 +289,17 @@ void PedStatsFileTest::refusesWhatWouldNotReadBack_data()
         << int(F::Temper) << QStringLiteral("5\u20ac") << ""
         << QStringLiteral("Cannot save 'x.dat': stat 'STAT_COP' #2, Temper holds the character '\u20ac', which "
                           "pedstats.dat cannot hold");
+    QTest::newRow("tab in a value") << int(F::Lawfulness) << "5\t0"
+                                    << ""
+                                    << "Cannot save 'x.dat': stat 'STAT_COP' #2, Lawfulness holds a tab";
+    QTest::newRow("name read as a comment") << int(F::Name) << "#COP"
+                                            << ""
+                                            << "Cannot save 'x.dat': stat '#COP' #2, Name begins with '#', and the "
+                                               "game would skip the line";
     QTest::newRow("comment read as a stat") << -1 << ""
-                                            << "# fine\nSTAT_COP is the police"
-                                            << "Cannot save 'x.dat': comment line 2 begins with STAT and would be "
-                                               "read as a stat line";
+                                            << "# fine\n\t \n  # indented\n  cop is the police"
+                                            << "Cannot save 'x.dat': comment line 4 '  cop is the police' does not "
+                                               "begin with '#', and the game would read it as a stat";
 }
 
 void PedStatsFileTest::refusesWhatWouldNotReadBack()
@@ -319,6 +348,11 @@ void PedStatsFileTest::flagBits_data()
     QTest::newRow("a word: the ticked boxes") << "abc" << 32 << true << "40";
     QTest::newRow("negative: the ticked boxes") << "-1" << 32 << true << "40";
     QTest::newRow("empty: the ticked boxes") << "" << 32 << true << "40";
+    QTest::newRow("wider than the column kept whole") << "9999" << 128 << true << "10127";
+    QTest::newRow("the largest whole number") << "2147483647" << 1 << false << "2147483646";
+    QTest::newRow("long leading zeros") << "000000000000000014" << 1 << true << "15";
+    QTest::newRow("too large: refused") << "2147483648" << 1 << true << "refused";
+    QTest::newRow("far too large: refused") << "99999999999999999999999" << 1 << false << "refused";
 }
 
 void PedStatsFileTest::flagBits()
@@ -327,7 +361,7 @@ void PedStatsFileTest::flagBits()
     QFETCH(int, bit);
     QFETCH(bool, on);
     QFETCH(QString, result);
-    QCOMPARE(withPedFlag(flags, bit, on, 40), result);
+    QCOMPARE(withPedFlag(flags, bit, on, 40).value_or(QStringLiteral("refused")), result);
 }
 
 void PedStatsFileTest::presets()
@@ -350,6 +384,14 @@ void PedStatsFileTest::presets()
     QCOMPARE(m.stat(34).value(F::Flags), QStringLiteral("160"));
     QVERIFY(!m.stat(35).inUse());
     QVERIFY(!m.OneAll());
+    QCOMPARE(m.oneAllProblem(), QString());
+    // A Flags value too large to keep its bits is named; OneAll leaves it.
+    m.stat(9).set(F::Flags, QStringLiteral("99999999999"));
+    QCOMPARE(m.oneAllProblem(), QStringLiteral("Cannot change the flags of stat '%1' #9: its Flags value "
+                                               "'99999999999' is larger than 2147483647")
+                                    .arg(m.stat(9).value(F::Name)));
+    QVERIFY(!m.OneAll());
+    QCOMPARE(m.stat(9).value(F::Flags), QStringLiteral("99999999999"));
 
     // Every slot from 2, used or free, gets the harder values; slot 1 stays.
     m = original;
@@ -392,6 +434,66 @@ void PedStatsFileTest::authorLine()
     m.addAuthorLine(QStringLiteral("Jo"));
     QCOMPARE(m.comments, QStringLiteral("#\tAuthor:\tJo\r\n# one\r\n# two"));
     QVERIFY(saved(m).toLatin1().startsWith(kHeader + "#\tAuthor:\tJo\r\n# one\r\n# two\r\n"));
+}
+
+void PedStatsFileTest::gameReading()
+{
+    // The test's own reading, as the game reads the file.
+    const game::Reading reading = game::readPedStats("#    Created\r\n \t# skipped\r\n\t\r\n"
+                                                     "  stat_a 1\t 2 3 4 5 6 7 8 9 10 11\r\n"
+                                                     "B #1\nC\r");
+    const game::Reading expected{{"stat_a", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, {"B", "#1"}, {"C"}};
+    QCOMPARE(reading, expected);
+}
+
+void PedStatsFileTest::saveKeepsWhatTheGameReads_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("slot"); // 0: nothing edited
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    const QByteArray cop = "STAT_COP 25.0 7.5 80 30 5 10 1.5 1.5 2\r\n";
+    QTest::newRow("the fixture") << TestEnv::readFile(TestEnv::fixture(QStringLiteral("game/data/pedstats.dat"))) << 0
+                                 << 0 << QString();
+    QTest::newRow("indented and lower-case stats in place")
+        << QByteArray("# top\r\n") + cop + "  STAT_MEDIC 1 2 3 4 5 6 7 8 9\r\nstat_fire 1 2 3 4 5 6 7 8 9\r\n" + cop
+        << 0 << 0 << QString();
+    QTest::newRow("tabs between values")
+        << QByteArray("STAT_A\t17.0\t7.5\t50\t50\t50\t50\t1.0\t1.0\t14\n\tSTAT_B\t1 2\t 3 4 5 6 7 8\n") << 0 << 0
+        << QString();
+    QTest::newRow("values wider than their columns")
+        << QByteArray("STAT_A_NAME_LONGER_THAN_ITS_COLUMN 123456 1234567 3000 1000 100.5 12345 123456 123456 99999\r\n")
+        << 0 << 0 << QString();
+    QTest::newRow("eleven values, a blank line, comments between")
+        << QByteArray("STAT_A 1 2 3 4 5 6 7 8 9 10 extra\r\n \t \r\n  # indented\r\n") + cop + "#end" << 0 << 0
+        << QString();
+    QTest::newRow("no flags") << QByteArray("STAT_A 1 2 3 4 5 6 7 8  \r\n") + cop << 0 << 0 << QString();
+    QTest::newRow("LF and CR at the end")
+        << QByteArray("# a\n") + cop.chopped(2) + "\n" + cop.chopped(1) << 0 << 0 << QString();
+    QTest::newRow("a wide value edited") << QByteArray("STAT_A 1 2 3 4 5 6 7 8 9999\n") + cop << 1 << int(F::Flags)
+                                         << "10127";
+    QTest::newRow("a long value typed") << QByteArray("stat_a 1 2 3 4 5 6 7 8 9\n") + cop << 2 << int(F::Fear)
+                                        << "12345";
+}
+
+void PedStatsFileTest::saveKeepsWhatTheGameReads()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, slot);
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    PedStatsModel m;
+    QString error;
+    QVERIFY2(m.load(QString::fromLatin1(file), {}, error), qPrintable(error));
+    game::Reading expected = game::readPedStats(file);
+    if (slot > 0) {
+        m.stat(slot).set(field, value);
+        expected[slot - 1][field] = value;
+    }
+    const QString text = saved(m);
+    QVERIFY(!text.isEmpty());
+    const QString changed = game::compare(expected, game::readPedStats(text.toLatin1()));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 
 QTEST_GUILESS_MAIN(PedStatsFileTest)

@@ -7,6 +7,7 @@
 #include "platform/model/settings.h"
 #include "shell/model/shared.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -71,6 +72,7 @@ private slots:
     void flagBoxes();
     void savesAndReopens();
     void saveToRoot();
+    void refusedSaveWritesNothing_data();
     void refusedSaveWritesNothing();
     void closeQuestion_data();
     void closeQuestion();
@@ -78,6 +80,7 @@ private slots:
     void failedLoad();
     void withoutStats();
     void withoutGameFolder();
+    void tabOrder();
 };
 
 void PedStatsWindowTest::opens_data()
@@ -152,17 +155,17 @@ void PedStatsWindowTest::valueBoxesStoreWhatIsTyped()
         QLineEdit *box = control<QLineEdit>(e, name);
         box->clear();
         QTest::keyClicks(box, QStringLiteral("1.5x"));
-        QCOMPARE(e->model().stat(2).value(field), QStringLiteral("1.5x").left(PedStatRecord::kWidths[field]));
+        QCOMPARE(e->model().stat(2).value(field), QStringLiteral("1.5x"));
     }
-    // Longer than the field: its first characters, and the box shows just those.
+    // Longer than the field: kept whole, as the box shows it.
     QLineEdit *fear = control<QLineEdit>(e, "txtfear");
     fear->setText(QStringLiteral("12345"));
-    QCOMPARE(e->model().stat(2)[F::Fear], QStringLiteral("123"));
-    QCOMPARE(fear->text(), QStringLiteral("123"));
+    QCOMPARE(e->model().stat(2)[F::Fear], QStringLiteral("12345"));
+    QCOMPARE(fear->text(), QStringLiteral("12345"));
     fear->clear();
-    QTest::keyClicks(fear, QStringLiteral("64.5"));
-    QCOMPARE(fear->text(), QStringLiteral("64."));
-    QCOMPARE(e->model().stat(2)[F::Fear], QStringLiteral("64."));
+    QTest::keyClicks(fear, QStringLiteral("64.25"));
+    QCOMPARE(fear->text(), QStringLiteral("64.25"));
+    QCOMPARE(e->model().stat(2)[F::Fear], QStringLiteral("64.25"));
     // Another stat is untouched, and shows its own values.
     QCOMPARE(e->model().stat(3).value(F::Fear), QStringLiteral("10"));
     e->cmbpeds()->setCurrentIndex(2);
@@ -221,16 +224,24 @@ void PedStatsWindowTest::spinners()
 void PedStatsWindowTest::showingChangesNothing()
 {
     MainFixture f;
-    writePedStats(f, {QStringLiteral("# odd values"), pedLine("STAT_A", {"20.0", "7.5", "4.5", "07", "50"}),
-                      pedLine("STAT_B", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", "300"}),
-                      pedLine("STAT_C", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", "x1"}),
-                      pedLine("STAT_D", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", "-3"})});
+    writePedStats(
+        f, {QStringLiteral("# odd values"), pedLine("STAT_A", {"20.0", "7.5", "4.5", "07", "50"}),
+            pedLine("STAT_B", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", "300"}),
+            pedLine("STAT_C", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", "x1"}),
+            pedLine("STAT_D", {"20.0", "7.5", "30", "30", "30", "30", "1.0", "1.0", "-3"}),
+            pedLine("STAT_WITH_A_NAME_TOO_LONG", {"123456", "7.5", "3000", "30", "30", "30", "1.0", "1.0", "99999"})});
     frmpededitor *e = openPedStats(f);
     QVERIFY(e);
     const PedStatTable before = e->model().table();
-    for (int i : {1, 2, 3, 0})
+    for (int i : {1, 2, 3, 4, 0})
         e->cmbpeds()->setCurrentIndex(i);
     QVERIFY(e->model().table() == before);
+    // A value wider than its column shows whole.
+    e->cmbpeds()->setCurrentIndex(4);
+    QCOMPARE(control<QLineEdit>(e, "txtflee")->text(), QStringLiteral("123456"));
+    QCOMPARE(control<QLineEdit>(e, "txtfear")->text(), QStringLiteral("3000"));
+    QCOMPARE(e->frameeditor()->title(), QStringLiteral("Editor: WITH_A_NAME_TOO_LONG [5]"));
+    e->cmbpeds()->setCurrentIndex(0);
     // The spinners follow the boxes, which keep the file's text.
     QCOMPARE(control<QLineEdit>(e, "txtfear")->text(), QStringLiteral("4.5"));
     QCOMPARE(control<QScrollBar>(e, "vfear")->value(), 4);
@@ -250,7 +261,7 @@ void PedStatsWindowTest::flagBoxes_data()
 {
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("stored"); // the Flags value as before: the tick is refused
     QTest::newRow("gun panic on 14") << "14"
                                      << "chkgunpanic"
                                      << "142";
@@ -269,6 +280,12 @@ void PedStatsWindowTest::flagBoxes_data()
     QTest::newRow("empty: the ticked boxes") << ""
                                              << "chkbags"
                                              << "64";
+    QTest::newRow("wider than the column kept whole") << "9999"
+                                                      << "chkgunpanic"
+                                                      << "10127";
+    QTest::newRow("too large for the game's number") << "99999999999"
+                                                     << "chkpunch"
+                                                     << "99999999999";
 }
 
 void PedStatsWindowTest::flagBoxes()
@@ -283,9 +300,17 @@ void PedStatsWindowTest::flagBoxes()
     QVERIFY(e);
     e->cmbpeds()->setCurrentIndex(1);
     QCheckBox *check = control<QCheckBox>(e, qPrintable(box));
+    const bool before = check->isChecked();
     QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(5, check->height() / 2));
     QCOMPARE(e->model().stat(2).value(F::Flags), stored);
     QCOMPARE(e->model().stat(1).value(F::Flags), QStringLiteral("0"));
+    // A refused tick goes back: the box shows what is stored.
+    const bool refused = stored == flags;
+    QCOMPARE(check->isChecked(), refused ? before : !before);
+    if (refused) {
+        QCOMPARE(f.status(), QStringLiteral("Error: Cannot change the flags of stat 'STAT_A' #2: its Flags value '") +
+                                 flags + QStringLiteral("' is larger than 2147483647."));
+    }
 }
 
 void PedStatsWindowTest::savesAndReopens()
@@ -352,17 +377,40 @@ void PedStatsWindowTest::saveToRoot()
     QCOMPARE(f.status(), QStringLiteral("Info: All files saved."));
 }
 
+void PedStatsWindowTest::refusedSaveWritesNothing_data()
+{
+    QTest::addColumn<QString>("box"); // empty: the comment window
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("blank in a value") << "txtattack"
+                                      << "1 5"
+                                      << "stat 'STAT_MEDIC' #3, AttackStrength holds a blank.";
+    QTest::newRow("tab in a value") << "txtdefence"
+                                    << "1\t5"
+                                    << "stat 'STAT_MEDIC' #3, DefendWeakness holds a tab.";
+    QTest::newRow("comment line without '#'")
+        << ""
+        << "# my notes\n\n  # fine\nmedics heal"
+        << "comment line 4 'medics heal' does not begin with '#', and the game would read it as a stat.";
+}
+
 void PedStatsWindowTest::refusedSaveWritesNothing()
 {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
     MainFixture f;
     const QByteArray original = TestEnv::readFile(gamePedStatsPath(f));
     frmpededitor *e = openPedStats(f);
     QVERIFY(e);
     e->cmbpeds()->setCurrentIndex(2);
-    control<QLineEdit>(e, "txtattack")->setText(QStringLiteral("1 5"));
+    if (box.isEmpty())
+        e->comments()->setCommentText(text);
+    else
+        control<QLineEdit>(e, qPrintable(box))->setText(text);
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedstats")));
-    QCOMPARE(f.status(), QStringLiteral("Error: Cannot save ") + QuoteText(gamePedStatsPath(f)) +
-                             QStringLiteral(": stat 'STAT_MEDIC' #3, AttackStrength holds a blank."));
+    QCOMPARE(f.status(),
+             QStringLiteral("Error: Cannot save ") + QuoteText(gamePedStatsPath(f)) + QStringLiteral(": ") + error);
     QCOMPARE(TestEnv::readFile(gamePedStatsPath(f)), original);
 
     // Yes in the close question keeps the window when the save fails.
@@ -467,11 +515,62 @@ void PedStatsWindowTest::withoutGameFolder()
 {
     // The switch asks for the editor while the Editor menu is off: there is
     // no file to read, so no editor opens.
-    MainFixture f(false, QStringLiteral("/pedstateditor"));
-    QVERIFY(!f.main->editor(EditorKind::PedStats));
+    {
+        MainFixture f(false, QStringLiteral("/pedstateditor"));
+        QVERIFY(!f.main->editor(EditorKind::PedStats));
+        QVERIFY(!shared().PedEditorOpen);
+        QCOMPARE(f.status(), QStringLiteral("Error: ") + noGameFolderText());
+        QCOMPARE(f.main->mdiArea()->subWindowList().size(), 0);
+    }
+    // Its item (or key) opens it empty: nothing read, nothing stored, and a
+    // save says why it cannot write into the game folder.
+    MainFixture f(false);
+    action(f.main.get(), QStringLiteral("mnupse"))->trigger();
+    auto *e = f.main->editorAs<frmpededitor>(EditorKind::PedStats);
+    QVERIFY(e);
+    QVERIFY(e->isVisible());
+    QVERIFY(shared().PedEditorOpen);
+    QCOMPARE(f.status(), QStringLiteral("Info: Loaded Pedestrian Stat Editor."));
+    QCOMPARE(e->cmbpeds()->count(), 0);
+    QCOMPARE(e->CurrentStat, 0);
+    QCOMPARE(control<QLineEdit>(e, "txtflee")->text(), QString());
+    QVERIFY(!e->comments());
+    control<QLineEdit>(e, "txtfear")->setText(QStringLiteral("40"));
+    control<QCheckBox>(e, "chkpunch")->setChecked(true);
+    for (int slot = 1; slot <= kPedStatSlots; ++slot)
+        QVERIFY(e->model().stat(slot) == PedStatRecord());
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedstats"), false));
+    QCOMPARE(f.status(), QStringLiteral("Error: No game folder is set, so pedstats.dat cannot be saved into it."));
+    f.dialogs.expectMessage(QStringLiteral("Save changes before closing ped stat editor?"), Answer::No);
+    QVERIFY(e->closeWindow());
     QVERIFY(!shared().PedEditorOpen);
-    QCOMPARE(f.status(), QStringLiteral("Error: ") + noGameFolderText());
-    QCOMPARE(f.main->mdiArea()->subWindowList().size(), 0);
+}
+
+void PedStatsWindowTest::tabOrder()
+{
+    // The record list first, then the value column and the flag column, each
+    // top to bottom.
+    MainFixture f;
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    f.main->mdiArea()->setActiveSubWindow(subOf(e));
+    f.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    e->cmbpeds()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), e->cmbpeds());
+    const QStringList expected{"txtflee",   "txthead",     "txtfear",  "txttemper",  "txtlaw",  "txtsexiness",
+                               "txtattack", "txtdefence",  "chkpunch", "chkknee",    "chkkick", "chkround",
+                               "chknodive", "chkoneknock", "chkbags",  "chkgunpanic"};
+    QStringList stops;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(stops, expected);
+    // Shift+Tab from the first value box goes back to the list.
+    control<QLineEdit>(e, "txtflee")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), e->cmbpeds());
 }
 
 QTEST_MAIN(PedStatsWindowTest)

@@ -355,6 +355,10 @@ QString checkPedStatsFile(const QByteArray &bytes)
     if (!model.saveText(kVersion, kDate, text, error, file))
         return error.isEmpty() ? roundTripBroken(file, QStringLiteral("the save was refused without saying why"))
                                : QString();
+    // The game reads the save as it read the file.
+    if (const QString changed = game::compare(game::readPedStats(bytes), game::readPedStats(toFileBytes(text)));
+        !changed.isEmpty())
+        return roundTripBroken(file, QStringLiteral("the game reads the save differently: ") + changed);
     PedStatsModel again;
     if (!again.load(text, {}, error, file))
         return roundTripBroken(file, QStringLiteral("the written file does not read back: ") + error);

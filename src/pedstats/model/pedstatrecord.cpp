@@ -1,7 +1,10 @@
 #include "pedstats/model/pedstatrecord.h"
 
+#include "platform/model/numbers.h"
+#include "shell/model/miscfunctions.h"
+
 #include <algorithm>
-#include <cstring>
+#include <functional>
 
 namespace tq {
 
@@ -20,8 +23,14 @@ PedStatRecord::PedStatRecord()
 
 void PedStatRecord::clear()
 {
-    for (int f = 0; f < kFieldCount; ++f)
-        m_fields[static_cast<std::size_t>(f)] = QString(kWidths[static_cast<std::size_t>(f)], u' ');
+    // One shared blank text per field: a table of 99 free slots allocates nothing.
+    static const std::array<QString, kFieldCount> blanks = [] {
+        std::array<QString, kFieldCount> b;
+        for (std::size_t f = 0; f < b.size(); ++f)
+            b[f] = QString(kWidths[f], u' ');
+        return b;
+    }();
+    m_fields = blanks;
 }
 
 QString PedStatRecord::value(int field) const
@@ -31,17 +40,25 @@ QString PedStatRecord::value(int field) const
 
 void PedStatRecord::set(int field, QStringView text)
 {
+    // The width only aligns the columns: a shorter value is padded, a longer
+    // one is kept whole, as the game reads it.
     const qsizetype width = kWidths[static_cast<std::size_t>(field)];
     QString &f = m_fields[static_cast<std::size_t>(field)];
-    // Written in place: a reader stores a thousand fields. The text may be a
-    // view of this very field (then it stays valid: the size does not change,
-    // and a shared buffer is left to its other owner).
-    const qsizetype n = std::min(text.size(), width);
-    f.resize(width);
+    const std::less<const QChar *> before;
+    if (!text.isEmpty() && !before(text.data(), f.constData()) && before(text.data(), f.constData() + f.size())) {
+        // A view of this very field: resizing would move or cut what it shows.
+        const QString copy = text.toString();
+        set(field, copy);
+        return;
+    }
+    // Written in place: a reader stores a thousand fields.
+    const qsizetype n = text.size();
+    const qsizetype size = std::max(n, width);
+    f.resize(size);
     QChar *d = f.data();
     if (n > 0) // an empty view may hold no data at all
-        std::memmove(static_cast<void *>(d), text.data(), static_cast<std::size_t>(n) * sizeof(QChar));
-    std::fill(d + n, d + width, QChar(u' '));
+        std::copy(text.begin(), text.end(), d);
+    std::fill(d + n, d + size, QChar(u' '));
 }
 
 QStringView trimBlanksView(QStringView text)
@@ -59,27 +76,37 @@ QString trimBlanks(QStringView text)
     return trimBlanksView(text).toString();
 }
 
-std::optional<int> pedFlagValue(QStringView flags)
+std::optional<qint64> pedFlagValue(QStringView flags)
 {
     const QStringView t = trimBlanksView(flags);
-    // Flags is four characters wide, so a plain number never overflows.
-    if (t.isEmpty() || t.size() > 9)
+    if (t.isEmpty())
         return std::nullopt;
-    int value = 0;
     for (QChar c : t) {
         if (c < u'0' || c > u'9')
             return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
     }
-    return value;
+    const double value = num::fileNumber(t.toString());
+    return value > kPedFlagsMax ? kPedFlagsMax + 1 : static_cast<qint64>(value);
 }
 
-QString withPedFlag(QStringView flags, int bit, bool on, int ticked)
+std::optional<QString> withPedFlag(QStringView flags, int bit, bool on, int ticked)
 {
-    const std::optional<int> value = pedFlagValue(flags);
+    const std::optional<qint64> value = pedFlagValue(flags);
     if (!value)
         return QString::number(ticked);
-    return QString::number(on ? (*value | bit) : (*value & ~bit));
+    if (*value > kPedFlagsMax)
+        return std::nullopt;
+    return QString::number(on ? (*value | bit) : (*value & ~qint64(bit)));
+}
+
+QString pedFlagProblem(const PedStatRecord &record, int slot)
+{
+    const std::optional<qint64> value = pedFlagValue(record[PedStatRecord::Flags]);
+    if (!value || *value <= kPedFlagsMax)
+        return {};
+    return QStringLiteral("Cannot change the flags of stat %1 #%2: its Flags value %3 is larger than %4")
+        .arg(QuoteText(record.value(PedStatRecord::Name)), QString::number(slot),
+             QuoteText(record.value(PedStatRecord::Flags)), QString::number(kPedFlagsMax));
 }
 
 } // namespace tq

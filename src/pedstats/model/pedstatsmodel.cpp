@@ -40,33 +40,40 @@ QString textProblem(QStringView text)
 }
 } // namespace
 
+bool isPedBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
 bool isPedStatLine(QStringView line)
 {
-    return line.startsWith(QLatin1String("STAT"));
+    // The game skips leading blanks, then empty lines and lines of "#".
+    for (QChar c : line) {
+        if (!isPedBlank(c))
+            return c != u'#';
+    }
+    return false;
 }
 
 int splitPedStatLine(QStringView line, std::array<QStringView, PedStatRecord::kFieldCount> &fields)
 {
+    fields.fill(QStringView());
     int count = 0;
-    qsizetype start = 0;
     const qsizetype n = line.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (line[i] != u' ')
-            continue;
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && isPedBlank(line[i]))
+            ++i;
+        if (i == n)
+            break;
+        const qsizetype start = i;
+        while (i < n && !isPedBlank(line[i]))
+            ++i;
         if (count < PedStatRecord::kFieldCount)
             fields[static_cast<std::size_t>(count)] = line.sliced(start, i - start);
         ++count;
-        while (i + 1 < n && line[i + 1] == u' ')
-            ++i;
-        start = i + 1;
     }
-    // The value after the last run of blanks (empty when the line ends in
-    // one), then one more, empty field.
-    if (count < PedStatRecord::kFieldCount)
-        fields[static_cast<std::size_t>(count)] = line.sliced(start);
-    if (count + 1 < PedStatRecord::kFieldCount)
-        fields[static_cast<std::size_t>(count + 1)] = QStringView();
-    return count + 2;
+    return count;
 }
 
 int PedStatsModel::statCount() const
@@ -90,34 +97,47 @@ bool PedStatsModel::load(const QString &text, const EventPump &pump, QString &er
 {
     // Nothing changes until every line has been read.
     std::vector<std::array<QStringView, PedStatRecord::kFieldCount>> stats;
-    stats.reserve(kPedStatSlots);
     QString newComments;
-    const QStringList lines = splitLines(text);
+    // The game's lines: only LF ends one. A CR at the very end goes as well.
+    QStringList lines = splitGameLines(text);
+    if (!text.endsWith(u'\n') && !lines.isEmpty() && lines.last().endsWith(u'\r'))
+        lines.last().chop(1);
     int lineNumber = 0;
     for (const QString &line : lines) {
         ++lineNumber;
+        const auto fail = [&](const QString &why) {
+            error = readError(fileName, QStringLiteral("line %1 %2").arg(QString::number(lineNumber), why));
+            return false;
+        };
+        // Any other CR would end the line for the editor's own lines and the
+        // comment window but not for the game, which reads one line on.
+        const bool lineBreakInside = line.contains(u'\r');
         if (isPedStatLine(line)) {
+            if (lineBreakInside)
+                return fail(QStringLiteral("holds a carriage return that does not end it"));
             if (static_cast<int>(stats.size()) >= kPedStatSlots) {
-                error =
-                    readError(fileName, QStringLiteral("line %1 holds stat %2, and the editor holds at most %3 stats")
-                                            .arg(lineNumber)
-                                            .arg(stats.size() + 1)
-                                            .arg(kPedStatSlots));
-                return false;
+                return fail(QStringLiteral("holds stat %1, and the editor holds at most %2 stats")
+                                .arg(stats.size() + 1)
+                                .arg(kPedStatSlots));
             }
             const int count = splitPedStatLine(line, stats.emplace_back());
-            if (count < PedStatRecord::kFieldCount) {
-                error = readError(fileName, QStringLiteral("line %1 holds %2 values, and a stat line needs %3 or %4")
-                                                .arg(lineNumber)
-                                                .arg(line.split(u' ', Qt::SkipEmptyParts).size())
-                                                .arg(PedStatRecord::kFieldCount - 1)
-                                                .arg(PedStatRecord::kFieldCount));
-                return false;
+            if (count < PedStatRecord::kFieldCount - 1) {
+                return fail(QStringLiteral("holds %1 values, and a stat line needs %2 or %3")
+                                .arg(count)
+                                .arg(PedStatRecord::kFieldCount - 1)
+                                .arg(PedStatRecord::kFieldCount));
             }
-        } else if (!line.toLower().contains(QLatin1String("created"))) {
-            // The header of an earlier save (and any line naming "created") goes.
-            newComments += line;
-            newComments += kCrLf;
+        } else {
+            for (const QString &piece : line.split(u'\r')) {
+                if (isPedStatLine(piece))
+                    return fail(QStringLiteral("holds a carriage return that does not end it, and the text after it "
+                                               "would be read as a stat"));
+                // The header of an earlier save (and any line naming "created") goes.
+                if (piece.toLower().contains(QLatin1String("created")))
+                    continue;
+                newComments += piece;
+                newComments += kCrLf;
+            }
         }
         if (pump)
             pump();
@@ -146,7 +166,9 @@ QString PedStatsModel::statProblem(const PedStatRecord &record, int slot)
         return {};
     for (int f = 0; f < PedStatRecord::kFieldCount; ++f) {
         const QStringView v = trimBlanksView(record[f]);
-        const QString why = v.isEmpty() && f != F::Flags ? QStringLiteral("is empty") : valueProblem(v);
+        QString why = v.isEmpty() && f != F::Flags ? QStringLiteral("is empty") : valueProblem(v);
+        if (why.isEmpty() && f == F::Name && v.startsWith(u'#'))
+            why = QStringLiteral("begins with '#', and the game would skip the line");
         if (!why.isEmpty()) {
             return QStringLiteral("stat %1 #%2, %3 %4")
                 .arg(QuoteText(record.value(F::Name)), QString::number(slot),
@@ -158,8 +180,11 @@ QString PedStatsModel::statProblem(const PedStatRecord &record, int slot)
 
 QString PedStatsModel::valueProblem(QStringView value)
 {
-    if (trimBlanksView(value).contains(u' '))
+    const QStringView v = trimBlanksView(value);
+    if (v.contains(u' '))
         return QStringLiteral("holds a blank");
+    if (v.contains(u'\t'))
+        return QStringLiteral("holds a tab");
     return textProblem(value);
 }
 
@@ -197,14 +222,15 @@ bool PedStatsModel::saveText(const QString &versionText, const QString &dateTime
     for (qsizetype i = 0; i < commentLines.size(); ++i) {
         const QString &line = commentLines[i];
         QString why = textProblem(line);
+        // The game reads a line that does not begin with "#" as the next stat.
         if (why.isEmpty() && isPedStatLine(line))
-            why = QStringLiteral("begins with STAT and would be read as a stat line");
+            why = QStringLiteral("does not begin with '#', and the game would read it as a stat");
         if (!why.isEmpty())
-            return refuse(QStringLiteral("comment line %1 %2").arg(i + 1).arg(why));
+            return refuse(QStringLiteral("comment line %1 %2 %3").arg(QString::number(i + 1), QuoteText(line), why));
     }
 
     text.clear();
-    text.reserve(200 + comments.size() + kPedStatSlots * 70);
+    text.reserve(200 + comments.size() + statCount() * 70);
     text +=
         QStringLiteral("#    Created with Tarnquill ") + versionText + QStringLiteral(" On ") + dateTimeText + kCrLf;
     // The text box gives lines ended by LF alone; every line end becomes CR LF.
@@ -234,13 +260,23 @@ bool PedStatsModel::OneAll()
     const int count = statCount();
     for (int slot = 2; slot <= count; ++slot) {
         PedStatRecord &r = stat(slot);
-        const QString flags = withPedFlag(r[F::Flags], 32, true, 32);
-        if (flags != r.value(F::Flags)) {
-            r.set(F::Flags, flags);
+        const std::optional<QString> flags = withPedFlag(r[F::Flags], 32, true, 32);
+        if (flags && *flags != r.value(F::Flags)) {
+            r.set(F::Flags, *flags);
             changed = true;
         }
     }
     return changed;
+}
+
+QString PedStatsModel::oneAllProblem() const
+{
+    const int count = statCount();
+    for (int slot = 2; slot <= count; ++slot) {
+        if (const QString why = pedFlagProblem(stat(slot), slot); !why.isEmpty())
+            return why;
+    }
+    return {};
 }
 
 bool PedStatsModel::IncDifficulty()

@@ -31,11 +31,13 @@ public:
     // The first slot not in use, 0 when all 99 are.
     int firstFreeSlot() const;
 
-    // Reads a whole pedstats.dat. `pump` runs once a line (may be empty). On
-    // success the table and the comments are replaced. On failure (stat 100, a
-    // stat line of fewer than ten fields) `error` names the file (when
-    // `fileName` is given), the line and the fault, and the model is left as
-    // it was.
+    // Reads a whole pedstats.dat the way the game does: every line that is
+    // not empty and does not begin with "#" (leading blanks and tabs skipped)
+    // is the next stat. `pump` runs once a line (may be empty). On success the
+    // table and the comments are replaced. On failure (stat 100, a stat line
+    // of fewer than nine values, a CR inside a line that the editor's line
+    // ends would change) `error` names the file (when `fileName` is given),
+    // the line and the fault, and the model is left as it was.
     bool load(const QString &text, const EventPump &pump, QString &error, const QString &fileName = {});
 
     // The whole text of a save, every line ending in CR LF. Trims the Flags of
@@ -47,16 +49,21 @@ public:
                   const QString &path = {});
 
     // Why a stat cannot be written so that it reads back the same, or "": a
-    // field (Flags excepted) that is empty, a value holding a blank, a line
-    // break or a character the single-byte file cannot hold.
+    // field (Flags excepted) that is empty, a value holding a blank, a tab, a
+    // line break or a character the single-byte file cannot hold, a name
+    // beginning with "#".
     static QString statProblem(const PedStatRecord &record, int slot);
     // Why a value (blanks around it trimmed) cannot stand as one field, or "":
-    // a blank inside it, a line break or a character the file cannot hold.
+    // a blank or tab inside it, a line break or a character the file cannot
+    // hold.
     static QString valueProblem(QStringView value);
 
     // Presets; each returns whether the table changed.
-    // ONE_HIT_KNOCK_DOWN on every stat in use but the first.
+    // ONE_HIT_KNOCK_DOWN on every stat in use but the first (but a Flags
+    // value too large to keep its bits, see oneAllProblem).
     bool OneAll();
+    // Why OneAll cannot set the flag on every stat, naming the first one, or "".
+    QString oneAllProblem() const;
     // Fixed harder values in slots 2 to 99, in use or free.
     bool IncDifficulty();
     // Fear 100 in every slot.
@@ -70,12 +77,15 @@ private:
     PedStatTable m_table;
 };
 
-// The stat line's fields: only runs of blanks separate them (a tab or a "-"
-// belongs to its value); after the last value comes one more, empty field, so
-// nine values give an empty tenth (Flags). Returns how many fields the line
-// has; at most ten are put into `fields`.
-int splitPedStatLine(QStringView line, std::array<QStringView, PedStatRecord::kFieldCount> &fields);
+// The game's separators within a line: blanks and tabs.
+bool isPedBlank(QChar c);
+// A line the game reads as a stat: after its leading blanks and tabs it is
+// not empty and does not begin with "#".
 bool isPedStatLine(QStringView line);
+// The stat line's values, separated by runs of blanks and tabs (leading ones
+// skipped); the first ten go into `fields`, the others empty. Returns how
+// many values the line holds.
+int splitPedStatLine(QStringView line, std::array<QStringView, PedStatRecord::kFieldCount> &fields);
 // The data line the writer makes for a stat, without its line end.
 QString pedStatDataLine(const PedStatRecord &record);
 
