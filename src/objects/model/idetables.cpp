@@ -69,6 +69,8 @@ const DefTableInfo *defTableOfId(int id)
 DefTable::DefTable(IdeKind kind)
     : m_info(&defTableInfo(kind))
     , m_slots(static_cast<std::size_t>(m_info->size()))
+    , m_extras(m_slots.size())
+    , m_read(m_slots.size())
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -80,9 +81,21 @@ public:
     // True when the record has its key field, so that the writer keeps it.
     bool exists(int id) const { return !(*this)[id][m_info->keyField].isEmpty(); }
 
+    // The fields a line holds beyond the record's own, written back after them.
+    QStringList &extras(int id) { return m_extras[index(id)]; }
+    const QStringList &extras(int id) const { return m_extras[index(id)]; }
+    // The record as the file held it (empty for one the file did not have):
+    // only values changed since are checked before a save.
+    const Definition &asRead(int id) const { return m_read[index(id)]; }
+    void keepAsRead() { m_read = m_slots; }
+
 private:
+    std::size_t index(int id) const { return static_cast<std::size_t>(id - m_info->first); }
+
     const DefTableInfo *m_info;
     std::vector<Definition> m_slots;
+    std::vector<QStringList> m_extras;
+    std::vector<Definition> m_read;
 };
 
 // The number part of an id list entry: the id, with a leading "0" for peds
