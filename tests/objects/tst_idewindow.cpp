@@ -113,6 +113,7 @@ private slots:
     void loadFailures_data();
     void loadFailures();
     void saveWritesTheLayout();
+    void saveRefusedKeepsFile_data();
     void saveRefusedKeepsFile();
     void saveFailureKeepsWindowOnYes();
     void saveToRoot();
@@ -820,17 +821,33 @@ void IdeWindowTest::saveWritesTheLayout()
     }
 }
 
+void IdeWindowTest::saveRefusedKeepsFile_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("empty rules") << QStringLiteral("txtrules") << QString() << QStringLiteral("RULES");
+    // Typed numbers the game cannot read; its reading would stop there.
+    QTest::newRow("level word") << QStringLiteral("txtlevel") << QStringLiteral("abc")
+                                << QStringLiteral("LEVEL (Level) holds 'abc', which the game reads as no whole number");
+    QTest::newRow("wheel scale") << QStringLiteral("txtwheelscale") << QStringLiteral("0,7x")
+                                 << QStringLiteral("WHEEL SCALE");
+}
+
 void IdeWindowTest::saveRefusedKeepsFile()
 {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
     MainFixture f;
     frmideeditor *e = openIde(f);
     QVERIFY(e);
     const QByteArray before = TestEnv::readFile(gameIdePath(f));
     showVehicle(e, 127);
-    control<QLineEdit>(e, "txtrules")->clear();
+    retype(control<QLineEdit>(e, qPrintable(box)), typed);
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveide")));
     QVERIFY2(f.status().startsWith(QStringLiteral("Error: ")) && f.status().contains(QStringLiteral("vehicle 127"))
-                 && f.status().contains(QStringLiteral("RULES")),
+                 && f.status().contains(named),
              qPrintable(f.status()));
     QCOMPARE(TestEnv::readFile(gameIdePath(f)), before);
 }
