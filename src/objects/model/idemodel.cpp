@@ -200,8 +200,11 @@ bool IdeModel::readInto(const QString &text, const EventPump &pump, QString &err
                 }
                 lineOfId.insert(id, n);
                 DefTable &t = table(info->kind);
-                if (ParseDefinitionLine(t[id], t.extras(id), *info, rest))
+                QStringList extras;
+                if (ParseDefinitionLine(t[id], extras, *info, rest))
                     labels.emplace_back(info->kind, id);
+                if (!extras.isEmpty())
+                    t.extras(id) = extras;
                 if (!t.exists(id)) {
                     const DefColumn &key = info->columns[static_cast<std::size_t>(info->keyField)];
                     error = lineError(fileName, n,
