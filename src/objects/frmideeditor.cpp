@@ -83,6 +83,10 @@ void frmideeditor::ShowFrame(const QString &FrameName)
             p->show();
             setFixedSize(twipsToPixels(p->panelWidth() + kMargin), twipsToPixels(p->panelHeight() + kMargin));
             fitSubWindow(this);
+            // The client area grows before its frame does, so the margin it
+            // gains lies outside the frame when it is resized and is never
+            // painted: paint the whole area once the frame has followed.
+            update();
             return;
         }
     }

@@ -63,8 +63,12 @@ protected:
 
 void IdePanel::storeOnlyChoices(QComboBox *combo)
 {
-    if (QLineEdit *box = combo->lineEdit())
+    if (QLineEdit *box = combo->lineEdit()) {
         box->installEventFilter(new ReturnEater(box));
+        // When its box loses the focus, the list picks the entry equal to the
+        // typed text and reports that as a choice: typing must store nothing.
+        QObject::disconnect(box, &QLineEdit::editingFinished, combo, nullptr);
+    }
 }
 
 int IdePanel::selectedId() const

@@ -35,8 +35,8 @@ protected:
     // A caption at the left of a row (rows are 360 twips apart from 360 down).
     void rowCaption(int row, const QString &caption, const char *name = nullptr);
     static int rowTop(int row) { return 360 + 360 * row; }
-    // An editable list whose typed text never chooses an entry: Enter on a
-    // text equal to an entry would otherwise count as a choice.
+    // An editable list whose typed text never chooses an entry: Enter, or
+    // leaving the box, on a text equal to an entry would otherwise count as a choice.
     static void storeOnlyChoices(QComboBox *combo);
     // Stores into a field of the chosen record; nothing while none is chosen.
     void store(int field, const QString &text);

@@ -8,8 +8,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tq {
@@ -30,18 +32,17 @@ QStringList vehicleIds()
 }
 
 // A frequency the slider can show and store back as the same value: a whole
-// number from 0 to 100 ("07" and "7.0" are 7). `position` is where the slider
-// shows any text: that number, the nearest end or whole number, or 0.
+// number from 0 to 100, as the game reads it ("07" is 7). The game reads only
+// the digits of "1e1" or "7.0" and then stops reading the line, so such a
+// text is kept. `position` is where the slider shows any text: that number,
+// the nearest end or whole number, or 0.
 bool readFrequency(const QString &text, int &position)
 {
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) {
-        position = 0;
-        return false;
-    }
-    position = static_cast<int>(std::clamp(std::nearbyint(value), 0.0, 100.0));
-    return value == position;
+    position = ok && std::isfinite(value) ? static_cast<int>(std::clamp(std::nearbyint(value), 0.0, 100.0)) : 0;
+    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
+    return ok && whole.match(text).hasMatch() && value == position;
 }
 } // namespace
 
@@ -91,6 +92,10 @@ VehiclePanel::VehiclePanel(frmideeditor *editor)
     m_hfrequency->setRange(0, 100);
     m_hfrequency->setSingleStep(1);
     m_hfrequency->setPageStep(5);
+    // A Tab stop: the arrow, Page and Home/End keys move it, Right and Up to
+    // more (a scroll bar would take them the other way round).
+    m_hfrequency->setFocusPolicy(Qt::StrongFocus);
+    m_hfrequency->setInvertedControls(false);
     place(m_hfrequency, kLeft, rowTop(7) + 75, 2535, 135);
     m_lblfrequency = label(this, "lblfrequency", QStringLiteral("[0]"), 4035, rowTop(7) + 45, 420);
     m_txtlevel = box(8, "txtlevel", QStringLiteral("Level:"), C::Level);

@@ -25,6 +25,12 @@ inline void writeGameData(MainFixture &f, const QString &name, const QStringList
     TestEnv::writeFile(f.env.gameFile(QStringLiteral("data/") + name), bytes);
 }
 
+// The lines of one section of default.ide: its word, the lines, "end".
+inline QStringList inSection(const char *word, const QStringList &lines)
+{
+    return QStringList{QLatin1String(word)} + lines + QStringList{QStringLiteral("end")};
+}
+
 // Opens the editor through Editor > "Default.IDE Editor".
 inline frmideeditor *openIde(MainFixture &f)
 {

@@ -1,5 +1,7 @@
 // default.ide: the tables, the reader, the writer and the ped comments.
 #include "objects/model/idemodel.h"
+#include "platform/model/textfile.h"
+#include "support/gamereading.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -29,6 +31,26 @@ IdeModel loaded(const QString &text)
     return m;
 }
 
+// Lines inside a section: its word, the lines, "end".
+QStringList section(const char *word, const QStringList &lines)
+{
+    return QStringList{QLatin1String(word)} + lines + QStringList{QStringLiteral("end")};
+}
+
+QString saved(const IdeModel &m)
+{
+    QString text, error;
+    if (!m.fileText(QStringLiteral("1.2"), QStringLiteral("now"), text, error))
+        qWarning("%s", qPrintable(error));
+    return text;
+}
+
+// "" when the save reads to the game as the input did.
+QString gameDifference(const QByteArray &input, const QString &text)
+{
+    return game::compare(game::readIde(input), game::readIde(toFileBytes(text)));
+}
+
 Definition def(const QStringList &fields)
 {
     Definition d;
@@ -44,11 +66,16 @@ class IdeFileTest : public QObject
 private slots:
     void readsFixture();
     void skipsWhatIsNoDefinition();
-    void laterLinesOverwriteFieldByField();
+    void fieldsAsTheGameSplitsThem();
     void labelsOfTheReadRecords();
-    void badIds_data();
-    void badIds();
-    void fractionIdRounds();
+    void refusedLines_data();
+    void refusedLines();
+    void keepsLinesItDoesNotHold();
+    void savesWhatTheGameReads_data();
+    void savesWhatTheGameReads();
+    void hashInPedLineIsKeptAndRefused();
+    void changedNumbersMustRead_data();
+    void changedNumbersMustRead();
     void wholeFileForSmallTable();
     void emptyTablesGiveSkeleton();
     void keyFieldDecidesWhatIsWritten();
@@ -101,15 +128,14 @@ void IdeFileTest::skipsWhatIsNoDefinition()
     }
 }
 
-void IdeFileTest::laterLinesOverwriteFieldByField()
+void IdeFileTest::fieldsAsTheGameSplitsThem()
 {
-    const IdeModel m = loaded(crlf({QStringLiteral("127, bus, bus, car, BUS, bus, worker, 1, 0, 0, 161, 0.7"),
-                                    QStringLiteral("127, coach, coach, car"), QStringLiteral("127,,x")}));
-    QCOMPARE(m.CarDefs[127][C::ModelName], QString());
-    QCOMPARE(m.CarDefs[127][C::TxdName], QStringLiteral("x"));
-    QCOMPARE(m.CarDefs[127][C::Type], QStringLiteral("car"));
-    QCOMPARE(m.CarDefs[127][C::GameName], QStringLiteral("bus"));
-    QCOMPARE(m.CarDefs[127][C::WheelScale], QStringLiteral("0.7"));
+    // Blanks, tabs and commas in any mix separate fields; a run of them is one
+    // separator, so two commas in a row leave no empty field.
+    const IdeModel m = loaded(crlf(section("cars", {QStringLiteral("127 bus\tbus,,car , BUS\t,bus worker 1 0 0 161 0.7"),
+                                                    QStringLiteral("128,coach\x01" "coach car\rCOACH coach")})));
+    QCOMPARE(m.CarDefs[127], def({"bus", "bus", "car", "BUS", "bus", "worker", "1", "0", "0", "161", "0.7"}));
+    QCOMPARE(m.CarDefs[128], def({"coach", "coach", "car", "COACH", "coach"}));
 }
 
 void IdeFileTest::labelsOfTheReadRecords()
@@ -117,45 +143,174 @@ void IdeFileTest::labelsOfTheReadRecords()
     IdeModel m;
     QString error;
     QList<QPair<IdeKind, int>> seen;
-    QVERIFY(m.load(crlf({QStringLiteral("5, cop, cop"), QStringLiteral("90, a, b, car, X"),
-                         QStringLiteral("91, a, b, car, X, "), QStringLiteral("170,")}),
+    QVERIFY(m.load(crlf(section("peds", {QStringLiteral("5, cop, cop")}) + section("cars", {QStringLiteral("91, a, b, car, X, y")})
+                        + section("objs", {QStringLiteral("170, phone")})),
                    {}, error, {}, [&](IdeKind kind, int id) { seen.append({kind, id}); }));
-    // The label field must have been read: vehicle 90 has no game name column.
     const QList<QPair<IdeKind, int>> expected = {{IdeKind::Ped, 5}, {IdeKind::Car, 91}, {IdeKind::Weapon, 170}};
     QCOMPARE(seen, expected);
 }
 
-void IdeFileTest::badIds_data()
+void IdeFileTest::refusedLines_data()
 {
     QTest::addColumn<QString>("line");
-    QTest::newRow("word") << QStringLiteral("objs, x");
-    QTest::newRow("empty") << QStringLiteral(", x");
-    QTest::newRow("too large") << QStringLiteral("40000, x");
-    QTest::newRow("too small") << QStringLiteral("-32769, x");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("word") << QStringLiteral("objs, x") << QStringLiteral("'objs' is not a whole number");
+    QTest::newRow("comma first") << QStringLiteral(", x") << QStringLiteral("'x' is not a whole number");
+    QTest::newRow("too large") << QStringLiteral("40000, x") << QStringLiteral("from -32768 to 32767");
+    QTest::newRow("too small") << QStringLiteral("-32769, x") << QStringLiteral("from -32768 to 32767");
+    // The game reads 91 and takes ".5" for the model name.
+    QTest::newRow("fraction") << QStringLiteral("91.5, a, b, car, X, up") << QStringLiteral("'91.5'");
+    QTest::newRow("defined again") << QStringLiteral("90, c, d, car, Y, again")
+                                   << QStringLiteral("vehicle 90 is defined a second time (first on line 2)");
+    QTest::newRow("no game name") << QStringLiteral("92, a, b, car, X")
+                                  << QStringLiteral("vehicle 92 ends before its GAME NAME");
 }
 
-void IdeFileTest::badIds()
+void IdeFileTest::refusedLines()
 {
     QFETCH(QString, line);
+    QFETCH(QString, why);
     IdeModel m;
     QString error;
-    QVERIFY(m.load(crlf({QStringLiteral("90, a, b, car, X, first")}), {}, error));
+    QVERIFY(m.load(crlf(section("cars", {QStringLiteral("90, a, b, car, X, first")})), {}, error));
     int pumped = 0;
-    QVERIFY(!m.load(crlf({QStringLiteral("91, a, b, car, X, second"), line}), [&] { ++pumped; }, error,
+    QVERIFY(!m.load(crlf(section("cars", {QStringLiteral("90, a, b, car, X, second"), line})), [&] { ++pumped; }, error,
                     QStringLiteral("default.ide")));
-    QVERIFY2(error.contains(QStringLiteral("'default.ide'")) && error.contains(QStringLiteral("line 2")),
-             qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("'default.ide', line 3: ")) && error.contains(why), qPrintable(error));
     // Nothing half-read.
     QCOMPARE(m.CarDefs[90][C::GameName], QStringLiteral("first"));
-    QVERIFY(m.CarDefs[91][C::GameName].isEmpty());
-    QCOMPARE(pumped, 1);
+    QCOMPARE(pumped, 2);
 }
 
-void IdeFileTest::fractionIdRounds()
+void IdeFileTest::keepsLinesItDoesNotHold()
 {
-    const IdeModel m = loaded(crlf({QStringLiteral(" 90.5 , a, b, car, X, even"), QStringLiteral("91.5, a, b, car, X, up")}));
-    QCOMPARE(m.CarDefs[90][C::GameName], QStringLiteral("even"));
-    QCOMPARE(m.CarDefs[92][C::GameName], QStringLiteral("up"));
+    // Lines the game reads that no table holds: other ids in the tables'
+    // sections, ids of the tables in other sections, whole sections of other
+    // kinds (one left open at the end), and a line outside every section.
+    const QByteArray input = "# my own notes\r\n"
+                             "stray words, outside\r\n"
+                             "objs\r\n"
+                             "170, phone, phonetx, 1, 30, 0\r\n"
+                             "190, car_door, parts, 1, 10, 0\r\n"
+                             "300, lamp, street, 1, 80, 0\r\n"
+                             "end\r\n"
+                             "tobj\r\n"
+                             "170, clock, clocktx, 1, 30, 0, 6, 20\r\n"
+                             "end\r\n"
+                             "hier\r\n"
+                             "185, csplayer, csdata\r\n"
+                             "95, notacar, x\r\n"
+                             "end\r\n"
+                             "path\r\n"
+                             "ped, 300, -1\r\n"
+                             "\t0, -1, 0, 0, 0, 0, 2, 1, 1\r\n"
+                             "end\r\n"
+                             "cars\r\n"
+                             "5, notaped, x\r\n"
+                             "end\r\n"
+                             "peds\r\n"
+                             "2, cop, cop, COP, STAT_COP, man, 7F\r\n"
+                             "end\r\n"
+                             "2dfx\r\n"
+                             "160, 0.0, 0.0, 1.0, 255, 255, 255, 0, 1\r\n";
+    const IdeModel m = loaded(QString::fromLatin1(input));
+    QCOMPARE(m.WeaponDefs[170][WeaponDef::Name], QStringLiteral("phone"));
+    QVERIFY(!m.CarDefs.exists(95));
+    QVERIFY(!m.PedDefs.exists(5));
+    QVERIFY(!m.WheelDefs.exists(160));
+    QCOMPARE(m.CutsceneDefs[185][CutsceneDef::Name], QStringLiteral("csplayer"));
+    const QString text = saved(m);
+    QVERIFY2(gameDifference(input, text).isEmpty(), qPrintable(gameDifference(input, text)));
+    for (const char *kept : {"\r\n190, car_door, parts, 1, 10, 0\r\n300, lamp, street, 1, 80, 0\r\n\r\nend\r\n\r\nhier\r\n", "\r\n95, notacar, x\r\n",
+                             "\r\n5, notaped, x\r\n", "\r\ntobj\r\n170, clock, clocktx, 1, 30, 0, 6, 20\r\nend\r\n",
+                             "\r\n2dfx\r\n160, 0.0, 0.0, 1.0, 255, 255, 255, 0, 1\r\nend\r\n",
+                             "\r\nstray words, outside\r\n"})
+        QVERIFY2(text.contains(QLatin1String(kept)), kept);
+    // The comment is replaced as designed.
+    QVERIFY(!text.contains(QStringLiteral("my own notes")));
+    // And the file written reads back into the same tables and the same kept lines.
+    QCOMPARE(saved(loaded(text)), text);
+}
+
+void IdeFileTest::savesWhatTheGameReads_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("blanks only") << QByteArray("cars\n90 a b car A first big 10 7 0 160 0.7\nend\n");
+    QTest::newRow("tabs only") << QByteArray("cars\n90\ta\tb\tcar\tA\tfirst\tbig\t10\t7\t0\t160\t0.7\nend\n");
+    QTest::newRow("indented") << QByteArray("  objs\n\t160, w, g, 1, 20, 0\n  end\n");
+    QTest::newRow("section words with more") << QByteArray("objs # wheels\n160 w g 1 20 0\nend of wheels\n");
+    QTest::newRow("short ped line") << QByteArray("peds\n5, cop, cop, COP\n6, medic, medic, MEDIC, STAT_MEDIC\nend\n");
+    QTest::newRow("ped remark") << QByteArray("peds\n5, cop, cop, COP, STAT_COP, man, 07 # my remark\nend\n");
+    QTest::newRow("more fields") << QByteArray("objs\n170 phone tx 3 30 60 90 0\nend\ncars\n90 a b car A f big 1 7 0 "
+                                               "160 0.7 x y\nend\n");
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFobjs\n160 w g 1 20 0\nend\ncars\n90 a b car A f\nend\n");
+    QTest::newRow("lone CR and controls") << QByteArray("cars\r\n90 a\rb car A f\x01x big 1\r\r\nend\r\n");
+    QTest::newRow("no line end") << QByteArray("hier\n185 cs data\nend");
+    QTest::newRow("exponent frequency") << QByteArray("cars\n90 a b car A f big 1e1 7 0 160 0.7\nend\n");
+}
+
+void IdeFileTest::savesWhatTheGameReads()
+{
+    QFETCH(QByteArray, input);
+    IdeModel m;
+    QString error, text;
+    QVERIFY2(m.load(fromFileBytes(input), {}, error), qPrintable(error));
+    QVERIFY2(m.fileText(QStringLiteral("1.2"), QStringLiteral("now"), text, error), qPrintable(error));
+    QVERIFY2(gameDifference(input, text).isEmpty(), qPrintable(gameDifference(input, text)));
+}
+
+void IdeFileTest::hashInPedLineIsKeptAndRefused()
+{
+    // A "#" inside a line is part of a field for the game: the fields after it are kept.
+    const IdeModel m = loaded(crlf(section("peds", {QStringLiteral("5, cop, cop#1, COP, STAT_COP, man, 7F")})));
+    QCOMPARE(m.PedDefs[5], def({"cop", "cop#1", "COP", "STAT_COP", "man", "7F"}));
+    QString text, error;
+    QVERIFY(!m.fileText(QStringLiteral("1.2"), QStringLiteral("now"), text, error));
+    QVERIFY2(error.contains(QStringLiteral("ped 5 'cop#1', MODEL NAME (ModelName) holds a '#'")), qPrintable(error));
+}
+
+void IdeFileTest::changedNumbersMustRead_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("level word") << 90 << int(C::Level) << QStringLiteral("abc") << false;
+    QTest::newRow("level fraction") << 90 << int(C::Level) << QStringLiteral("7.5") << false;
+    QTest::newRow("level huge") << 90 << int(C::Level) << QString(300, u'9') << false;
+    QTest::newRow("level signed") << 90 << int(C::Level) << QStringLiteral("-3") << true;
+    QTest::newRow("rules hex") << 90 << int(C::Rules) << QStringLiteral("1F") << true;
+    QTest::newRow("rules not hex") << 90 << int(C::Rules) << QStringLiteral("1G") << false;
+    QTest::newRow("wheels word") << 90 << int(C::Wheels) << QStringLiteral("x") << false;
+    QTest::newRow("scale decimal") << 90 << int(C::WheelScale) << QStringLiteral("0.75") << true;
+    QTest::newRow("scale exponent") << 90 << int(C::WheelScale) << QStringLiteral("7e-1") << true;
+    QTest::newRow("scale inf") << 90 << int(C::WheelScale) << QStringLiteral("inf") << false;
+    QTest::newRow("mask word") << 5 << int(P::VehicleMask) << QStringLiteral("zz") << false;
+    QTest::newRow("mesh count") << 170 << int(WeaponDef::Data2) << QStringLiteral("one") << false;
+    QTest::newRow("draw distance") << 170 << int(WeaponDef::Data3) << QStringLiteral("30.5") << true;
+    QTest::newRow("txd is a name") << 170 << int(WeaponDef::Data1) << QStringLiteral("abc") << true;
+}
+
+void IdeFileTest::changedNumbersMustRead()
+{
+    QFETCH(int, id);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(bool, saves);
+    // Values read from the file stay as read, numbers or not.
+    IdeModel m = loaded(crlf(section("objs", {QStringLiteral("170, phone, tx, 1, far, 0")})
+                             + section("cars", {QStringLiteral("90, a, b, car, A, f, big, 1, x, 0, 160, 0.7")})
+                             + section("peds", {QStringLiteral("5, cop, cop, COP, STAT_COP, man, 7F")})));
+    QString out, error;
+    QVERIFY2(m.fileText(QStringLiteral("1.2"), QStringLiteral("now"), out, error), qPrintable(error));
+    DefTable &t = id < 90 ? m.PedDefs : id < 160 ? m.CarDefs : m.WeaponDefs;
+    t[id][static_cast<std::size_t>(field)] = text;
+    QCOMPARE(m.fileText(QStringLiteral("1.2"), QStringLiteral("now"), out, error), saves);
+    if (!saves)
+        QVERIFY2(error.contains(QStringLiteral(" %1 ").arg(id))
+                     && error.contains(QLatin1String(t.info().columns[static_cast<std::size_t>(field)].title))
+                     && error.contains(QStringLiteral("which the game reads as no")),
+                 qPrintable(error));
 }
 
 void IdeFileTest::wholeFileForSmallTable()
@@ -219,9 +374,9 @@ void IdeFileTest::keyFieldDecidesWhatIsWritten()
     QVERIFY(!text.contains(QStringLiteral("\r\n95,")));
     QVERIFY(!text.contains(QStringLiteral("\r\n3,")));
     QVERIFY(!text.contains(QStringLiteral("\r\n171,")));
-    // A ped with only two fields: the cut leaves the name's comma, and its
-    // remark must not read back as the third field.
-    QVERIFY(text.contains(QStringLiteral("\r\n4,\tmedic,\t\tmedic,\t# 0 \r\n")));
+    // A ped with only two fields: the cut leaves the name's comma, and no
+    // remark follows, which the game would read as the third field.
+    QVERIFY(text.contains(QStringLiteral("\r\n4,\tmedic,\t\tmedic,\r\n")));
     IdeModel back;
     QVERIFY(back.load(text, {}, error));
     QCOMPARE(back.PedDefs[4], m.PedDefs[4]);
@@ -294,6 +449,9 @@ void IdeFileTest::roundTripOfFixture()
     QString again;
     QVERIFY(back.fileText(QStringLiteral("1.2"), QStringLiteral("now"), again, error));
     QCOMPARE(again, text);
+    // The game reads the saved file as it read the fixture.
+    const QByteArray input = TestEnv::readFile(TestEnv::fixture(QStringLiteral("game/data/default.ide")));
+    QVERIFY2(gameDifference(input, text).isEmpty(), qPrintable(gameDifference(input, text)));
 }
 
 void IdeFileTest::pedComment_data()

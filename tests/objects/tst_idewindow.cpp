@@ -7,7 +7,9 @@
 #include "platform/model/clock.h"
 #include "platform/twips.h"
 #include "shell/model/shared.h"
+#include "support/gamereading.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -91,6 +94,11 @@ private slots:
     void unknownTextsAreKept();
     void frequency();
     void editableListsStoreOnlyChoices();
+    void typedTextIsNoChoice_data();
+    void typedTextIsNoChoice();
+    void frequencyFromTheKeyboard();
+    void panelSwitchPaintsTheMargin();
+    void saveKeepsWhatTheGameReads();
     void textBoxesStoreTyping();
     void gameNameRelabelsAndHints();
     void focusHints();
@@ -105,6 +113,7 @@ private slots:
     void loadFailures_data();
     void loadFailures();
     void saveWritesTheLayout();
+    void saveRefusedKeepsFile_data();
     void saveRefusedKeepsFile();
     void saveFailureKeepsWindowOnYes();
     void saveToRoot();
@@ -202,11 +211,14 @@ void IdeWindowTest::showFrameWithUnknownWord()
 void IdeWindowTest::vehicleDisplayFillsEmptyTypeAndClass()
 {
     MainFixture f;
+    // Vehicle 91 ends at its game name: no class.
     writeGameData(f, QStringLiteral("default.ide"),
-                  {QStringLiteral("90, a, a, boat, A, first, big, 10, 7, 0"), QStringLiteral("91, b, b"),
-                   QStringLiteral("92, c, c, car, C, third, taxi, 10, 7, 0, 160, 0.7")});
+                  inSection("cars", {QStringLiteral("90, a, a, boat, A, first, big, 10, 7, 0"),
+                                     QStringLiteral("91, b, b, car, B, second"),
+                                     QStringLiteral("92, c, c, car, C, third, taxi, 10, 7, 0, 160, 0.7")}));
     frmideeditor *e = openIde(f);
     QVERIFY(e);
+    e->model().CarDefs[91][C::Type].clear();
     showVehicle(e, 91);
     QCOMPARE(e->model().CarDefs[91][C::Type], QStringLiteral("car"));
     QCOMPARE(e->model().CarDefs[91][C::Class], QStringLiteral("ignore"));
@@ -256,6 +268,9 @@ void IdeWindowTest::unknownTextsAreKept_data()
     QTest::newRow("words") << QStringLiteral("bike") << QStringLiteral("rich") << QStringLiteral("abc") << 0;
     QTest::newRow("fraction") << QStringLiteral("car") << QStringLiteral("big") << QStringLiteral("7.5") << 8;
     QTest::newRow("negative") << QStringLiteral("car") << QStringLiteral("big") << QStringLiteral("-3") << 0;
+    // The game reads 1 and stops reading the line there: not the slider's 10.
+    QTest::newRow("exponent") << QStringLiteral("car") << QStringLiteral("big") << QStringLiteral("1e1") << 10;
+    QTest::newRow("point zero") << QStringLiteral("car") << QStringLiteral("big") << QStringLiteral("7.0") << 7;
 }
 
 void IdeWindowTest::unknownTextsAreKept()
@@ -266,8 +281,9 @@ void IdeWindowTest::unknownTextsAreKept()
     QFETCH(int, position);
     MainFixture f;
     writeGameData(f, QStringLiteral("default.ide"),
-                  {QStringLiteral("90, a, a, car, A, first, big, 50, 7, 0, 160, 0.7"),
-                   QStringLiteral("91, b, b, %1, B, second, %2, %3, 7, 0, 160, 0.7").arg(type, vclass, frequency)});
+                  inSection("cars", {QStringLiteral("90, a, a, car, A, first, big, 50, 7, 0, 160, 0.7"),
+                                     QStringLiteral("91, b, b, %1, B, second, %2, %3, 7, 0, 160, 0.7")
+                                         .arg(type, vclass, frequency)}));
     frmideeditor *e = openIde(f);
     QVERIFY(e);
     showVehicle(e, 91);
@@ -348,6 +364,159 @@ void IdeWindowTest::editableListsStoreOnlyChoices()
     // The ped types list is sorted; a type not in it is shown as read.
     showPed(e, 8);
     QCOMPARE(list(e, "cmbpedtypes")->currentText(), QStringLiteral("STAT_STREET_GIRL"));
+}
+
+void IdeWindowTest::typedTextIsNoChoice_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<int>("field");
+    QTest::newRow("handling id") << QStringLiteral("vehicle") << 91 << QStringLiteral("cmbhandling") << int(C::HandlingId);
+    QTest::newRow("wheel type") << QStringLiteral("vehicle") << 91 << QStringLiteral("cmbwheels") << int(C::Wheels);
+    QTest::newRow("ped type") << QStringLiteral("ped") << 4 << QStringLiteral("cmbpedtypes") << int(P::PedType);
+    QTest::newRow("animation") << QStringLiteral("ped") << 4 << QStringLiteral("cmbpedanim") << int(P::Animation);
+}
+
+void IdeWindowTest::typedTextIsNoChoice()
+{
+    QFETCH(QString, frame);
+    QFETCH(int, id);
+    QFETCH(QString, combo);
+    QFETCH(int, field);
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    f.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    e->ShowFrame(frame);
+    if (id >= 90)
+        showVehicle(e, id);
+    else
+        showPed(e, id);
+    DefTable &table = id >= 90 ? e->model().CarDefs : e->model().PedDefs;
+    const QString before = table[id][static_cast<std::size_t>(field)];
+    QComboBox *box = list(e, qPrintable(combo));
+    QVERIFY(box->count() > 2);
+    const QString entry = box->itemText(box->count() - 1);
+    QVERIFY(entry != before);
+    // Typed to equal an entry, then the focus moves on by a click and by Tab:
+    // the list must not take the text for a choice.
+    box->lineEdit()->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), entry);
+    QLineEdit *other = control<QLineEdit>(e, id >= 90 ? "txtmodelname" : "txtpedmodel");
+    QTest::mouseClick(other, Qt::LeftButton);
+    QTRY_VERIFY(other->hasFocus());
+    QCOMPARE(table[id][static_cast<std::size_t>(field)], before);
+    box->lineEdit()->setFocus();
+    QTest::keyClick(box->lineEdit(), Qt::Key_Tab);
+    QTRY_VERIFY(!box->lineEdit()->hasFocus());
+    QCOMPARE(table[id][static_cast<std::size_t>(field)], before);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveide")));
+    // The game reads the field as it was.
+    const QString section = id >= 90 ? QStringLiteral("cars") : QStringLiteral("peds");
+    bool found = false;
+    for (const QStringList &record : game::readIde(TestEnv::readFile(gameIdePath(f)))) {
+        if (record.value(0) == section && record.value(1) == QString::number(id)) {
+            QCOMPARE(record.value(field + 2), before);
+            found = true;
+        }
+    }
+    QVERIFY(found);
+    // A choice from the list still stores.
+    chooseEntry(box, box->count() - 1);
+    QCOMPARE(table[id][static_cast<std::size_t>(field)], entry);
+}
+
+void IdeWindowTest::frequencyFromTheKeyboard()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    f.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    showVehicle(e, 127);
+    QScrollBar *bar = control<QScrollBar>(e, "hfrequency");
+    // The bar is the Tab stop after the class list and before the level box.
+    list(e, "cmbvehicleclass")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), bar);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(e->model().CarDefs[127][C::Frequency], QStringLiteral("2"));
+    QTest::keyClick(bar, Qt::Key_PageUp);
+    QCOMPARE(e->model().CarDefs[127][C::Frequency], QStringLiteral("7"));
+    QTest::keyClick(bar, Qt::Key_End);
+    QCOMPARE(e->model().CarDefs[127][C::Frequency], QStringLiteral("100"));
+    QCOMPARE(control<QLabel>(e, "lblfrequency")->text(), QStringLiteral("[100]"));
+    QTest::keyClick(bar, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), control<QLineEdit>(e, "txtlevel"));
+}
+
+void IdeWindowTest::panelSwitchPaintsTheMargin()
+{
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
+    const QColor background = e->palette().color(QPalette::Window);
+    // What the screen shows (the backing store), not a fresh rendering.
+    const auto shown = [&](const QPoint &inEditor) {
+        QCoreApplication::processEvents();
+        const QImage screen = f.main->screen()->grabWindow(f.main->winId()).toImage();
+        return QColor(screen.pixel(e->mapTo(f.main.get(), inEditor)));
+    };
+    for (const char *from : {"weapon", "cutscene", "misc"}) {
+        e->ShowFrame(QLatin1String(from));
+        QTRY_COMPARE(shown(QPoint(e->width() - 3, e->height() - 3)), background);
+        e->ShowFrame(QStringLiteral("wheel"));
+        // The margins right of and below the taller, wider panel.
+        const QWidget *panel = control<QGroupBox>(e, "frmwheel");
+        QTRY_COMPARE(shown(QPoint(e->width() - 3, e->height() - 3)), background);
+        QTRY_COMPARE(shown(QPoint(panel->geometry().right() + 4, e->height() / 2)), background);
+        QTRY_COMPARE(shown(QPoint(e->width() / 2, panel->geometry().bottom() + 4)), background);
+    }
+}
+
+void IdeWindowTest::saveKeepsWhatTheGameReads()
+{
+    // Lines the tables do not hold, an indented definition, blank-separated
+    // fields and a short ped line: an edit changes only what it edits.
+    MainFixture f;
+    const QByteArray input = "objs\n"
+                             "  170 phone phonetx 1 30 0\n"
+                             "190, car_door, parts, 1, 10, 0\n"
+                             "end\n"
+                             "tobj\n"
+                             "171, clock, clocktx, 1, 30, 0, 6, 20\n"
+                             "end\n"
+                             "cars\n"
+                             "90\trunabout\trunabout\tcar\tRUNABOUT\trunabout\tpoorfamily\t10\t7\t0\t160\t0.7\n"
+                             "91, sprinter, sprinter, car, SPRINTER, sprinter, richfamily, 1e1, 7, 0, 161, 0.75\n"
+                             "end\n"
+                             "peds\n"
+                             "5, cop, cop, COP\n"
+                             "end\n"
+                             "2dfx\n"
+                             "90, 0.0, 0.0, 1.0, 255, 255, 255, 0, 1\n";
+    TestEnv::writeFile(gameIdePath(f), input);
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    showVehicle(e, 91);
+    showVehicle(e, 90);
+    retype(control<QLineEdit>(e, "txtlevel"), QStringLiteral("3"));
+    e->ShowFrame(QStringLiteral("ped"));
+    showPed(e, 5);
+    e->ShowFrame(QStringLiteral("weapon"));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveide")));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    game::Reading expected = game::readIde(input);
+    for (QStringList &record : expected) {
+        if (record.value(0) == QStringLiteral("cars") && record.value(1) == QStringLiteral("90"))
+            record[9] = QStringLiteral("3");
+    }
+    const game::Reading now = game::readIde(TestEnv::readFile(gameIdePath(f)));
+    QVERIFY2(game::compare(expected, now).isEmpty(), qPrintable(game::compare(expected, now)));
 }
 
 void IdeWindowTest::textBoxesStoreTyping()
@@ -440,9 +609,9 @@ void IdeWindowTest::pedMaskDisplay()
     QFETCH(QString, stored);
     MainFixture f;
     writeGameData(f, QStringLiteral("default.ide"),
-                  {QStringLiteral("0, null, null, PLAYER, STAT_PLAYER, player, 7F"),
-                   QStringLiteral("1, cop, cop, cop, STAT_COP, man, 55"),
-                   QStringLiteral("2, medic, medic, medic, STAT_MEDIC, man, %1").arg(mask)});
+                  inSection("peds", {QStringLiteral("0, null, null, PLAYER, STAT_PLAYER, player, 7F"),
+                                     QStringLiteral("1, cop, cop, cop, STAT_COP, man, 55"),
+                                     QStringLiteral("2, medic, medic, medic, STAT_MEDIC, man, %1").arg(mask)}));
     frmideeditor *e = openIde(f);
     QVERIFY(e);
     // Shown after a ped of another pattern, so that boxes change.
@@ -474,7 +643,8 @@ void IdeWindowTest::pedBoxesChangeOnlyTheirBit()
     QFETCH(int, bit);
     QFETCH(QString, stored);
     MainFixture f;
-    writeGameData(f, QStringLiteral("default.ide"), {QStringLiteral("3, a, a, a, STAT_COP, man, %1").arg(mask)});
+    writeGameData(f, QStringLiteral("default.ide"),
+                  inSection("peds", {QStringLiteral("3, a, a, a, STAT_COP, man, %1").arg(mask)}));
     frmideeditor *e = openIde(f);
     QVERIFY(e);
     e->ShowFrame(QStringLiteral("ped"));
@@ -651,17 +821,33 @@ void IdeWindowTest::saveWritesTheLayout()
     }
 }
 
+void IdeWindowTest::saveRefusedKeepsFile_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("empty rules") << QStringLiteral("txtrules") << QString() << QStringLiteral("RULES");
+    // Typed numbers the game cannot read; its reading would stop there.
+    QTest::newRow("level word") << QStringLiteral("txtlevel") << QStringLiteral("abc")
+                                << QStringLiteral("LEVEL (Level) holds 'abc', which the game reads as no whole number");
+    QTest::newRow("wheel scale") << QStringLiteral("txtwheelscale") << QStringLiteral("0,7x")
+                                 << QStringLiteral("WHEEL SCALE");
+}
+
 void IdeWindowTest::saveRefusedKeepsFile()
 {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
     MainFixture f;
     frmideeditor *e = openIde(f);
     QVERIFY(e);
     const QByteArray before = TestEnv::readFile(gameIdePath(f));
     showVehicle(e, 127);
-    control<QLineEdit>(e, "txtrules")->clear();
+    retype(control<QLineEdit>(e, qPrintable(box)), typed);
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveide")));
     QVERIFY2(f.status().startsWith(QStringLiteral("Error: ")) && f.status().contains(QStringLiteral("vehicle 127"))
-                 && f.status().contains(QStringLiteral("RULES")),
+                 && f.status().contains(named),
              qPrintable(f.status()));
     QCOMPARE(TestEnv::readFile(gameIdePath(f)), before);
 }

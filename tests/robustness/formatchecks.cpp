@@ -1,4 +1,5 @@
 #include "robustness/formatchecks.h"
+#include "support/gamereading.h"
 
 #include "colours/model/carcolsmodel.h"
 #include "handling/model/handlingmodel.h"
@@ -293,6 +294,9 @@ QString checkIdeFile(const QByteArray &bytes)
     if (!model.fileText(QStringLiteral("1.2"), kDate, text, error, file))
         return error.isEmpty() ? roundTripBroken(file, QStringLiteral("the save was refused without saying why"))
                                : QString();
+    const QString changed = game::compare(game::readIde(bytes), game::readIde(toFileBytes(text)));
+    if (!changed.isEmpty())
+        return roundTripBroken(file, QStringLiteral("the save changes what the game reads: ") + changed);
     IdeModel again;
     if (!again.load(text, {}, error, file))
         return roundTripBroken(file, QStringLiteral("the written file does not read back: ") + error);

@@ -1,10 +1,15 @@
 #include "objects/model/idemodel.h"
 
 #include "platform/model/folders.h"
+#include "platform/model/numbers.h"
 #include "platform/model/settings.h"
 #include "shell/model/miscfunctions.h"
 
+#include <QHash>
 #include <QIODevice>
+#include <QRegularExpression>
+
+#include <climits>
 
 #include <cmath>
 
@@ -42,143 +47,190 @@ const DefTable &IdeModel::table(IdeKind kind) const
 
 namespace {
 
-bool isBlank(QChar c)
+// The game counts commas and control characters (tabs among them) as blanks.
+bool isGap(QChar c)
 {
-    return c == u' ' || c == u'\t';
+    return c == u' ' || c == u',' || c.unicode() < 0x20;
 }
 
-// The id of a definition line: the text before its first comma as a whole
-// number of 16 bits, blanks around it allowed and a fraction rounded (halves
-// to the even number). The file's numbers always use ".".
+QStringView skipGaps(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isGap(text[i]))
+        ++i;
+    return text.sliced(i);
+}
+
+// The id of a definition line: a whole number of 16 bits, as the game reads
+// it whole ("90.5" would leave ".5" to the next field). "+" and leading zeros
+// are allowed; the writer writes the plain number.
 bool readId(QStringView text, int &id)
 {
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        ++i;
-    bool digits = false;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        if (text[i] >= u'0' && text[i] <= u'9')
-            digits = true;
-        else if (text[i] == u'.' && !point)
-            point = true;
-        else
-            return false;
-    }
-    if (!digits)
+    qsizetype i = (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) ? 1 : 0;
+    if (i == text.size())
         return false;
-    if (!point && text.size() <= 6) {
-        // The usual case, a plain whole number, without a conversion through double.
-        int v = 0;
-        for (const QChar c : text) {
-            if (c != u'-' && c != u'+')
-                v = v * 10 + (c.unicode() - u'0');
-        }
-        v = text.front() == u'-' ? -v : v;
-        if (v < -32768 || v > 32767)
+    long value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
             return false;
-        id = v;
-        return true;
+        value = value * 10 + (text[i].unicode() - u'0');
+        if (value > 32768)
+            return false;
     }
-    const double value = std::nearbyint(text.toString().toDouble());
-    if (!(value >= -32768.0 && value <= 32767.0))
+    value = text[0] == u'-' ? -value : value;
+    if (value > 32767)
         return false;
     id = static_cast<int>(value);
     return true;
 }
 
-// A comment line: "#" first, or first after indentation (a "#" line with a
-// comma must not be taken for a definition).
-bool isComment(QStringView line)
+// The sections as the game knows them; the first four are where the tables
+// are written, in the writer's order.
+constexpr const char *kSectionWords[] = {"objs", "hier", "cars", "peds", "tobj", "path", "2dfx"};
+constexpr int kNoSection = -1;
+
+int openedSection(QStringView line)
 {
-    for (const QChar c : line) {
-        if (!isBlank(c))
-            return c == u'#';
+    for (int s = 0; s < static_cast<int>(std::size(kSectionWords)); ++s) {
+        if (line.startsWith(QLatin1String(kSectionWords[s])))
+            return s;
     }
-    return false;
+    return kNoSection;
+}
+
+// The section a table is read from and written into.
+int sectionOf(IdeKind kind)
+{
+    switch (kind) {
+    case IdeKind::Cutscene:
+        return 1;
+    case IdeKind::Car:
+        return 2;
+    case IdeKind::Ped:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+QString lineError(const QString &fileName, qsizetype n, const QString &what)
+{
+    return (fileName.isEmpty() ? QString() : QuoteText(fileName) + QStringLiteral(", "))
+           + QStringLiteral("line %1: ").arg(n + 1) + what;
 }
 
 } // namespace
 
-bool ParseDefinitionLine(Definition &record, const DefTableInfo &table, QStringView line)
+QList<QStringView> definitionFields(QStringView line)
 {
-    // Blanks and tabs vanish wherever they stand; every comma ends a field, and
-    // so does the end of the line.
-    // A ped line ends at its first "#": the writer puts a remark there, right
-    // after the mask or, when the last fields are empty, after an earlier one.
-    if (table.kind == IdeKind::Ped) {
-        const qsizetype hash = line.indexOf(u'#');
-        if (hash >= 0)
-            line.truncate(hash);
+    QList<QStringView> out;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isGap(line[i]))
+            ++i;
+        const qsizetype start = i;
+        while (i < line.size() && !isGap(line[i]))
+            ++i;
+        if (i > start)
+            out << line.sliced(start, i - start);
     }
-    bool labelled = false;
-    int k = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= line.size() && k <= table.fieldCount; ++i) {
-        if (i < line.size() && line[i] != u',')
-            continue;
-        // Field k - 1 of the record; field 0 of the line is the id.
-        if (k >= 1) {
-            QStringView field = line.sliced(start, i - start);
-            while (!field.isEmpty() && isBlank(field.front()))
-                field = field.sliced(1);
-            while (!field.isEmpty() && isBlank(field.back()))
-                field.chop(1);
-            QString &slot = record[static_cast<std::size_t>(k - 1)];
-            if (!field.contains(u' ') && !field.contains(u'\t')) {
-                slot = field.toString();
-            } else {
-                slot.clear();
-                for (const QChar c : field) {
-                    if (!isBlank(c))
-                        slot += c;
-                }
-            }
-            if (k - 1 == table.labelField)
-                labelled = true;
-        }
-        ++k;
-        start = i + 1;
+    return out;
+}
+
+bool ParseDefinitionLine(Definition &record, QStringList &extras, const DefTableInfo &table, QStringView line)
+{
+    const QList<QStringView> fields = definitionFields(line);
+    extras.clear();
+    for (qsizetype k = 1; k < fields.size(); ++k) {
+        if (k <= table.fieldCount)
+            record[static_cast<std::size_t>(k - 1)] = fields[k].toString();
+        else if (table.kind != IdeKind::Ped) // the game never reads past a ped's mask
+            extras << fields[k].toString();
     }
-    return labelled;
+    return fields.size() > table.labelField + 1;
 }
 
 bool IdeModel::readInto(const QString &text, const EventPump &pump, QString &error, const QString &fileName,
                         std::vector<std::pair<IdeKind, int>> &labels)
 {
-    const QStringList lines = splitLines(text);
+    const QStringList lines = splitGameLines(text);
+    QHash<int, qsizetype> lineOfId;
+    int section = kNoSection;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString &line = lines[n];
-        const qsizetype comma = line.indexOf(u',');
-        if (comma >= 0 && !isComment(line)) {
+        const QStringView rest = skipGaps(line);
+        const bool skipped = rest.isEmpty() || rest.front() == u'#';
+        if (section == kNoSection) {
+            // Outside: only a section word counts; comments are replaced.
+            if (!skipped) {
+                section = openedSection(rest);
+                if (section >= kOwnSections)
+                    otherSections.append({line});
+                else if (section == kNoSection)
+                    outsideLines << line;
+            }
+        } else if (section >= kOwnSections) {
+            otherSections.last() << line;
+            if (rest.startsWith(u"end"))
+                section = kNoSection;
+        } else if (rest.startsWith(u"end")) {
+            section = kNoSection;
+        } else if (!skipped) {
+            const QList<QStringView> fields = definitionFields(rest);
             int id = 0;
-            if (!readId(QStringView(line).first(comma), id)) {
-                error = (fileName.isEmpty() ? QString() : QuoteText(fileName) + QStringLiteral(", "))
-                        + QStringLiteral("line %1: the id %2 is not a whole number from -32768 to 32767")
-                              .arg(n + 1)
-                              .arg(QuoteText(line.left(comma).trimmed()));
+            if (!readId(fields.front(), id)) {
+                error = lineError(fileName, n,
+                                  QStringLiteral("the id %1 is not a whole number from -32768 to 32767")
+                                      .arg(QuoteText(fields.front().toString())));
                 return false;
             }
-            if (const DefTableInfo *info = defTableOfId(id)) {
-                if (ParseDefinitionLine(table(info->kind)[id], *info, line))
+            const DefTableInfo *info = defTableOfId(id);
+            if (!info || sectionOf(info->kind) != section) {
+                otherLines[static_cast<std::size_t>(section)] << line;
+            } else {
+                const auto first = lineOfId.constFind(id);
+                if (first != lineOfId.cend()) {
+                    error = lineError(fileName, n,
+                                      QStringLiteral("%1 %2 is defined a second time (first on line %3), and the "
+                                                     "editor holds one definition of each")
+                                          .arg(QLatin1String(info->word))
+                                          .arg(id)
+                                          .arg(*first + 1));
+                    return false;
+                }
+                lineOfId.insert(id, n);
+                DefTable &t = table(info->kind);
+                QStringList extras;
+                if (ParseDefinitionLine(t[id], extras, *info, rest))
                     labels.emplace_back(info->kind, id);
+                if (!extras.isEmpty())
+                    t.extras(id) = extras;
+                if (!t.exists(id)) {
+                    const DefColumn &key = info->columns[static_cast<std::size_t>(info->keyField)];
+                    error = lineError(fileName, n,
+                                      QStringLiteral("%1 %2 ends before its %3 (%4), and the editor holds only "
+                                                     "definitions that have one")
+                                          .arg(QLatin1String(info->word))
+                                          .arg(id)
+                                          .arg(QLatin1String(key.title), QLatin1String(key.name)));
+                    return false;
+                }
             }
         }
         if (pump)
             pump();
     }
+    for (const IdeKind kind : {IdeKind::Ped, IdeKind::Car, IdeKind::Wheel, IdeKind::Weapon, IdeKind::Cutscene,
+                               IdeKind::Misc})
+        table(kind).keepAsRead();
     return true;
 }
 
 bool IdeModel::load(const QString &text, const EventPump &pump, QString &error, const QString &fileName,
                     const LabelSink &labelled)
 {
-    // Read into a copy, so that a damaged line leaves nothing half-read.
-    IdeModel read(*this);
+    // Read into a fresh model, so that a damaged line leaves nothing half-read.
+    IdeModel read;
     std::vector<std::pair<IdeKind, int>> labels;
     if (!read.readInto(text, pump, error, fileName, labels))
         return false;
@@ -224,7 +276,75 @@ QString PedLineComment(const QString &vehicleMask, const QString &modelName)
     return QStringLiteral("\t# ") + number + u' ' + GangTags(modelName);
 }
 
-QString definitionProblem(const DefTableInfo &table, int id, const Definition &record)
+namespace {
+
+enum class NumberForm { None, Whole, Hex, Decimal };
+
+// How the game reads a field: the numbers of a vehicle line, a ped's mask, and
+// the mesh count and the numbers after it on an object line.
+NumberForm numberForm(IdeKind kind, int field)
+{
+    switch (kind) {
+    case IdeKind::Car:
+        switch (field) {
+        case CarDef::Frequency:
+        case CarDef::Level:
+        case CarDef::Wheels:
+            return NumberForm::Whole;
+        case CarDef::Rules:
+            return NumberForm::Hex;
+        case CarDef::WheelScale:
+            return NumberForm::Decimal;
+        default:
+            return NumberForm::None;
+        }
+    case IdeKind::Ped:
+        return field == PedDef::VehicleMask ? NumberForm::Hex : NumberForm::None;
+    case IdeKind::Wheel:
+    case IdeKind::Weapon:
+    case IdeKind::Misc:
+        return field == 2 ? NumberForm::Whole : field > 2 ? NumberForm::Decimal : NumberForm::None;
+    case IdeKind::Cutscene:
+        break;
+    }
+    return NumberForm::None;
+}
+
+// True when the game reads the whole text as a number of that form.
+bool readsAsNumber(NumberForm form, const QString &text)
+{
+    switch (form) {
+    case NumberForm::None:
+        return true;
+    case NumberForm::Whole: {
+        static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
+        bool ok = false;
+        const long long v = text.toLongLong(&ok);
+        return whole.match(text).hasMatch() && ok && v >= INT_MIN && v <= INT_MAX;
+    }
+    case NumberForm::Hex: {
+        static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]+$"));
+        bool ok = false;
+        (void)text.toUInt(&ok, 16);
+        return hex.match(text).hasMatch() && ok;
+    }
+    case NumberForm::Decimal:
+        return num::isFileNumber(text);
+    }
+    return true;
+}
+
+QString formName(NumberForm form)
+{
+    return form == NumberForm::Whole ? QStringLiteral("whole number")
+           : form == NumberForm::Hex ? QStringLiteral("hexadecimal number")
+                                      : QStringLiteral("number");
+}
+
+} // namespace
+
+QString definitionProblem(const DefTableInfo &table, int id, const Definition &record, const QStringList &extras,
+                          const Definition *asRead)
 {
     const auto problem = [&](int k, const QString &what) {
         const QString name = record[static_cast<std::size_t>(table.keyField)];
@@ -234,10 +354,11 @@ QString definitionProblem(const DefTableInfo &table, int id, const Definition &r
             .arg(QuoteText(name), QLatin1String(table.columns[static_cast<std::size_t>(k)].title),
                  QLatin1String(table.columns[static_cast<std::size_t>(k)].name), what);
     };
-    int lastFilled = -1;
+    // Fields the file held beyond the record's own follow its last field.
+    int lastFilled = extras.isEmpty() ? -1 : table.fieldCount;
     for (int k = 0; k < table.fieldCount; ++k) {
         if (!record[static_cast<std::size_t>(k)].isEmpty())
-            lastFilled = k;
+            lastFilled = std::max(lastFilled, k);
     }
     for (int k = 0; k < table.fieldCount; ++k) {
         const QString &text = record[static_cast<std::size_t>(k)];
@@ -249,11 +370,19 @@ QString definitionProblem(const DefTableInfo &table, int id, const Definition &r
                 return problem(k, QStringLiteral("holds a blank, tab or comma"));
             if (c == u'\r' || c == u'\n')
                 return problem(k, QStringLiteral("holds a line break"));
+            if (c.unicode() < 0x20)
+                return problem(k, QStringLiteral("holds a control character, which the game reads as a blank"));
             if (c.unicode() > 0xFF)
                 return problem(k, QStringLiteral("holds the character '%1', which the file cannot hold").arg(c));
             if (c == u'#' && table.kind == IdeKind::Ped)
                 return problem(k, QStringLiteral("holds a '#', which would read back as a comment"));
         }
+        // A value read from the file stays as read; a changed one must be a number the game reads.
+        const NumberForm form = numberForm(table.kind, k);
+        if (!text.isEmpty() && (!asRead || (*asRead)[static_cast<std::size_t>(k)] != text)
+            && !readsAsNumber(form, text))
+            return problem(k, QStringLiteral("holds %1, which the game reads as no %2")
+                                  .arg(QuoteText(text), formName(form)));
     }
     return {};
 }
@@ -301,10 +430,24 @@ void appendList(QString &out, const DefTable &table)
             appendPadded(out, r[static_cast<std::size_t>(k)], t.columns[static_cast<std::size_t>(k)].dataClass);
         // The line always holds its id, a comma and a tab: the cut stays inside it.
         out.chop(2);
-        if (t.kind == IdeKind::Ped)
+        for (const QString &extra : table.extras(id))
+            out += QStringLiteral(",\t") + extra;
+        // The game reads a ped line to its seventh field: the remark goes only
+        // behind a full line, where it cannot be taken for a missing field.
+        if (t.kind == IdeKind::Ped && !r[PedDef::VehicleMask].isEmpty())
             out += PedLineComment(r[PedDef::VehicleMask], r[PedDef::ModelName]);
         out += QStringLiteral("\r\n");
     }
+}
+
+// The lines of a section that no table holds, after an empty line.
+void appendOtherLines(QString &out, const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    out += QStringLiteral("\r\n");
+    for (const QString &l : lines)
+        out += l + QStringLiteral("\r\n");
 }
 
 void appendLines(QString &out, std::initializer_list<const char *> lines)
@@ -324,7 +467,7 @@ bool IdeModel::fileText(const QString &versionNumber, const QString &dateTimeTex
         for (int id = t.info().first; id <= t.info().last; ++id) {
             if (!t.exists(id))
                 continue;
-            const QString problem = definitionProblem(t.info(), id, t[id]);
+            const QString problem = definitionProblem(t.info(), id, t[id], t.extras(id), &t.asRead(id));
             if (!problem.isEmpty()) {
                 const QString file = path.isEmpty() ? QStringLiteral("default.ide") : path;
                 error = QStringLiteral("%1 was not saved: %2").arg(QuoteText(file), problem);
@@ -344,13 +487,25 @@ bool IdeModel::fileText(const QString &versionNumber, const QString &dateTimeTex
     appendLines(out, {"", "# 190, car_door", "# 191, car_bumper", "# 192, car_panel", "# 193, car_bonnet",
                       "# 194, car_boot", "# 195, car_wheel", "# 196, bodypart_A", "# 197, bodypart_B", ""});
     appendList(out, MiscDefs);
+    appendOtherLines(out, otherLines[0]);
     appendLines(out, {"", "end", "", "hier", ""});
     appendList(out, CutsceneDefs);
+    appendOtherLines(out, otherLines[1]);
     appendLines(out, {"", "end", "", "cars", ""});
     appendList(out, CarDefs);
+    appendOtherLines(out, otherLines[2]);
     appendLines(out, {"", "end", "", "peds", ""});
     appendList(out, PedDefs);
+    appendOtherLines(out, otherLines[3]);
     appendLines(out, {"", "end"});
+    // Sections of other kinds as read, each closed, so that what follows
+    // stays outside them; then the lines that stood outside every section.
+    for (const QStringList &section : otherSections) {
+        appendOtherLines(out, section);
+        if (!skipGaps(section.last()).startsWith(u"end"))
+            appendLines(out, {"end"});
+    }
+    appendOtherLines(out, outsideLines);
     text = std::move(out);
     return true;
 }

@@ -41,16 +41,30 @@ public:
     // Called with each record whose label field a line stored (also when empty).
     using LabelSink = std::function<void(IdeKind kind, int id)>;
 
-    // Reads a whole default.ide into the tables: every line with a comma that
-    // does not begin with "#" is a definition of the range of its id; other ids
-    // are skipped. `pump` runs once a line (may be empty). On failure (an id
-    // that is not a whole number of 16 bits) `error` names the file (when
-    // `fileName` is given), the line and the fault, and the tables are left as
-    // they were.
+    // Reads a whole default.ide as the game does: lines end at LF, commas,
+    // blanks and control characters separate the fields, and a line counts by
+    // the section it stands in. A line of a table's own section (objs for
+    // wheels, weapon and misc objects, hier for cut-scene objects, cars, peds)
+    // with an id of that table's range fills its record; every other line the
+    // game reads is kept as it stands, to be written back. `pump` runs once a
+    // line (may be empty). On failure (a line the editor cannot hold: an id
+    // that is not a whole number of 16 bits, an id defined twice, a record
+    // without its key field) `error` names the file (when `fileName` is
+    // given), the line and the fault, and the model is left as it was.
     bool load(const QString &text, const EventPump &pump, QString &error, const QString &fileName = {},
               const LabelSink &labelled = {});
     bool load(QIODevice &device, const EventPump &pump, QString &error, const QString &fileName = {},
               const LabelSink &labelled = {});
+
+    // Lines the game reads that no table holds, written back as read: those
+    // of the four sections the tables are written into (objs, hier, cars,
+    // peds, in that order), whole sections of other kinds (tobj, path, 2dfx)
+    // from their opening line on, and lines outside every section that are
+    // neither empty nor comments.
+    static constexpr int kOwnSections = 4;
+    std::array<QStringList, kOwnSections> otherLines;
+    QList<QStringList> otherSections;
+    QStringList outsideLines;
 
     // The whole file a save writes, every line ending in CR LF. Refuses (false,
     // `error` naming `path`, the record and the field) a record that would not
@@ -78,12 +92,15 @@ private:
     IdeStatus raiseVehicle(int id, const char *what, const char *message, bool onNormalRoads);
 };
 
-// Stores one definition line into a record: blanks and tabs are deleted, the
-// line is cut at each comma, field 0 (the id) is skipped and fields 1 to
-// `fieldCount` fill the record; fewer leave the rest as they were. A ped
-// line ends at its first "#" (the remark the writer puts behind it). Returns true when the line reached the
-// record's label field.
-bool ParseDefinitionLine(Definition &record, const DefTableInfo &table, QStringView line);
+// The fields of a line as the game splits them: at every run of blanks,
+// commas and control characters.
+QList<QStringView> definitionFields(QStringView line);
+
+// Stores one definition line into a record: field 0 (the id) is skipped and
+// fields 1 to `fieldCount` fill the record, the rest go to `extras` (but for
+// a ped, whose line the game reads only to the mask). Returns
+// true when the line reached the record's label field.
+bool ParseDefinitionLine(Definition &record, QStringList &extras, const DefTableInfo &table, QStringView line);
 
 // The comment the writer puts behind a ped line.
 QString PedLineComment(const QString &vehicleMask, const QString &modelName);
@@ -91,9 +108,12 @@ QString PedLineComment(const QString &vehicleMask, const QString &modelName);
 QString GangTags(const QString &modelName);
 
 // Why a record cannot be written so that it reads back the same, or "": a
-// field that holds a blank, tab, comma, line break or a character the file
-// cannot hold, a "#" in a ped's field, or an empty field before a filled one.
-QString definitionProblem(const DefTableInfo &table, int id, const Definition &record);
+// field that holds a blank, tab, comma, control character or a character the
+// file cannot hold, a "#" in a ped's field, an empty field before a filled one
+// (or before `extras`), or a number field changed from `asRead` to a text the
+// game reads as no number.
+QString definitionProblem(const DefTableInfo &table, int id, const Definition &record, const QStringList &extras = {},
+                          const Definition *asRead = nullptr);
 
 // The file a save writes: the drive-C stand-in's default.ide when RootFolder,
 // else the game folder's. False with `error` when no game folder is set.

@@ -68,8 +68,14 @@ const DefTableInfo *defTableOfId(int id)
 
 DefTable::DefTable(IdeKind kind)
     : m_info(&defTableInfo(kind))
-    , m_slots(static_cast<std::size_t>(m_info->size()))
+    , m_slots(m_info->size())
 {
+}
+
+const Definition &DefTable::asRead(int id) const
+{
+    static const Definition none;
+    return m_read.isEmpty() ? none : m_read.at(id - m_info->first);
 }
 
 QString definitionNumber(IdeKind kind, int id)

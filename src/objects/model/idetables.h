@@ -1,5 +1,8 @@
 #pragma once
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -75,14 +78,25 @@ public:
 
     const DefTableInfo &info() const { return *m_info; }
     bool holds(int id) const { return m_info->holds(id); }
-    Definition &operator[](int id) { return m_slots[static_cast<std::size_t>(id - m_info->first)]; }
-    const Definition &operator[](int id) const { return m_slots[static_cast<std::size_t>(id - m_info->first)]; }
+    Definition &operator[](int id) { return m_slots[id - m_info->first]; }
+    const Definition &operator[](int id) const { return m_slots.at(id - m_info->first); }
     // True when the record has its key field, so that the writer keeps it.
     bool exists(int id) const { return !(*this)[id][m_info->keyField].isEmpty(); }
 
+    // The fields a line holds beyond the record's own, written back after them.
+    QStringList &extras(int id) { return m_extras[id]; }
+    QStringList extras(int id) const { return m_extras.value(id); }
+    // The record as the file held it (empty for one the file did not have):
+    // only values changed since are checked before a save.
+    const Definition &asRead(int id) const;
+    // Keeps the records as they are now as read (a shared copy until one changes).
+    void keepAsRead() { m_read = m_slots; }
+
 private:
     const DefTableInfo *m_info;
-    std::vector<Definition> m_slots;
+    QList<Definition> m_slots;
+    QHash<int, QStringList> m_extras;
+    QList<Definition> m_read;
 };
 
 // The number part of an id list entry: the id, with a leading "0" for peds
