@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include "colourentry.h"
+
 #include <QtTest>
 
 using namespace tq;
@@ -116,7 +118,7 @@ void CarColWindowTest::valuesOutOfRangeShownAsRead()
     QCOMPARE(sliders(e), QStringLiteral("255,0,13"));
     QCOMPARE(valueBoxes(e), QStringLiteral("300,abc,12.6"));
     QVERIFY(!control<QPushButton>(e, "cmdedit")->isEnabled());
-    QCOMPARE(e->model().ColourTable[4], QStringLiteral("300,abc,12.6-odd-Police"));
+    QCOMPARE(entryText(e->model().ColourTable[4]), QStringLiteral("300,abc,12.6-odd-Police"));
     choose(e, "cmbcolone", 4);
     QCOMPARE(pictureOf(e, "picone"), QColor(255, 0, 13));
     // Looking at it changed nothing in the file.
@@ -156,9 +158,9 @@ void CarColWindowTest::saveColourKeepsValuesAsRead()
     if (change == QLatin1String("slider"))
         control<QScrollBar>(e, "rgbslide1")->setValue(7);
     click(e, "cmdedit");
-    QCOMPARE(e->model().ColourTable[4], entry);
+    QCOMPARE(entryText(e->model().ColourTable[4]), entry);
     QVERIFY(e->SaveFile(false));
-    const QString rgb = entryRgb(entry);
+    const QString rgb = entry.left(entry.indexOf(u'-'));
     QVERIFY(TestEnv::readFile(gameCarcolsPath(f)).contains("\r\n" + rgb.toLatin1() + (rgb.size() < 8 ? "\t\t\t\t# 4 " : "\t\t\t# 4 ")));
 }
 
@@ -200,7 +202,7 @@ void CarColWindowTest::scrollBarsAndValueBoxes()
     QCOMPARE(pictureOf(e, "picpreview"), QColor(value, 20, 80));
     QVERIFY(control<QPushButton>(e, "cmdedit")->isEnabled());
     // Nothing is stored until Save Colour.
-    QCOMPARE(e->model().ColourTable[2], QStringLiteral("200,20,30-red-Lips 106"));
+    QCOMPARE(entryText(e->model().ColourTable[2]), QStringLiteral("200,20,30-red-Lips 106"));
 }
 
 void CarColWindowTest::saveColourEnabling()
@@ -242,7 +244,7 @@ void CarColWindowTest::addColour()
     control<QComboBox>(e, "txtradio")->setEditText(QStringLiteral("Flash-back FM"));
     click(e, "cmdadd");
     QCOMPARE(f.status(), QStringLiteral("Info: The new colour 'Black' has been added."));
-    QCOMPARE(e->model().ColourTable[5], QStringLiteral("12,34,56-Black-Flash-back FM"));
+    QCOMPARE(entryText(e->model().ColourTable[5]), QStringLiteral("12,34,56-Black-Flash-back FM"));
     QCOMPARE(e->model().colourcount, 5); // an added colour is not counted
     for (const char *list : {"cmbcolours", "cmbcolone", "cmbcoltwo"})
         QCOMPARE(control<QComboBox>(e, list)->itemText(5), QStringLiteral("Black"));
@@ -290,7 +292,7 @@ void CarColWindowTest::addColourRefusals()
     control<QLineEdit>(e, "txtcolour")->setText(name);
     control<QComboBox>(e, "txtradio")->setEditText(radio);
     click(e, "cmdedit");
-    QCOMPARE(e->model().ColourTable[0], QStringLiteral("0,0,0-black-Head Radio"));
+    QCOMPARE(entryText(e->model().ColourTable[0]), QStringLiteral("0,0,0-black-Head Radio"));
     if (name != QLatin1String("red"))
         QVERIFY2(f.status().startsWith(status), qPrintable(f.status()));
     else
@@ -308,12 +310,12 @@ void CarColWindowTest::saveColour()
     // Under its own name.
     control<QScrollBar>(e, "rgbslide1")->setValue(40);
     click(e, "cmdedit");
-    QCOMPARE(e->model().ColourTable[2], QStringLiteral("200,40,30-red-Lips 106"));
+    QCOMPARE(entryText(e->model().ColourTable[2]), QStringLiteral("200,40,30-red-Lips 106"));
     // Renamed: every list and the pairs shown follow.
     retype(control<QLineEdit>(e, "txtcolour"), QStringLiteral("crimson"));
     control<QComboBox>(e, "txtradio")->setCurrentIndex(3); // Rise FM
     click(e, "cmdedit");
-    QCOMPARE(e->model().ColourTable[2], QStringLiteral("200,40,30-crimson-Rise FM"));
+    QCOMPARE(entryText(e->model().ColourTable[2]), QStringLiteral("200,40,30-crimson-Rise FM"));
     for (const char *list : {"cmbcolours", "cmbcolone", "cmbcoltwo"})
         QCOMPARE(control<QComboBox>(e, list)->itemText(2), QStringLiteral("crimson"));
     QCOMPARE(items(control<QComboBox>(e, "cmbremovecolours")),

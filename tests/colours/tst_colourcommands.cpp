@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "colourentry.h"
+
 #include <QtTest>
 
 using namespace tq;
@@ -39,7 +41,7 @@ QStringList rgbTexts(const CarcolsModel &m)
 {
     QStringList texts;
     for (int i = 0; i < m.listedColours(); ++i)
-        texts << entryRgb(m.ColourTable[static_cast<std::size_t>(i)]);
+        texts << m.ColourTable[static_cast<std::size_t>(i)].rgb;
     return texts;
 }
 
@@ -142,8 +144,8 @@ void TestColourCommands::darkerAndLighter()
     QCOMPARE(s.text, status);
     QCOMPARE(rgbTexts(m), rgbs);
     // Names and radio texts stay.
-    QCOMPARE(entryName(m.ColourTable[0]), QStringLiteral("sky"));
-    QCOMPARE(entryRadio(m.ColourTable[1]), QStringLiteral("K-Jah"));
+    QCOMPARE(m.ColourTable[0].name, QStringLiteral("sky"));
+    QCOMPARE(m.ColourTable[1].radio, QStringLiteral("K-Jah"));
 }
 
 void TestColourCommands::amountsRefused_data()
@@ -200,7 +202,7 @@ void TestColourCommands::setTo()
         QCOMPARE(rgbTexts(m), rgbTexts(model()));
     } else {
         QCOMPARE(rgbTexts(m), QStringList(5, rgb));
-        QCOMPARE(m.ColourTable[4], rgb + QStringLiteral("-broken-Police"));
+        QCOMPARE(entryText(m.ColourTable[4]), rgb + QStringLiteral("-broken-Police"));
     }
 }
 
@@ -238,7 +240,7 @@ void TestColourCommands::copyRgb()
     const ColourStatus s = m.CopyRGB(target, source);
     QCOMPARE(s.kind + QStringLiteral(": ") + s.text, status.replace(QStringLiteral("Info"), QStringLiteral("info"))
                                                           .replace(QStringLiteral("Error"), QStringLiteral("error")));
-    QCOMPARE(m.ColourTable[0], rgb0 + QStringLiteral("-sky-Head Radio"));
+    QCOMPARE(entryText(m.ColourTable[0]), rgb0 + QStringLiteral("-sky-Head Radio"));
 }
 
 void TestColourCommands::randomCars()
@@ -264,7 +266,7 @@ void TestColourCommands::randomRgb()
     const ColourStatus s = m.RandomRGB(sequence({0.0, 0.5, 0.99999}));
     QCOMPARE(s.text, QStringLiteral("All RGB values for colours have been randomized"));
     QCOMPARE(rgbTexts(m), QStringList(5, QStringLiteral("0,127,254")));
-    QCOMPARE(m.ColourTable[4], QStringLiteral("0,127,254-broken-Police"));
+    QCOMPARE(entryText(m.ColourTable[4]), QStringLiteral("0,127,254-broken-Police"));
     QCOMPARE(m.colourList, model().colourList);
     QCOMPARE(splitLines(m.fileText()).size(), splitLines(model().fileText()).size());
 }
@@ -299,7 +301,7 @@ void TestColourCommands::replace()
     // A new number that holds the old one, and the old one again: it ends.
     CarcolsModel wide;
     for (int i = 0; i <= 10; ++i) {
-        wide.ColourTable[static_cast<std::size_t>(i)] = makeEntry(QStringLiteral("1,1,1"), QString::number(i), {});
+        wide.ColourTable[static_cast<std::size_t>(i)] = {QStringLiteral("1,1,1"), QString::number(i), {}};
         wide.colourList << QStringLiteral("c%1").arg(i);
     }
     wide.CarNames[0] = QStringLiteral("idaho");
