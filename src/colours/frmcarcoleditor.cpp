@@ -306,6 +306,7 @@ void frmcarcoleditor::cmbcolours_Click()
     for (int k = 0; k < 3; ++k) {
         const QSignalBlocker block(m_txtrgb[k]);
         m_txtrgb[k]->setText(parts[k]);
+        m_shownParts[k] = parts[k];
     }
     m_txtcolour->setText(m_cmbcolours->itemText(i));
     m_txtradio->setEditText(entry.radio);
@@ -348,9 +349,9 @@ bool frmcarcoleditor::editedRgb(QString &rgb)
     // typed and no scroll bar moved: the colour keeps the values the game
     // reads, also those the scroll bars cannot hold.
     const int i = selectedColour();
-    const QString boxes = m_txtrgb[0]->text() + u',' + m_txtrgb[1]->text() + u',' + m_txtrgb[2]->text();
-    if (i >= 0 && boxes == m_model.ColourTable[static_cast<std::size_t>(i)].rgb) {
-        rgb = boxes;
+    if (i >= 0 && m_txtrgb[0]->text() == m_shownParts[0] && m_txtrgb[1]->text() == m_shownParts[1]
+        && m_txtrgb[2]->text() == m_shownParts[2]) {
+        rgb = m_model.ColourTable[static_cast<std::size_t>(i)].rgb;
         return true;
     }
     static const char *const names[] = {"Red", "Green", "Blue"};

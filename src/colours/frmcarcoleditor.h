@@ -100,6 +100,7 @@ private:
     QComboBox *m_cmbcolours = nullptr;
     std::array<QScrollBar *, 3> m_rgbslide{};
     std::array<QLineEdit *, 3> m_txtrgb{};
+    std::array<QString, 3> m_shownParts; // what the colour display put into the value boxes
     QWidget *m_picpreview = nullptr;
     QLineEdit *m_txtcolour = nullptr;
     QComboBox *m_txtradio = nullptr;
