@@ -244,8 +244,12 @@ QString nameTabs(qsizetype nameLength)
 
 bool CarcolsModel::load(const QString &text, const EventPump &pump, QString &error, const QString &fileName)
 {
-    CarcolsModel read;
-    read.colourList.reserve(kSlots);
+    // Read apart from the tables, which stay as they were on a failure.
+    QList<ColourEntry> colours;
+    QStringList listNames;
+    QStringList names;
+    QStringList values;
+    QString comments;
     enum { None, Colours, Cars } section = None;
     qsizetype lineNumber = 0;
     const qsizetype n = text.size();
@@ -267,40 +271,47 @@ bool CarcolsModel::load(const QString &text, const EventPump &pump, QString &err
             // skipped wherever it stands
         } else if (data.front() == u'#' || (section == None && !data.startsWith(u"col") && !data.startsWith(u"car"))) {
             // Comments, and lines outside the sections, which the game skips alike.
-            read.filecomments += line;
-            read.filecomments += kCrLf;
+            comments += line;
+            comments += kCrLf;
         } else if (section == None) {
             section = data.startsWith(u"col") ? Colours : Cars;
         } else if (data.startsWith(u"end")) {
             section = None;
         } else if (section == Colours) {
-            if (read.colourcount >= kSlots) {
+            if (colours.size() >= kSlots) {
                 error = readError(fileName, QStringLiteral("line %1 holds colour %2, and the editor holds at most %3 colours")
                                                 .arg(lineNumber)
-                                                .arg(read.colourcount + 1)
+                                                .arg(colours.size() + 1)
                                                 .arg(kSlots));
                 return false;
             }
-            QString listName;
-            ParseColourLine(data, read.ColourTable[static_cast<std::size_t>(read.colourcount)], listName);
-            read.colourList << listName;
-            ++read.colourcount;
+            ParseColourLine(data, colours.emplace_back(), listNames.emplace_back());
         } else {
-            if (read.carcount >= kSlots) {
+            if (names.size() >= kSlots) {
                 error = readError(fileName, QStringLiteral("line %1 holds car %2, and the editor holds at most %3 cars")
                                                 .arg(lineNumber)
-                                                .arg(read.carcount + 1)
+                                                .arg(names.size() + 1)
                                                 .arg(kSlots));
                 return false;
             }
-            const auto slot = static_cast<std::size_t>(read.carcount);
-            ParseCarLine(data, read.CarNames[slot], read.CarCombinations[slot]);
-            ++read.carcount;
+            ParseCarLine(data, names.emplace_back(), values.emplace_back());
         }
         if (pump)
             pump();
     }
-    *this = std::move(read);
+    ColourTable.fill({});
+    CarNames.fill({});
+    CarCombinations.fill({});
+    for (qsizetype i = 0; i < colours.size(); ++i)
+        ColourTable[static_cast<std::size_t>(i)] = std::move(colours[i]);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        CarNames[static_cast<std::size_t>(i)] = std::move(names[i]);
+        CarCombinations[static_cast<std::size_t>(i)] = std::move(values[i]);
+    }
+    colourList = std::move(listNames);
+    filecomments = std::move(comments);
+    colourcount = static_cast<int>(colours.size());
+    carcount = static_cast<int>(names.size());
     return true;
 }
 
@@ -344,8 +355,13 @@ QString CarcolsModel::fileText() const
     // Each line gains at most its tabs, number, blanks and line end; a pairs
     // text at most one blank for every two characters.
     qsizetype room = filecomments.size() + 64;
-    for (int i = 0; i < kSlots; ++i)
-        room += ColourTable[i].rgb.size() + ColourTable[i].name.size() + ColourTable[i].radio.size() + CarNames[i].size() + CarCombinations[i].size() * 3 / 2 + 24;
+    for (int i = 0; i < kSlots; ++i) {
+        const ColourEntry &e = ColourTable[i];
+        if (!e.isEmpty())
+            room += e.rgb.size() + e.name.size() + e.radio.size() + 24;
+        if (!CarNames[i].isEmpty())
+            room += CarNames[i].size() + CarCombinations[i].size() * 3 / 2 + 24;
+    }
     TextWriter out(room);
     out.put(filecomments);
     out.put(u"\r\n\r\n\r\ncol\r\n");

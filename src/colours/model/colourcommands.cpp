@@ -193,6 +193,17 @@ QList<ColourPair> CarcolsModel::pairs(int car) const
 
 int CarcolsModel::pairColour(const QString &number) const
 {
+    // Plain digits, as nearly every pair holds them, need no number reader.
+    if (!number.isEmpty() && number.size() <= 4) {
+        int n = 0;
+        bool digits = true;
+        for (const QChar c : number) {
+            digits = digits && c >= u'0' && c <= u'9';
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        if (digits)
+            return n < listedColours() ? n : -1;
+    }
     if (!num::isFileNumber(number))
         return -1;
     const double v = num::fileNumber(number);
