@@ -117,6 +117,7 @@ public:
     // The colour a pair number names, or -1.
     int pairColour(const QString &number) const;
     int carByName(const QString &name) const;
+    // Appends the pair (first, second) to car `car`, as appendPair does.
     ColourStatus addPair(int car, int first, int second);
     // Removes the pair at `index` of pairs(car); the others keep their numbers.
     void removePair(int car, int index);
