@@ -19,11 +19,11 @@ namespace tq {
 
 namespace {
 
-// A whole number from 0 to 255 as a player or info.ini gives it ("12", "12.0").
+// A whole number from 0 to 255 as info.ini gives it ("12", "12.0").
 bool wholeByte(const QString &text, int &value)
 {
-    double v = 0;
-    if (!typedNumber(text, v) || v < 0 || v > 255 || v != std::floor(v))
+    const double v = num::fileNumber(text);
+    if (!num::isFileNumber(text) || v < 0 || v > 255 || v != std::floor(v))
         return false;
     value = static_cast<int>(v);
     return true;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,11 @@ frmcarcoleditor::frmcarcoleditor(QWidget *parent)
     buildCarFrame();
     fillRadioList();
     setFixedSize(twipsToPixels(5760), twipsToPixels(6480));
+    // The buttons' Alt keys reach them before the main window's menus take
+    // the same letters (Alt+E, Alt+M).
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
 }
 
 frmcarcoleditor::~frmcarcoleditor() = default;
@@ -113,6 +119,7 @@ void frmcarcoleditor::buildColourFrame()
     for (int k = 0; k < 3; ++k) {
         connect(m_rgbslide[k], &QScrollBar::valueChanged, this, [this] { UpdateColourPreview(); });
         connect(m_txtrgb[k], &QLineEdit::textChanged, this, [this] { txtrgb_Change(); });
+        connect(m_txtrgb[k], &QLineEdit::editingFinished, this, [this, k] { txtrgb_Finished(k); });
     }
     connect(m_txtcolour, &QLineEdit::textChanged, this, [this] { enableSaveColour(); });
     connect(m_txtradio, &QComboBox::currentTextChanged, this, [this] { enableSaveColour(); });
@@ -211,6 +218,36 @@ bool frmcarcoleditor::SaveFile(bool RootFolder)
     return true;
 }
 
+QPushButton *frmcarcoleditor::mnemonicButton(const QKeyEvent *key) const
+{
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return nullptr;
+    const QKeyCombination pressed(Qt::AltModifier, static_cast<Qt::Key>(key->key()));
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(b->text());
+        if (!mnemonic.isEmpty() && mnemonic[0] == pressed && b->isVisibleTo(this))
+            return b;
+    }
+    return nullptr;
+}
+
+bool frmcarcoleditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        if (QPushButton *b = mnemonicButton(static_cast<QKeyEvent *>(event))) {
+            // Taken as a key press of the focused control instead of a shortcut,
+            // then pressed here before that control sees it.
+            event->accept();
+            if (event->type() == QEvent::KeyPress && b->isEnabled()) {
+                b->setFocus(Qt::ShortcutFocusReason);
+                b->click();
+            }
+            return true;
+        }
+    }
+    return EditorWindow::eventFilter(watched, event);
+}
+
 bool frmcarcoleditor::event(QEvent *event)
 {
     if (event->type() == QEvent::ParentChange)
@@ -255,8 +292,8 @@ void frmcarcoleditor::cmbcolours_Click()
     const int i = selectedColour();
     if (i < 0)
         return;
-    const QString &entry = m_model.ColourTable[static_cast<std::size_t>(i)];
-    const QString rgb = entryRgb(entry);
+    const ColourEntry &entry = m_model.ColourTable[static_cast<std::size_t>(i)];
+    const QString &rgb = entry.rgb;
     const qsizetype c1 = rgb.indexOf(u',');
     const qsizetype c2 = c1 < 0 ? -1 : rgb.indexOf(u',', c1 + 1);
     const QString parts[3] = {c1 < 0 ? rgb : rgb.left(c1), c1 < 0 ? QString() : rgb.mid(c1 + 1, c2 < 0 ? -1 : c2 - c1 - 1),
@@ -269,9 +306,10 @@ void frmcarcoleditor::cmbcolours_Click()
     for (int k = 0; k < 3; ++k) {
         const QSignalBlocker block(m_txtrgb[k]);
         m_txtrgb[k]->setText(parts[k]);
+        m_shownParts[k] = parts[k];
     }
     m_txtcolour->setText(m_cmbcolours->itemText(i));
-    m_txtradio->setEditText(entryRadio(entry));
+    m_txtradio->setEditText(entry.radio);
     m_cmdedit->setEnabled(false);
 }
 
@@ -289,9 +327,45 @@ void frmcarcoleditor::txtrgb_Change()
 {
     for (int k = 0; k < 3; ++k) {
         int value = 0;
-        if (byteValue(m_txtrgb[k]->text().trimmed(), value))
+        if (typedByte(m_txtrgb[k]->text(), value))
             m_rgbslide[k]->setValue(value);
     }
+}
+
+void frmcarcoleditor::txtrgb_Finished(int k)
+{
+    // A typed text the scroll bar did not take gives way to the bar's value,
+    // so that the box shows what Save Colour stores.
+    QLineEdit *box = m_txtrgb[k];
+    if (!box->isModified())
+        return;
+    const QSignalBlocker block(box);
+    box->setText(QString::number(m_rgbslide[k]->value()));
+}
+
+bool frmcarcoleditor::editedRgb(QString &rgb)
+{
+    // The value boxes still show the stored text as read when no value was
+    // typed and no scroll bar moved: the colour keeps the values the game
+    // reads, also those the scroll bars cannot hold.
+    const int i = selectedColour();
+    if (i >= 0 && m_txtrgb[0]->text() == m_shownParts[0] && m_txtrgb[1]->text() == m_shownParts[1]
+        && m_txtrgb[2]->text() == m_shownParts[2]) {
+        rgb = m_model.ColourTable[static_cast<std::size_t>(i)].rgb;
+        return true;
+    }
+    static const char *const names[] = {"Red", "Green", "Blue"};
+    for (int k = 0; k < 3; ++k) {
+        int value = 0;
+        if (!typedByte(m_txtrgb[k]->text(), value)) {
+            ShowStatus(QStringLiteral("error"), QStringLiteral("The %1 value %2 is no whole number from 0 to 255: "
+                                                               "correct it or move its scroll bar")
+                                                    .arg(QLatin1String(names[k]), QuoteText(m_txtrgb[k]->text())));
+            return false;
+        }
+    }
+    rgb = sliderRgb();
+    return true;
 }
 
 void frmcarcoleditor::enableSaveColour()
@@ -309,9 +383,11 @@ void frmcarcoleditor::appendColourItem(const QString &text)
 
 void frmcarcoleditor::cmdadd_Click()
 {
+    QString rgb;
+    if (!editedRgb(rgb))
+        return;
     int slot = -1;
-    const ColourStatus status =
-        m_model.AddColour(sliderRgb(), m_txtcolour->text(), m_txtradio->currentText(), slot);
+    const ColourStatus status = m_model.AddColour(rgb, m_txtcolour->text(), m_txtradio->currentText(), slot);
     if (slot >= 0) {
         appendColourItem(m_model.colourList.at(slot));
         m_cmbcolours->setCurrentIndex(slot);
@@ -324,12 +400,9 @@ void frmcarcoleditor::cmdedit_Click()
     const int i = selectedColour();
     if (i < 0)
         return;
-    // The value boxes still show the stored text as read when no value was
-    // typed and no scroll bar moved: a colour only renamed keeps the values
-    // the game reads, also those the scroll bars cannot hold.
-    const QString stored = entryRgb(m_model.ColourTable[static_cast<std::size_t>(i)]);
-    const QString boxes = m_txtrgb[0]->text() + u',' + m_txtrgb[1]->text() + u',' + m_txtrgb[2]->text();
-    const QString rgb = boxes == stored ? stored : sliderRgb();
+    QString rgb;
+    if (!editedRgb(rgb))
+        return;
     const ColourStatus status = m_model.SaveColour(i, rgb, m_txtcolour->text(), m_txtradio->currentText());
     if (status.changed) {
         for (QComboBox *list : {m_cmbcolours, m_cmbcolone, m_cmbcoltwo}) {
@@ -377,7 +450,7 @@ void frmcarcoleditor::fillWithColour(QWidget *picture, int slot)
         fillPicture(picture, buttonFace());
         return;
     }
-    const QString rgb = entryRgb(m_model.ColourTable[static_cast<std::size_t>(slot)]);
+    const QString &rgb = m_model.ColourTable[static_cast<std::size_t>(slot)].rgb;
     const QStringList parts = rgb.split(u',');
     fillPicture(picture, QColor(shownByte(parts.value(0)), shownByte(parts.value(1)), shownByte(parts.value(2))));
 }
@@ -434,8 +507,10 @@ void frmcarcoleditor::cmbaddcolour_Click()
     const int second = m_cmbcoltwo->currentIndex();
     if (car < 0 || first < 0 || second < 0)
         return;
-    m_model.addPair(car, first, second);
-    cmbcarlist_Click();
+    const ColourStatus status = m_model.addPair(car, first, second);
+    if (status.changed)
+        cmbcarlist_Click();
+    report(status);
 }
 
 void frmcarcoleditor::cmdremove_Click()

@@ -5,6 +5,7 @@
 #include <array>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -59,13 +60,21 @@ protected:
     bool &openFlag() override;
     QString saveQuestion() const override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The enabled or disabled button whose Alt key was pressed, or nullptr.
+    QPushButton *mnemonicButton(const QKeyEvent *key) const;
     void buildColourFrame();
     void buildCarFrame();
     void fillRadioList();
     void UpdateColourPreview();
     void txtrgb_Change();
+    void txtrgb_Finished(int k);
+    // The R,G,B text Save Colour and Add Colour store: the stored one while
+    // the boxes show it, else the scroll bars' values. False, with an error
+    // status, while a box shows a value that no scroll bar holds.
+    bool editedRgb(QString &rgb);
     void enableSaveColour();
     void cmdadd_Click();
     void cmdedit_Click();
@@ -91,6 +100,7 @@ private:
     QComboBox *m_cmbcolours = nullptr;
     std::array<QScrollBar *, 3> m_rgbslide{};
     std::array<QLineEdit *, 3> m_txtrgb{};
+    std::array<QString, 3> m_shownParts; // what the colour display put into the value boxes
     QWidget *m_picpreview = nullptr;
     QLineEdit *m_txtcolour = nullptr;
     QComboBox *m_txtradio = nullptr;

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include "colourentry.h"
+
 #include <QtTest>
 
 using namespace tq;
@@ -46,7 +48,7 @@ struct Opened {
         e = openCarcols(f);
     }
     bool run(const char *item) { return triggerAction(f.main.get(), QLatin1String(item)); }
-    QString rgb(int i) const { return entryRgb(e->model().ColourTable[static_cast<std::size_t>(i)]); }
+    QString rgb(int i) const { return e->model().ColourTable[static_cast<std::size_t>(i)].rgb; }
 };
 
 } // namespace
@@ -139,7 +141,7 @@ void CarColCommandsTest::copyRgb()
     QVERIFY(o.run("mnucopyrgb"));
     QCOMPARE(o.f.status(), QStringLiteral("Info: RGB values for 'red' have been changed to the values of 'white'."));
     QCOMPARE(o.rgb(2), QStringLiteral("245,245,245"));
-    QCOMPARE(o.e->model().ColourTable[2], QStringLiteral("245,245,245-red-Lips 106"));
+    QCOMPARE(entryText(o.e->model().ColourTable[2]), QStringLiteral("245,245,245-red-Lips 106"));
     QCOMPARE(sliders(o.e), QStringLiteral("245,245,245")); // shown again
 
     o.f.dialogs.expectInput(QStringLiteral("modified"), QStringLiteral("red"));
@@ -346,9 +348,9 @@ void CarColCommandsTest::randomCommands()
         QVERIFY(rgbValues(o.rgb(i), values));
         for (const int v : values)
             QVERIFY(v <= 254);
-        QCOMPARE(entryName(m.ColourTable[i]), entryName(before.ColourTable[i]));
-        QCOMPARE(entryRadio(m.ColourTable[i]), entryRadio(before.ColourTable[i]));
-        changed += o.rgb(i) != entryRgb(before.ColourTable[i]);
+        QCOMPARE(m.ColourTable[i].name, before.ColourTable[i].name);
+        QCOMPARE(m.ColourTable[i].radio, before.ColourTable[i].radio);
+        changed += o.rgb(i) != before.ColourTable[i].rgb;
     }
     QVERIFY(changed > m.listedColours() / 2);
     QCOMPARE(sliders(o.e), o.rgb(0));

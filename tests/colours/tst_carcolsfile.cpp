@@ -2,7 +2,10 @@
 // compared as whole files.
 #include "colours/model/carcolsmodel.h"
 #include "platform/model/textfile.h"
+#include "support/gamereading.h"
 #include "support/testenv.h"
+
+#include "colourentry.h"
 
 #include <QtTest>
 
@@ -52,10 +55,11 @@ private slots:
     void fixtureRoundTrip();
     void writtenLinesReadBack_data();
     void writtenLinesReadBack();
-    void colourAndCarSectionsTogether();
+    void sectionsAsTheGameReadsThem();
     void emptySections();
-    void loadFailures_data();
-    void loadFailures();
+    void gameReadsTheSave_data();
+    void gameReadsTheSave();
+    void gameReading();
     void fullTables();
     void formatColourPairs_data();
     void formatColourPairs();
@@ -78,7 +82,16 @@ void TestCarcolsFile::readsEntriesAndLists_data()
     QTest::newRow("kept as read") << "300,x,1.5\t# 0 odd\tPolice" << "300,x,1.5-odd-Police" << "odd";
     // The "# " of the number follows the first tab run, whatever "#" the R,G,B text holds.
     QTest::newRow("hash in R,G,B") << "1#2,3,4\t# 1 b\tK-J" << "1#2,3,4-b-K-J" << "b";
-    QTest::newRow("hash in R,G,B, no number") << "1#2,3,4\tplum\tK-J" << "1#2,3,4-um-K-J" << "um";
+    QTest::newRow("hash in R,G,B, no number") << "1#2,3,4\tplum\tK-J" << "1#2,3,4-plum-K-J" << "plum";
+    // As the game reads them: "-" is a sign, blanks may stand for tabs.
+    QTest::newRow("minus sign") << "-5,0,-0\t# 0 x\tr" << "-5,0,-0-x-r" << "x";
+    QTest::newRow("dash in name") << "1,2,3\t# 3 blue-green\tK-Jah" << "1,2,3-blue-green-K-Jah" << "blue-green";
+    QTest::newRow("tabs in radio") << "1,2,3\t# 3 x\tK\tJah\t" << "1,2,3-x-K\tJah\t" << "x";
+    QTest::newRow("blanks for tabs") << "1,2,3 # 3 sea blue Rise FM" << "1,2,3-sea blue Rise FM-" << "sea blue Rise FM";
+    QTest::newRow("no radio") << "1,2,3\t# 3 x" << "1,2,3-x-" << "x";
+    QTest::newRow("numbers only") << "1, 2, 3" << "1, 2, 3--" << "";
+    QTest::newRow("numbers across tabs") << "1\t2\t3\tx\tr" << "1\t2\t3-x-r" << "x";
+    QTest::newRow("no number") << "car, 1,2" << "car,-1,2-" << "1,2";
 }
 
 void TestCarcolsFile::readsEntriesAndLists()
@@ -89,7 +102,7 @@ void TestCarcolsFile::readsEntriesAndLists()
 
     const CarcolsModel m = loaded(crlfLines({QStringLiteral("col"), line, QStringLiteral("end")}));
     QCOMPARE(m.colourcount, 1);
-    QCOMPARE(m.ColourTable[0], entry);
+    QCOMPARE(entryText(m.ColourTable[0]), entry);
     QCOMPARE(m.colourList, QStringList{listName});
     QCOMPARE(m.carcount, 0);
 }
@@ -108,7 +121,12 @@ void TestCarcolsFile::readsCarLines_data()
     // The writer leaves empty values after the last number out, so the reader does too.
     QTest::newRow("final comma") << "mule, 4,1," << "mule" << "4,1,";
     QTest::newRow("empty values at the end") << "mule, 4,1, ,," << "mule" << "4,1,";
-    QTest::newRow("empty value inside") << "mule, 4,,1," << "mule" << "4,,1,";
+    QTest::newRow("empty value inside") << "mule, 4,,1," << "mule" << "4,1,";
+    // Commas, blanks and tabs all separate values, as the game reads them.
+    QTest::newRow("pairs apart") << "ambulan, 1,74 23,76" << "ambulan" << "1,74,23,76,";
+    QTest::newRow("tabs") << "ambulan,\t1,\t74\t23\t76" << "ambulan" << "1,74,23,76,";
+    QTest::newRow("no comma after name") << "ambulan 1 74" << "ambulan" << "1,74,";
+    QTest::newRow("not numbers") << "ambulan, 1,2 # spare 3" << "ambulan" << "1,2,#,spare,3,";
     QTest::newRow("commas only") << "bus, ,," << "bus" << ",";
     QTest::newRow("no pairs") << "bus, " << "bus" << ",";
     QTest::newRow("nothing after comma") << "bus," << "bus" << ",";
@@ -203,7 +221,7 @@ void TestCarcolsFile::tabTables()
     QFETCH(QString, line);
 
     CarcolsModel m;
-    m.ColourTable[0] = makeEntry(rgb, name, QStringLiteral("r"));
+    m.ColourTable[0] = {rgb, name, QStringLiteral("r")};
     const QStringList lines = splitLines(m.fileText());
     QCOMPARE(lines.at(4), line);
     // It reads back as it was.
@@ -287,21 +305,22 @@ void TestCarcolsFile::writtenLinesReadBack()
     QCOMPARE(back.fileText(), written);
 }
 
-void TestCarcolsFile::colourAndCarSectionsTogether()
+void TestCarcolsFile::sectionsAsTheGameReadsThem()
 {
-    // "col" then "car" without "end": a line is a colour, and its entry then a car.
-    const CarcolsModel m = loaded(crlfLines({QStringLiteral("col"), QStringLiteral("car"),
-                                             QStringLiteral("12,34,56\t# 0 x\tr"), QStringLiteral("end")}));
-    QCOMPARE(m.colourcount, 1);
+    // Section words count by their first three letters after any blanks; a
+    // "car" line inside the colours is a colour; blank lines are skipped.
+    const CarcolsModel m = loaded(crlfLines({QStringLiteral("stray, 1,2"), QStringLiteral(" col "),
+                                             QStringLiteral("car"), QStringLiteral("  \t "),
+                                             QStringLiteral("\t12,34,56\t# 1 x\tr"), QStringLiteral(" end"),
+                                             QStringLiteral("  # indented"), QStringLiteral("cars of the city"),
+                                             QStringLiteral("a, 1,2"), QStringLiteral("endless")}));
+    QCOMPARE(m.colourcount, 2);
+    QCOMPARE(entryText(m.ColourTable[0]), QStringLiteral("car--"));
+    QCOMPARE(entryText(m.ColourTable[1]), QStringLiteral("12,34,56-x-r"));
     QCOMPARE(m.carcount, 1);
-    QCOMPARE(m.CarNames[0], QStringLiteral("12"));
-    QCOMPARE(m.CarCombinations[0], QStringLiteral("34,56-x-r,"));
-    // Keywords count only as whole lines; lines outside the sections are ignored.
-    const CarcolsModel n = loaded(crlfLines({QStringLiteral("stray, 1,2"), QStringLiteral("col "),
-                                             QStringLiteral("car"), QStringLiteral("a, 1,2")}));
-    QCOMPARE(n.colourcount, 0);
-    QCOMPARE(n.carcount, 1);
-    QCOMPARE(n.CarNames[0], QStringLiteral("a"));
+    QCOMPARE(m.CarNames[0], QStringLiteral("a"));
+    // Lines the game skips outside the sections stay, with the comments.
+    QCOMPARE(m.filecomments, QStringLiteral("stray, 1,2\r\n  # indented\r\n"));
 }
 
 void TestCarcolsFile::emptySections()
@@ -312,33 +331,62 @@ void TestCarcolsFile::emptySections()
     QCOMPARE(m.fileText(), QStringLiteral("# only a comment\r\n\r\n\r\n\r\ncol\r\n\r\n\r\n\r\nend\r\ncar\r\n\r\nend\r\n"));
 }
 
-void TestCarcolsFile::loadFailures_data()
+void TestCarcolsFile::gameReadsTheSave_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<int>("cars");
 
-    QTest::newRow("colour without radio field") << crlfLines({QStringLiteral("col"), QStringLiteral("# c"), QStringLiteral("1,2,3\t# 0 black")})
-                                                << "Cannot read 'carcols.dat': line 3 is a colour line without its name and radio fields";
-    QTest::newRow("blanks instead of tabs") << crlfLines({QStringLiteral("col"), QStringLiteral("1,2,3  # 0 black  radio")})
-                                            << "Cannot read 'carcols.dat': line 2 is a colour line";
-    QTest::newRow("car without comma") << crlfLines({QStringLiteral("car"), QStringLiteral("a, 1,2"), QStringLiteral("banshee 1 2")})
-                                       << "Cannot read 'carcols.dat': line 3 is a car line without ','";
-    QTest::newRow("car without name") << crlfLines({QStringLiteral("car"), QStringLiteral("a, 1,2"), QStringLiteral(", 4,1")})
-                                      << "Cannot read 'carcols.dat': line 3 is a car line without a name";
+    const QString cars = QStringLiteral("car\nbanshee, 1,2\nend\n");
+    QTest::newRow("section words with blanks") << "col \n1,2,3\t# 0 a\tr\n end\n car\na, 0,0\nend\n" << 1 << 1;
+    QTest::newRow("indented colour") << "col\n1,2,3\t# 0 a\tr\n  4,5,6\t# 1 b\tr\n7,8,9\t# 2 c\tr\nend\n" + cars << 3 << 1;
+    QTest::newRow("pairs apart") << "car\nambulan, 1,74 23,76\nend\n" << 0 << 1;
+    QTest::newRow("tabs in a car line") << "car\nambulan,\t1,74\t23,76\nend\n" << 0 << 1;
+    QTest::newRow("minus sign") << "col\n-1,-2,3\t# 0 a\tr\nend\n" + cars << 1 << 1;
+    QTest::newRow("tab ends radio") << "col\n1,2,3\t# 0 black\tJah\tRadio\t\nend\n" + cars << 1 << 1;
+    QTest::newRow("dash in name") << "col\n1,2,3\t# 0 blue-green\tr\nend\n" + cars << 1 << 1;
+    QTest::newRow("indented comments") << "col\n1,2,3\t# 0 a\tr\n  # one\nend\n\t# two\n" + cars << 1 << 1;
+    QTest::newRow("blank lines") << "col\n \t\n1,2,3\t# 0 a\tr\n\t\nend\n" + cars << 1 << 1;
+    QTest::newRow("blanks for tabs") << "col\n1,2,3 # 0 black Jah Radio\n4 5 6\nend\n" + cars << 2 << 1;
+    QTest::newRow("no radio") << "col\n1,2,3\t# 0 black\nend\n" + cars << 1 << 1;
+    QTest::newRow("numbers across fields") << "col\n1,2\t3\tx\nend\n" + cars << 1 << 1;
+    QTest::newRow("car without comma or name") << "car\nbanshee 1 2\n, 4,1\nend\n" << 0 << 2;
+    QTest::newRow("not numbers") << "car\nbanshee, 1,2, 3x, 4\nend\n" << 0 << 1;
+    QTest::newRow("carriage return inside") << "col\n1,2,3\t# 0 a\rb\tr\r\nend\r\n" + cars << 1 << 1;
+    QTest::newRow("cars first") << cars + "col\n1,2,3\t# 0 a\tr\nend\n" << 1 << 1;
 }
 
-void TestCarcolsFile::loadFailures()
+void TestCarcolsFile::gameReadsTheSave()
 {
     QFETCH(QString, text);
-    QFETCH(QString, error);
+    QFETCH(int, colours);
+    QFETCH(int, cars);
 
-    CarcolsModel m = loaded(crlfLines({QStringLiteral("col"), QStringLiteral("1,2,3\t# 0 old\tr")}));
-    QString why;
-    QVERIFY(!m.load(text, {}, why, QStringLiteral("carcols.dat")));
-    QVERIFY2(why.startsWith(error), qPrintable(why));
-    // The tables stay as they were.
-    QCOMPARE(m.colourList, QStringList{QStringLiteral("old")});
-    QCOMPARE(m.colourcount, 1);
+    CarcolsModel m;
+    QString error;
+    QVERIFY2(m.load(text, {}, error, QStringLiteral("carcols.dat")), qPrintable(error));
+    QCOMPARE(m.colourcount, colours);
+    QCOMPARE(m.carcount, cars);
+    const QByteArray saved = toFileBytes(m.fileText());
+    const QString diff = game::compare(game::readCarcols(toFileBytes(text)), game::readCarcols(saved));
+    QVERIFY2(diff.isEmpty(), qPrintable(diff + QStringLiteral("\n") + QString::fromLatin1(saved)));
+    // The save reads back into the same tables.
+    QCOMPARE(loaded(m.fileText()).fileText(), m.fileText());
+}
+
+void TestCarcolsFile::gameReading()
+{
+    // The reader the tests judge saves by: colours first, then the cars with
+    // the pairs of their first 16 numbers.
+    const QByteArray text = "car\r\n  bus,, 1\t2, 03 +4 5\r\nend\r\n# c\r\n col\r\n1,2,3\t# 0 x\r\n"
+                            "9,x,7\r\n1-2-3\r\ncar\r\nendless\r\ncol\r\n4\r\nend\r\ncar\r\nbig"
+                            " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18\r\nend\r\n";
+    const game::Reading expected = {
+        {"colour", "1", "2", "3"}, {"colour", "9"}, {"colour", "1", "-2", "-3"}, {"colour"}, {"colour", "4"},
+        {"car", "bus", "1", "2", "3", "4"},
+        {"car", "big", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16"},
+    };
+    QCOMPARE(game::readCarcols(text), expected);
 }
 
 void TestCarcolsFile::fullTables()

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include "colourentry.h"
+
 #include <QtTest>
 
 using namespace tq;
@@ -60,6 +62,9 @@ private slots:
     void carPairs();
     void addAndRemovePairs();
     void removeAll();
+    void valueBoxesStoreWhatTheyShow_data();
+    void valueBoxesStoreWhatTheyShow();
+    void buttonKeysBeforeMenus();
     void fileWithoutColoursOrCars();
     void saveAndReopen();
     void closeQuestion_data();
@@ -116,7 +121,7 @@ void CarColWindowTest::valuesOutOfRangeShownAsRead()
     QCOMPARE(sliders(e), QStringLiteral("255,0,13"));
     QCOMPARE(valueBoxes(e), QStringLiteral("300,abc,12.6"));
     QVERIFY(!control<QPushButton>(e, "cmdedit")->isEnabled());
-    QCOMPARE(e->model().ColourTable[4], QStringLiteral("300,abc,12.6-odd-Police"));
+    QCOMPARE(entryText(e->model().ColourTable[4]), QStringLiteral("300,abc,12.6-odd-Police"));
     choose(e, "cmbcolone", 4);
     QCOMPARE(pictureOf(e, "picone"), QColor(255, 0, 13));
     // Looking at it changed nothing in the file.
@@ -156,9 +161,9 @@ void CarColWindowTest::saveColourKeepsValuesAsRead()
     if (change == QLatin1String("slider"))
         control<QScrollBar>(e, "rgbslide1")->setValue(7);
     click(e, "cmdedit");
-    QCOMPARE(e->model().ColourTable[4], entry);
+    QCOMPARE(entryText(e->model().ColourTable[4]), entry);
     QVERIFY(e->SaveFile(false));
-    const QString rgb = entryRgb(entry);
+    const QString rgb = entry.left(entry.indexOf(u'-'));
     QVERIFY(TestEnv::readFile(gameCarcolsPath(f)).contains("\r\n" + rgb.toLatin1() + (rgb.size() < 8 ? "\t\t\t\t# 4 " : "\t\t\t# 4 ")));
 }
 
@@ -200,7 +205,7 @@ void CarColWindowTest::scrollBarsAndValueBoxes()
     QCOMPARE(pictureOf(e, "picpreview"), QColor(value, 20, 80));
     QVERIFY(control<QPushButton>(e, "cmdedit")->isEnabled());
     // Nothing is stored until Save Colour.
-    QCOMPARE(e->model().ColourTable[2], QStringLiteral("200,20,30-red-Lips 106"));
+    QCOMPARE(entryText(e->model().ColourTable[2]), QStringLiteral("200,20,30-red-Lips 106"));
 }
 
 void CarColWindowTest::saveColourEnabling()
@@ -242,7 +247,7 @@ void CarColWindowTest::addColour()
     control<QComboBox>(e, "txtradio")->setEditText(QStringLiteral("Flash-back FM"));
     click(e, "cmdadd");
     QCOMPARE(f.status(), QStringLiteral("Info: The new colour 'Black' has been added."));
-    QCOMPARE(e->model().ColourTable[5], QStringLiteral("12,34,56-Black-Flash-back FM"));
+    QCOMPARE(entryText(e->model().ColourTable[5]), QStringLiteral("12,34,56-Black-Flash-back FM"));
     QCOMPARE(e->model().colourcount, 5); // an added colour is not counted
     for (const char *list : {"cmbcolours", "cmbcolone", "cmbcoltwo"})
         QCOMPARE(control<QComboBox>(e, list)->itemText(5), QStringLiteral("Black"));
@@ -261,9 +266,9 @@ void CarColWindowTest::addColourRefusals_data()
 
     QTest::newRow("duplicate") << "red" << "r"
                                << "Error: This colour name already exists. Try adding a number to the end of the details.";
-    QTest::newRow("dash") << "dark-red" << "r" << "Error: A colour's name cannot contain '-'";
-    QTest::newRow("comma") << "red,2" << "r" << "Error: A colour's name cannot contain ','";
-    QTest::newRow("tab in radio") << "wine" << "Rise\tFM" << "Error: A colour's radio text cannot contain a tab";
+    QTest::newRow("empty name") << "" << "r" << "Error: A colour needs a name: type it into Details";
+    QTest::newRow("tab in name") << "dark\tred" << "r" << "Error: A colour's name cannot contain a tab";
+    QTest::newRow("tab before radio") << "wine" << "\tRise FM" << "Error: A colour's radio text cannot begin with a tab";
     QTest::newRow("not single-byte") << QString::fromUtf8("wine \u2605") << "r"
                                      << QString::fromUtf8("Error: A colour's name cannot contain the character '\u2605'");
 }
@@ -285,12 +290,13 @@ void CarColWindowTest::addColourRefusals()
     QCOMPARE(control<QComboBox>(e, "cmbcolours")->count(), 5);
     QVERIFY(e->model().ColourTable[5].isEmpty());
 
-    // Save Colour refuses the same names (a duplicate only of another colour).
-    control<QScrollBar>(e, "rgbslide0")->setValue(1);
+    // Save Colour refuses the same names (a duplicate only of another colour),
+    // also when a moved scroll bar enabled it without a name.
     control<QLineEdit>(e, "txtcolour")->setText(name);
     control<QComboBox>(e, "txtradio")->setEditText(radio);
+    control<QScrollBar>(e, "rgbslide0")->setValue(1);
     click(e, "cmdedit");
-    QCOMPARE(e->model().ColourTable[0], QStringLiteral("0,0,0-black-Head Radio"));
+    QCOMPARE(entryText(e->model().ColourTable[0]), QStringLiteral("0,0,0-black-Head Radio"));
     if (name != QLatin1String("red"))
         QVERIFY2(f.status().startsWith(status), qPrintable(f.status()));
     else
@@ -308,12 +314,12 @@ void CarColWindowTest::saveColour()
     // Under its own name.
     control<QScrollBar>(e, "rgbslide1")->setValue(40);
     click(e, "cmdedit");
-    QCOMPARE(e->model().ColourTable[2], QStringLiteral("200,40,30-red-Lips 106"));
+    QCOMPARE(entryText(e->model().ColourTable[2]), QStringLiteral("200,40,30-red-Lips 106"));
     // Renamed: every list and the pairs shown follow.
     retype(control<QLineEdit>(e, "txtcolour"), QStringLiteral("crimson"));
     control<QComboBox>(e, "txtradio")->setCurrentIndex(3); // Rise FM
     click(e, "cmdedit");
-    QCOMPARE(e->model().ColourTable[2], QStringLiteral("200,40,30-crimson-Rise FM"));
+    QCOMPARE(entryText(e->model().ColourTable[2]), QStringLiteral("200,40,30-crimson-Rise FM"));
     for (const char *list : {"cmbcolours", "cmbcolone", "cmbcoltwo"})
         QCOMPARE(control<QComboBox>(e, list)->itemText(2), QStringLiteral("crimson"));
     QCOMPARE(items(control<QComboBox>(e, "cmbremovecolours")),
@@ -410,10 +416,89 @@ void CarColWindowTest::addAndRemovePairs()
     QCOMPARE(e->model().CarCombinations[2], QStringLiteral("7,1,2,"));
     click(e, "cmdremove");
     QCOMPARE(e->model().CarCombinations[2], QString());
+    // A&dd puts the new pair where the game reads it: an unpaired number goes first.
+    e->model().CarCombinations[2] = QStringLiteral("7,1,2,");
+    choose(e, "cmbcarlist", 0);
+    choose(e, "cmbcarlist", 2);
+    click(e, "cmbaddcolour");
+    QCOMPARE(e->model().CarCombinations[2], QStringLiteral("7,1,3,1,"));
+    QCOMPARE(f.status(), QStringLiteral("Info: The unpaired colour number '2' of 'pony', which the game does not read, "
+                                        "was removed before the new pair."));
+    click(e, "cmdremoveall");
 
     QVERIFY(e->SaveFile(false));
     const QByteArray saved = TestEnv::readFile(gameCarcolsPath(f));
     QVERIFY(saved.contains("\r\ncar\r\nbanshee, 0,1, 2,1\r\nidaho, \r\npony, \r\nbus, 3,1, 3,1\r\n\r\nend\r\n"));
+}
+
+void CarColWindowTest::valueBoxesStoreWhatTheyShow_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // "" when Save Colour is refused
+    QTest::addColumn<QString>("shown");  // the box once typing ended
+
+    QTest::newRow("300") << "300" << "" << "30";
+    QTest::newRow("1000") << "1000" << "" << "100";
+    QTest::newRow("abc") << "abc" << "" << "200";
+    QTest::newRow("12.7") << "12.7" << "13,20,30" << "13";
+    QTest::newRow("12") << "12" << "12,20,30" << "12";
+}
+
+void CarColWindowTest::valueBoxesStoreWhatTheyShow()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+
+    MainFixture f;
+    writeCarcols(f, kSmallCarcols);
+    frmcarcoleditor *e = openCarcols(f);
+    QVERIFY(e);
+    choose(e, "cmbcolours", 2); // 200,20,30
+    QLineEdit *red = control<QLineEdit>(e, "txtrgb0");
+    retype(red, typed);
+    control<QScrollBar>(e, "rgbslide1")->setValue(20); // no move: Save Colour stays as it was
+    control<QPushButton>(e, "cmdedit")->setEnabled(true);
+    click(e, "cmdedit");
+    if (stored.isEmpty()) {
+        QCOMPARE(f.status(), QStringLiteral("Error: The Red value '") + typed
+                                 + QStringLiteral("' is no whole number from 0 to 255: correct it or move its scroll bar."));
+        QCOMPARE(e->model().ColourTable[2].rgb, QStringLiteral("200,20,30"));
+    } else {
+        QCOMPARE(e->model().ColourTable[2].rgb, stored);
+    }
+    // Typing ends: the box shows the value its scroll bar holds, and that is saved.
+    QTest::keyClick(red, Qt::Key_Return);
+    QCOMPARE(red->text(), shown);
+    QCOMPARE(control<QScrollBar>(e, "rgbslide0")->value(), shown.toInt());
+    click(e, "cmdedit");
+    QCOMPARE(e->model().ColourTable[2].rgb, shown + QStringLiteral(",20,30"));
+}
+
+void CarColWindowTest::buttonKeysBeforeMenus()
+{
+    MainFixture f;
+    writeCarcols(f, kSmallCarcols);
+    frmcarcoleditor *e = openCarcols(f);
+    QVERIFY(e);
+    f.main->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    QComboBox *cars = control<QComboBox>(e, "cmbcarlist");
+    cars->setFocus();
+    QTRY_VERIFY(cars->hasFocus());
+    choose(e, "cmbcarlist", 1); // (2,2) (1,2) (2,2)
+    // Alt+E: "R&emove Selected", not the Editor menu.
+    QTest::keyClick(cars, Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(e->model().CarCombinations[1], QStringLiteral("1,2,2,2,"));
+    QVERIFY(!QApplication::activePopupWidget());
+    // Alt+M: "Re&move All", not the Manual Edit menu.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    QCOMPARE(e->model().CarCombinations[1], QString());
+    QVERIFY(!QApplication::activePopupWidget());
+    // With nothing to remove the keys do nothing at all.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(e->model().CarCombinations[0], QStringLiteral("0,1,2,1,"));
 }
 
 void CarColWindowTest::removeAll()
@@ -539,9 +624,10 @@ void CarColWindowTest::loadFailures_data()
     QTest::addColumn<QString>("status");
 
     QTest::newRow("missing file") << QStringList() << "No such file";
-    QTest::newRow("colour without radio") << QStringList{"col", "1,2,3\t# 0 black", "end"}
-                                          << "line 2 is a colour line without its name and radio fields";
-    QTest::newRow("car without comma") << QStringList{"car", "banshee 1 2", "end"} << "line 2 is a car line without ','";
+    QStringList cars{"car"};
+    for (int i = 0; i <= CarcolsModel::kSlots; ++i)
+        cars << QStringLiteral("car%1, 1,2").arg(i);
+    QTest::newRow("too many cars") << cars << "line 1003 holds car 1002, and the editor holds at most 1001 cars";
 }
 
 void CarColWindowTest::loadFailures()

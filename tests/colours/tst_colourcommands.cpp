@@ -5,6 +5,10 @@
 
 #include <memory>
 
+#include "colourentry.h"
+#include "platform/model/textfile.h"
+#include "support/gamereading.h"
+
 #include <QtTest>
 
 using namespace tq;
@@ -39,7 +43,7 @@ QStringList rgbTexts(const CarcolsModel &m)
 {
     QStringList texts;
     for (int i = 0; i < m.listedColours(); ++i)
-        texts << entryRgb(m.ColourTable[static_cast<std::size_t>(i)]);
+        texts << m.ColourTable[static_cast<std::size_t>(i)].rgb;
     return texts;
 }
 
@@ -74,6 +78,12 @@ private slots:
     void replaceRefused();
     void reset();
     void addOriginalPreset();
+    void addOriginalPresetRefused_data();
+    void addOriginalPresetRefused();
+    void addPairAsTheGameReadsIt_data();
+    void addPairAsTheGameReadsIt();
+    void pairsOnTabbedLines();
+    void colourNames();
     void removePairKeepsNumbers();
 };
 
@@ -142,8 +152,8 @@ void TestColourCommands::darkerAndLighter()
     QCOMPARE(s.text, status);
     QCOMPARE(rgbTexts(m), rgbs);
     // Names and radio texts stay.
-    QCOMPARE(entryName(m.ColourTable[0]), QStringLiteral("sky"));
-    QCOMPARE(entryRadio(m.ColourTable[1]), QStringLiteral("K-Jah"));
+    QCOMPARE(m.ColourTable[0].name, QStringLiteral("sky"));
+    QCOMPARE(m.ColourTable[1].radio, QStringLiteral("K-Jah"));
 }
 
 void TestColourCommands::amountsRefused_data()
@@ -200,7 +210,7 @@ void TestColourCommands::setTo()
         QCOMPARE(rgbTexts(m), rgbTexts(model()));
     } else {
         QCOMPARE(rgbTexts(m), QStringList(5, rgb));
-        QCOMPARE(m.ColourTable[4], rgb + QStringLiteral("-broken-Police"));
+        QCOMPARE(entryText(m.ColourTable[4]), rgb + QStringLiteral("-broken-Police"));
     }
 }
 
@@ -238,7 +248,7 @@ void TestColourCommands::copyRgb()
     const ColourStatus s = m.CopyRGB(target, source);
     QCOMPARE(s.kind + QStringLiteral(": ") + s.text, status.replace(QStringLiteral("Info"), QStringLiteral("info"))
                                                           .replace(QStringLiteral("Error"), QStringLiteral("error")));
-    QCOMPARE(m.ColourTable[0], rgb0 + QStringLiteral("-sky-Head Radio"));
+    QCOMPARE(entryText(m.ColourTable[0]), rgb0 + QStringLiteral("-sky-Head Radio"));
 }
 
 void TestColourCommands::randomCars()
@@ -264,7 +274,7 @@ void TestColourCommands::randomRgb()
     const ColourStatus s = m.RandomRGB(sequence({0.0, 0.5, 0.99999}));
     QCOMPARE(s.text, QStringLiteral("All RGB values for colours have been randomized"));
     QCOMPARE(rgbTexts(m), QStringList(5, QStringLiteral("0,127,254")));
-    QCOMPARE(m.ColourTable[4], QStringLiteral("0,127,254-broken-Police"));
+    QCOMPARE(entryText(m.ColourTable[4]), QStringLiteral("0,127,254-broken-Police"));
     QCOMPARE(m.colourList, model().colourList);
     QCOMPARE(splitLines(m.fileText()).size(), splitLines(model().fileText()).size());
 }
@@ -299,7 +309,7 @@ void TestColourCommands::replace()
     // A new number that holds the old one, and the old one again: it ends.
     CarcolsModel wide;
     for (int i = 0; i <= 10; ++i) {
-        wide.ColourTable[static_cast<std::size_t>(i)] = makeEntry(QStringLiteral("1,1,1"), QString::number(i), {});
+        wide.ColourTable[static_cast<std::size_t>(i)] = {QStringLiteral("1,1,1"), QString::number(i), {}};
         wide.colourList << QStringLiteral("c%1").arg(i);
     }
     wide.CarNames[0] = QStringLiteral("idaho");
@@ -351,15 +361,121 @@ void TestColourCommands::addOriginalPreset()
     // The car was read without pairs: the pair is its first.
     QCOMPARE(m.CarCombinations[2], QStringLiteral("1,1,"));
     QCOMPARE(m.pairs(2).size(), 1);
-    // Blanks are stored as given; the next reading removes them.
+    // Blanks around the numbers do not count.
     m.AddOriginalPreset(QStringLiteral("0, 3"), QStringLiteral("idaho"), car);
-    QCOMPARE(m.CarCombinations[1], QStringLiteral("1,1,10,1,0, 3,"));
+    QCOMPARE(m.CarCombinations[1], QStringLiteral("1,1,10,1,0,3,"));
 
     s = m.AddOriginalPreset(QStringLiteral("1,1"), QStringLiteral("Banshee"), car);
     QCOMPARE(s.kind, QStringLiteral("error"));
     QCOMPARE(s.text, QStringLiteral("The car 'Banshee' is not in the car list, so its original colours cannot be added"));
     QCOMPARE(car, -1);
     QCOMPARE(m.CarCombinations[0], model().CarCombinations[0]);
+}
+
+void TestColourCommands::addOriginalPresetRefused_data()
+{
+    QTest::addColumn<QString>("colours");
+
+    QTest::newRow("not numbers") << "999,abc";
+    QTest::newRow("one number") << "1";
+    QTest::newRow("three numbers") << "1,2,3";
+    QTest::newRow("no such colour") << "5,1";
+    QTest::newRow("negative") << "-1,2";
+    QTest::newRow("fraction") << "1.5,2";
+}
+
+void TestColourCommands::addOriginalPresetRefused()
+{
+    QFETCH(QString, colours);
+
+    CarcolsModel m = model();
+    int car = -1;
+    const ColourStatus s = m.AddOriginalPreset(colours, QStringLiteral("idaho"), car);
+    QCOMPARE(s.kind, QStringLiteral("error"));
+    QCOMPARE(s.text, QStringLiteral("The [original] entry '") + colours
+                         + QStringLiteral(" - idaho' of info.ini does not give two colour numbers from 0 to 4; nothing "
+                                          "was added"));
+    QCOMPARE(m.CarCombinations[1], model().CarCombinations[1]);
+}
+
+void TestColourCommands::addPairAsTheGameReadsIt_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("status"); // kind and the start of the text
+
+    QTest::newRow("pairs") << "1,3," << "1,3,2,3," << " ";
+    QTest::newRow("read without pairs") << "," << "2,3," << " ";
+    QTest::newRow("unpaired last number") << "1,3,5," << "1,3,2,3,"
+                                          << "info The unpaired colour number '5' of 'ambulan', which the game does not read, "
+                                             "was removed";
+    QTest::newRow("seven pairs and one") << "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1," << "1,1,1,1,1,1,1,1,1,1,1,1,1,1,2,3,"
+                                         << "info The unpaired";
+    QTest::newRow("eight pairs") << "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1," << "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,"
+                                 << "error The car 'ambulan' already has 8 colour pairs, as many as the game reads";
+    QTest::newRow("not a number") << "1,3x,5,1," << "1,3x,5,1,"
+                                  << "error The car 'ambulan' holds '3x' among its colour numbers";
+}
+
+void TestColourCommands::addPairAsTheGameReadsIt()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, after);
+    QFETCH(QString, status);
+
+    CarcolsModel m = model();
+    m.CarNames[2] = QStringLiteral("ambulan");
+    m.CarCombinations[2] = slot;
+    const ColourStatus s = m.addPair(2, 2, 3);
+    QVERIFY2((s.kind + u' ' + s.text).startsWith(status), qPrintable(s.kind + u' ' + s.text));
+    QCOMPARE(m.CarCombinations[2], after);
+    QCOMPARE(s.changed, slot != after);
+    if (s.changed) {
+        // The game reads the new pair as the car's last.
+        const QStringList car = game::readCarcols(toFileBytes(m.fileText())).last();
+        QCOMPARE(car.mid(car.size() - 2), (QStringList{"2", "3"}));
+    }
+}
+
+void TestColourCommands::pairsOnTabbedLines()
+{
+    // Numbers after tabs are numbers like any other: Replace and removal see them.
+    CarcolsModel m = model();
+    QString error;
+    QVERIFY(m.load(QStringLiteral("col\n1,2,3\t# 0 a\tr\n4,5,6\t# 1 b\tr\nend\ncar\ncheetah,\t0,1\t0,0\nend\n"), {},
+                   error));
+    QCOMPARE(m.pairs(0).size(), 2);
+    QCOMPARE(m.Replace(QStringLiteral("a"), QStringLiteral("b")).kind, QStringLiteral("info"));
+    QCOMPARE(m.CarCombinations[0], QStringLiteral("1,1,1,1,"));
+    m.removePair(0, 0);
+    QCOMPARE(m.CarCombinations[0], QStringLiteral("1,1,"));
+}
+
+void TestColourCommands::colourNames()
+{
+    CarcolsModel m;
+    QString error;
+    QVERIFY(m.load(QStringLiteral("col\n1,2,3\t# 0  black\tr\n4,5,6\t# 1 white\tr\nend\n"), {}, error));
+    QCOMPARE(m.colourList, (QStringList{" black", "white"}));
+    // Names compare as the lists show them.
+    ColourStatus s = m.SaveColour(1, QStringLiteral("4,5,6"), QStringLiteral("black"), QStringLiteral("r"));
+    QVERIFY2(s.changed, qPrintable(s.text));
+    s = m.SaveColour(1, QStringLiteral("4,5,6"), QStringLiteral(" black"), QStringLiteral("r"));
+    QCOMPARE(s.text, QStringLiteral("The colour ' black' already exists. Use a different name and try again."));
+    // A colour needs a name, saved or added.
+    s = m.SaveColour(1, QStringLiteral("4,5,6"), QString(), QStringLiteral("r"));
+    QCOMPARE(s.kind + u' ' + s.text, QStringLiteral("error A colour needs a name: type it into Details"));
+    int slot = 0;
+    s = m.AddColour(QStringLiteral("4,5,6"), QString(), QStringLiteral("r"), slot);
+    QCOMPARE(s.kind + u' ' + s.text, QStringLiteral("error A colour needs a name: type it into Details"));
+    QCOMPARE(slot, -1);
+    QCOMPARE(m.listedColours(), 2);
+    // "-" and "," in a name, tabs inside a radio text: the file keeps them.
+    s = m.AddColour(QStringLiteral("7,8,9"), QStringLiteral("blue-green, dark"), QStringLiteral("K-Jah\tWest\t"), slot);
+    QCOMPARE(s.kind, QStringLiteral("info"));
+    CarcolsModel back;
+    QVERIFY(back.load(m.fileText(), {}, error));
+    QCOMPARE(back.ColourTable[2], m.ColourTable[2]);
 }
 
 void TestColourCommands::removePairKeepsNumbers()

@@ -228,31 +228,42 @@ QString checkCarcolsFile(const QByteArray &bytes)
             return QStringLiteral("a failed read changed the model");
         return describeLoadFailure(error, file);
     }
-    for (int slot = 0; slot < model.listedColours(); ++slot)
+    // The usage report walks every car; a few colours exercise it.
+    for (int slot : {0, 1, model.listedColours() - 1})
         (void)model.usageReport(slot);
     const QString text = model.fileText();
+    // The game reads the save as it read the file.
+    if (const QString diff = game::compare(game::readCarcols(bytes), game::readCarcols(toFileBytes(text)));
+        !diff.isEmpty())
+        return roundTripBroken(file, QStringLiteral("the game reads the save differently: ") + diff);
     CarcolsModel again;
     if (!again.load(text, {}, error, file))
         return roundTripBroken(file, QStringLiteral("the written file does not read back: ") + error);
-    const auto same = [](const QString &a, const QString &b) { return a == b; };
-    if (const int i = firstDifference(model.ColourTable, again.ColourTable, same); i >= 0)
-        return roundTripBroken(file, QStringLiteral("colour %1%2 was '%3', reads back as '%4'")
-                                         .arg(i)
-                                         .arg(entryRgb(model.ColourTable[i]).contains(u'#')
-                                                  ? QStringLiteral(", whose R,G,B text holds '#',")
-                                                  : QString(),
-                                              model.ColourTable[i], again.ColourTable[i]));
-    if (const int i = firstDifference(model.CarNames, again.CarNames, same); i >= 0)
-        return roundTripBroken(file, QStringLiteral("car %1 was '%2', reads back as '%3'")
-                                         .arg(i)
-                                         .arg(model.CarNames[i], again.CarNames[i]));
-    if (const int i = firstDifference(model.CarCombinations, again.CarCombinations, same); i >= 0)
-        return roundTripBroken(file, QStringLiteral("the colour pairs of car %1%2 were '%3', read back as '%4'")
-                                         .arg(i)
-                                         .arg(model.CarCombinations[i].endsWith(QLatin1String(",,"))
-                                                  ? QStringLiteral(", ending in empty values,")
-                                                  : QString(),
-                                              model.CarCombinations[i], again.CarCombinations[i]));
+    if (again.colourcount != model.colourcount || again.carcount != model.carcount)
+        return roundTripBroken(file, QStringLiteral("%1 colours and %2 cars written, %3 and %4 read back")
+                                         .arg(model.colourcount)
+                                         .arg(model.carcount)
+                                         .arg(again.colourcount)
+                                         .arg(again.carcount));
+    for (int i = 0; i < model.colourcount; ++i) {
+        const ColourEntry &a = model.ColourTable[static_cast<std::size_t>(i)];
+        const ColourEntry &b = again.ColourTable[static_cast<std::size_t>(i)];
+        if (a != b)
+            return roundTripBroken(file, QStringLiteral("colour %1 was '%2' '%3' '%4', reads back as '%5' '%6' '%7'")
+                                             .arg(i)
+                                             .arg(a.rgb, a.name, a.radio, b.rgb, b.name, b.radio));
+    }
+    for (int i = 0; i < model.carcount; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (again.CarNames[slot] != model.CarNames[slot])
+            return roundTripBroken(file, QStringLiteral("car %1 was '%2', reads back as '%3'")
+                                             .arg(i)
+                                             .arg(model.CarNames[slot], again.CarNames[slot]));
+        if (again.CarCombinations[slot] != model.CarCombinations[slot])
+            return roundTripBroken(file, QStringLiteral("the colour pairs of car %1 were '%2', read back as '%3'")
+                                             .arg(i)
+                                             .arg(model.CarCombinations[slot], again.CarCombinations[slot]));
+    }
     if (again.filecomments != model.filecomments)
         return roundTripBroken(file, QStringLiteral("the comments changed"));
     if (again.fileText() != text)
@@ -271,12 +282,30 @@ QString checkCarcolsBackup(const QByteArray &bytes)
     if (!model.load(base, {}, error))
         return QStringLiteral("the base table does not read: ") + error;
     const QString backup = fromFileBytes(bytes);
+    const QStringList backupLines = splitLines(backup);
+    // What the game reads of each car once saved: its line in the backup copy
+    // when Reset took one, else its line in the base.
+    QByteArray expected = toFileBytes(base).replace("car\r\nbanshee, 0,1, 1,0\r\ncheetah, 1,1\r\n", "car\r\n");
     for (int car = 0; car < 2; ++car) {
+        const QString name = model.CarNames[static_cast<std::size_t>(car)];
+        const QString before = model.CarCombinations[static_cast<std::size_t>(car)];
         const ColourStatus s = model.Reset(car, backup, QStringLiteral("carcols.backup"));
         if (s.kind == QLatin1String("error") && s.changed)
             return QStringLiteral("Reset reported an error and changed the table");
+        QString line = name + QStringLiteral(", ") + FormatColourPairs(before.chopped(1));
+        if (s.changed) {
+            for (const QString &l : backupLines) {
+                if (l.startsWith(name + QStringLiteral(", "))) {
+                    line = l;
+                    break;
+                }
+            }
+        }
+        expected.insert(expected.lastIndexOf("end"), toFileBytes(line) + "\r\n");
     }
-    QByteArray written = toFileBytes(model.fileText());
+    const QByteArray written = toFileBytes(model.fileText());
+    if (const QString diff = game::compare(game::readCarcols(expected), game::readCarcols(written)); !diff.isEmpty())
+        return QStringLiteral("carcols.dat: the game reads a reset car differently from its backup line: ") + diff;
     return checkCarcolsFile(written);
 }
 

@@ -2,10 +2,96 @@
 
 namespace tq::game {
 
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// What scanf's "%d" and "%s" skip before a field.
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Up to `most` whole numbers read as "%d %d ..." reads them: each may follow
+// the last without a blank ("4-5" is 4 and -5); reading stops at the first
+// field that is no number. Each is given as the game holds it: sign and
+// digits, no leading zeros ("04" and "+4" are 4).
+QStringList wholeNumbers(const QByteArray &text, qsizetype at, int most)
+{
+    QStringList numbers;
+    const qsizetype n = text.size();
+    while (numbers.size() < most) {
+        while (at < n && isSpace(text[at]))
+            ++at;
+        bool minus = false;
+        if (at < n && (text[at] == '-' || text[at] == '+'))
+            minus = text[at++] == '-';
+        const qsizetype digits = at;
+        while (at < n && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        if (at == digits)
+            break;
+        QByteArray number = text.mid(digits, at - digits);
+        while (number.size() > 1 && number.startsWith('0'))
+            number.remove(0, 1);
+        if (minus && number != "0")
+            number.prepend('-');
+        numbers << QString::fromLatin1(number);
+    }
+    return numbers;
+}
+
+} // namespace
+
+// Commas are blanks; blank lines and "#" lines are skipped. Outside a section
+// "col" or "car" opens one, inside "end" closes it. A colour is its first
+// three whole numbers, a car its name and the pairs of its first 16 numbers.
+// All colours come first, then all cars: the game numbers colours by their
+// place among the colours, wherever the car lines stand.
 Reading readCarcols(const QByteArray &bytes)
 {
-    (void)bytes;
-    return {};
+    Reading colours;
+    Reading cars;
+    enum { None, Colours, Cars } section = None;
+    for (QByteArray line : lines(bytes)) {
+        line.replace(',', ' ');
+        qsizetype start = 0;
+        while (start < line.size() && isBlank(line[start]))
+            ++start;
+        const QByteArray text = line.mid(start);
+        if (text.isEmpty() || text.startsWith('#'))
+            continue;
+        if (section == None) {
+            if (text.startsWith("col"))
+                section = Colours;
+            else if (text.startsWith("car"))
+                section = Cars;
+            continue;
+        }
+        if (text.startsWith("end")) {
+            section = None;
+            continue;
+        }
+        if (section == Colours) {
+            colours << (QStringList{QStringLiteral("colour")} << wholeNumbers(text, 0, 3));
+            continue;
+        }
+        qsizetype at = 0;
+        while (at < text.size() && isSpace(text[at]))
+            ++at;
+        const qsizetype nameStart = at;
+        while (at < text.size() && !isSpace(text[at]))
+            ++at;
+        QStringList car{QStringLiteral("car"), QString::fromLatin1(text.mid(nameStart, at - nameStart))};
+        QStringList numbers = wholeNumbers(text, at, 16);
+        if (numbers.size() % 2 != 0)
+            numbers.removeLast();
+        cars << (car << numbers);
+    }
+    return colours + cars;
 }
 
 } // namespace tq::game

@@ -27,108 +27,115 @@ QString readError(const QString &fileName, const QString &detail)
     return text;
 }
 
-// One colour line whose tab runs are already "-": the entry and the list text.
-bool ParseColourLine(QStringView line, QString &entry, QString &listName)
+bool isBlank(QChar c)
 {
-    const qsizetype first = line.indexOf(u'-');
-    const qsizetype second = first < 0 ? -1 : line.indexOf(u'-', first + 1);
-    if (second < 0)
-        return false;
-    const QStringView numbered = line.sliced(first + 1, second - first - 1).mid(2);
-    const qsizetype blank = numbered.indexOf(u' ');
-    const QStringView listText = numbered.mid(blank + 1);
-    // The radio text follows the first "-" after the "# " of the number, so
-    // that it may hold "-" itself. That "#" comes after the R,G,B text, which
-    // may hold one too.
-    const qsizetype hash = line.indexOf(u'#', first);
-    const qsizetype radioDash = hash < 0 ? second : line.indexOf(u'-', hash);
-    const QStringView radio = radioDash < 0 ? QStringView() : line.sliced(radioDash + 1);
-    QStringView name = listText;
+    return c == u' ' || c == u'\t';
+}
+
+// What separates values for the game: commas, blanks and tabs.
+bool isSeparator(QChar c)
+{
+    return c == u',' || isBlank(c);
+}
+
+// What the game's reading of a number skips before it, commas included.
+bool skippedBeforeNumber(QChar c)
+{
+    return isSeparator(c) || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
+}
+
+// Where the R,G,B text of a colour line ends: after the last of the (up to
+// three) whole numbers the game reads from it, and on to the next blank or
+// tab, so that what the writer puts after it ("# " and the number) can add
+// no value the game reads and take none away.
+qsizetype rgbEnd(QStringView line)
+{
+    qsizetype at = 0;
+    qsizetype end = 0;
+    for (int k = 0; k < 3; ++k) {
+        while (at < line.size() && skippedBeforeNumber(line[at]))
+            ++at;
+        if (at < line.size() && (line[at] == u'-' || line[at] == u'+'))
+            ++at;
+        const qsizetype digits = at;
+        while (at < line.size() && line[at] >= u'0' && line[at] <= u'9')
+            ++at;
+        if (at == digits)
+            break;
+        end = at;
+    }
+    while (end < line.size() && !isBlank(line[end]))
+        ++end;
+    return end;
+}
+
+// One colour line without its leading blanks: the R,G,B text, then "# ", the
+// number, a blank and the name, then a run of tabs and the radio text. The
+// number and the radio text may be missing and blanks may stand where the
+// writer puts tabs; the radio text may hold tabs and "-", the name "-".
+void ParseColourLine(QStringView line, ColourEntry &entry, QString &listName)
+{
+    const qsizetype end = rgbEnd(line);
+    entry.rgb = line.left(end).toString();
+    QStringView rest = line.sliced(end);
+    while (!rest.isEmpty() && isBlank(rest.front()))
+        rest = rest.sliced(1);
+    qsizetype tab = rest.indexOf(u'\t');
+    QStringView field = tab < 0 ? rest : rest.left(tab);
+    if (field.startsWith(u'#')) {
+        // "# 12 name": the number is the writer's; the name follows its blank.
+        field = field.sliced(1);
+        while (field.startsWith(u' '))
+            field = field.sliced(1);
+        qsizetype digits = 0;
+        while (digits < field.size() && field[digits] >= u'0' && field[digits] <= u'9')
+            ++digits;
+        if (digits > 0 && (digits == field.size() || field[digits] == u' '))
+            field = field.sliced(std::min(digits + 1, field.size()));
+    }
+    listName = field.toString();
+    QStringView name = field;
     while (!name.isEmpty() && name.front() == u' ')
         name = name.sliced(1);
     while (!name.isEmpty() && name.back() == u' ')
         name.chop(1);
-    listName = listText.toString();
-    entry.reserve(first + name.size() + radio.size() + 2);
-    entry.append(line.left(first)).append(u'-').append(name).append(u'-').append(radio);
-    return true;
+    entry.name = name.toString();
+    entry.radio.clear();
+    if (tab >= 0) {
+        while (tab < rest.size() && rest[tab] == u'\t')
+            ++tab;
+        entry.radio = rest.sliced(tab).toString();
+    }
 }
 
-// One car line: its name and its pairs text with a final ",".
-bool ParseCarLine(QStringView line, QString &name, QString &pairs)
+// One car line without its leading blanks: the name, up to the first comma,
+// blank or tab, and its values.
+void ParseCarLine(QStringView line, QString &name, QString &pairs)
 {
-    const qsizetype p = line.indexOf(u',');
-    if (p < 0)
-        return false;
+    qsizetype p = 0;
+    while (p < line.size() && !isSeparator(line[p]))
+        ++p;
     name = line.left(p).toString();
-    // The writer puts ", " after the name; a line without that blank keeps
-    // its first number whole.
-    qsizetype from = p + 1;
-    if (from < line.size() && line[from] == u' ')
-        ++from;
-    pairs.reserve(line.size() - from + 1);
-    for (QStringView rest = line.sliced(from); !rest.isEmpty();) {
-        const qsizetype blank = rest.indexOf(u' ');
-        pairs += rest.left(blank < 0 ? rest.size() : blank);
-        rest = blank < 0 ? QStringView() : rest.sliced(blank + 1);
-    }
-    endPairsText(pairs);
-    return true;
-}
-
-// Every run of tabs as one "-", into a buffer that keeps its room.
-void collapseTabs(QStringView line, QString &out)
-{
-    out.resize(0); // clear() would give the room back
-    for (QStringView rest = line; !rest.isEmpty();) {
-        const qsizetype tab = rest.indexOf(u'\t');
-        if (tab < 0) {
-            out += rest;
-            break;
-        }
-        out += rest.left(tab);
-        qsizetype after = tab;
-        while (after < rest.size() && rest[after] == u'\t')
-            ++after;
-        rest = rest.sliced(after);
-        out += u'-';
-    }
+    pairs = carValues(line.sliced(p));
 }
 
 } // namespace
 
-QString entryRgb(const QString &entry)
+QString carValues(QStringView text)
 {
-    const qsizetype p = entry.indexOf(u'-');
-    return p < 0 ? entry : entry.left(p);
-}
-
-QString entryName(const QString &entry)
-{
-    const qsizetype p = entry.indexOf(u'-');
-    if (p < 0)
-        return {};
-    const qsizetype q = entry.indexOf(u'-', p + 1);
-    return q < 0 ? entry.mid(p + 1) : entry.mid(p + 1, q - p - 1);
-}
-
-QString entryRadio(const QString &entry)
-{
-    const qsizetype p = entry.indexOf(u'-');
-    const qsizetype q = p < 0 ? -1 : entry.indexOf(u'-', p + 1);
-    return q < 0 ? QString() : entry.mid(q + 1);
-}
-
-QString makeEntry(const QString &rgb, const QString &name, const QString &radio)
-{
-    return rgb + u'-' + name + u'-' + radio;
-}
-
-void endPairsText(QString &pairs)
-{
-    pairs += u',';
-    while (pairs.endsWith(QLatin1String(",,")))
-        pairs.chop(1);
+    QString values;
+    values.reserve(text.size() + 1);
+    for (qsizetype at = 0; at < text.size();) {
+        if (isSeparator(text[at])) {
+            ++at;
+            continue;
+        }
+        const qsizetype start = at;
+        while (at < text.size() && !isSeparator(text[at]))
+            ++at;
+        values.append(text.sliced(start, at - start)).append(u',');
+    }
+    return values.isEmpty() ? QStringLiteral(",") : values;
 }
 
 bool byteValue(const QString &text, int &value)
@@ -161,10 +168,9 @@ bool rgbValues(const QString &rgb, int (&values)[3])
 
 int shownByte(const QString &text)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    if (!num::isFileNumber(text))
         return 0;
+    const double v = num::fileNumber(text);
     if (v <= 0)
         return 0;
     if (v >= 255)
@@ -172,17 +178,14 @@ int shownByte(const QString &text)
     return static_cast<int>(num::roundHalfEven(v));
 }
 
-bool typedNumber(const QString &text, double &value)
+bool typedByte(const QString &text, int &value)
 {
-    if (num::isNumber(text)) {
-        value = num::toNumber(text);
-        return true;
-    }
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    if (!num::isNumber(text))
         return false;
-    value = v;
+    const long long v = num::roundHalfEven(num::toNumber(text));
+    if (v < 0 || v > 255)
+        return false;
+    value = static_cast<int>(v);
     return true;
 }
 
@@ -241,85 +244,74 @@ QString nameTabs(qsizetype nameLength)
 
 bool CarcolsModel::load(const QString &text, const EventPump &pump, QString &error, const QString &fileName)
 {
-    CarcolsModel read;
-    read.colourList.reserve(kSlots);
-    bool colourSection = false;
-    bool carSection = false;
+    // Read apart from the tables, which stay as they were on a failure.
+    QList<ColourEntry> colours;
+    QStringList listNames;
+    QStringList names;
+    QStringList values;
+    QString comments;
+    enum { None, Colours, Cars } section = None;
     qsizetype lineNumber = 0;
-    QString collapsed;
     const qsizetype n = text.size();
-    qsizetype nextLf = -1; // looked for again only once passed
     for (qsizetype start = 0; start < n;) {
-        // A line ends at CR LF, LF or a lone CR.
-        if (nextLf < start) {
-            nextLf = text.indexOf(u'\n', start);
-            if (nextLf < 0)
-                nextLf = n;
-        }
-        const qsizetype cr = QStringView(text).sliced(start, nextLf - start).indexOf(u'\r');
-        const qsizetype end = cr < 0 ? nextLf : start + cr;
-        QStringView line = QStringView(text).sliced(start, end - start);
-        start = end + (end + 1 < n && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+        // As the game reads it: a line ends at LF, a CR before it dropped.
+        qsizetype lf = text.indexOf(u'\n', start);
+        if (lf < 0)
+            lf = n;
+        QStringView line = QStringView(text).sliced(start, lf - start);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        start = lf + 1;
         ++lineNumber;
-        if (line == u"col") {
-            colourSection = true;
-        } else if (line == u"car") {
-            carSection = true;
-        } else if (line == u"end") {
-            colourSection = carSection = false;
-        } else if (line.isEmpty()) {
+        // Leading blanks and commas do not count; a line of nothing else is skipped.
+        QStringView data = line;
+        while (!data.isEmpty() && isSeparator(data.front()))
+            data = data.sliced(1);
+        if (data.isEmpty()) {
             // skipped wherever it stands
-        } else if (line.front() == u'#') {
-            read.filecomments += line;
-            read.filecomments += kCrLf;
+        } else if (data.front() == u'#' || (section == None && !data.startsWith(u"col") && !data.startsWith(u"car"))) {
+            // Comments, and lines outside the sections, which the game skips alike.
+            comments += line;
+            comments += kCrLf;
+        } else if (section == None) {
+            section = data.startsWith(u"col") ? Colours : Cars;
+        } else if (data.startsWith(u"end")) {
+            section = None;
+        } else if (section == Colours) {
+            if (colours.size() >= kSlots) {
+                error = readError(fileName, QStringLiteral("line %1 holds colour %2, and the editor holds at most %3 colours")
+                                                .arg(lineNumber)
+                                                .arg(colours.size() + 1)
+                                                .arg(kSlots));
+                return false;
+            }
+            ParseColourLine(data, colours.emplace_back(), listNames.emplace_back());
         } else {
-            if (colourSection) {
-                if (read.colourcount >= kSlots) {
-                    error = readError(fileName, QStringLiteral("line %1 holds colour %2, and the editor holds at most %3 colours")
-                                                    .arg(lineNumber)
-                                                    .arg(read.colourcount + 1)
-                                                    .arg(kSlots));
-                    return false;
-                }
-                collapseTabs(line, collapsed);
-                QString &entry = read.ColourTable[static_cast<std::size_t>(read.colourcount)];
-                QString listName;
-                if (!ParseColourLine(collapsed, entry, listName)) {
-                    error = readError(fileName, QStringLiteral("line %1 is a colour line without its name and radio "
-                                                               "fields (they must be separated by tabs)")
-                                                    .arg(lineNumber));
-                    return false;
-                }
-                read.colourList << listName;
-                ++read.colourcount;
-                // With both sections open the entry is read as a car too.
-                line = entry;
+            if (names.size() >= kSlots) {
+                error = readError(fileName, QStringLiteral("line %1 holds car %2, and the editor holds at most %3 cars")
+                                                .arg(lineNumber)
+                                                .arg(names.size() + 1)
+                                                .arg(kSlots));
+                return false;
             }
-            if (carSection) {
-                if (read.carcount >= kSlots) {
-                    error = readError(fileName, QStringLiteral("line %1 holds car %2, and the editor holds at most %3 cars")
-                                                    .arg(lineNumber)
-                                                    .arg(read.carcount + 1)
-                                                    .arg(kSlots));
-                    return false;
-                }
-                const auto slot = static_cast<std::size_t>(read.carcount);
-                if (!ParseCarLine(line, read.CarNames[slot], read.CarCombinations[slot])) {
-                    error = readError(fileName, QStringLiteral("line %1 is a car line without ','").arg(lineNumber));
-                    return false;
-                }
-                // Its pairs could not be written back under a car of its own.
-                if (read.CarNames[slot].isEmpty()) {
-                    error = readError(fileName, QStringLiteral("line %1 is a car line without a name").arg(lineNumber));
-                    return false;
-                }
-                ++read.carcount;
-            }
+            ParseCarLine(data, names.emplace_back(), values.emplace_back());
         }
         if (pump)
             pump();
     }
-    *this = std::move(read);
+    ColourTable.fill({});
+    CarNames.fill({});
+    CarCombinations.fill({});
+    for (qsizetype i = 0; i < colours.size(); ++i)
+        ColourTable[static_cast<std::size_t>(i)] = std::move(colours[i]);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        CarNames[static_cast<std::size_t>(i)] = std::move(names[i]);
+        CarCombinations[static_cast<std::size_t>(i)] = std::move(values[i]);
+    }
+    colourList = std::move(listNames);
+    filecomments = std::move(comments);
+    colourcount = static_cast<int>(colours.size());
+    carcount = static_cast<int>(names.size());
     return true;
 }
 
@@ -363,21 +355,22 @@ QString CarcolsModel::fileText() const
     // Each line gains at most its tabs, number, blanks and line end; a pairs
     // text at most one blank for every two characters.
     qsizetype room = filecomments.size() + 64;
-    for (int i = 0; i < kSlots; ++i)
-        room += ColourTable[i].size() + CarNames[i].size() + CarCombinations[i].size() * 3 / 2 + 24;
+    for (int i = 0; i < kSlots; ++i) {
+        const ColourEntry &e = ColourTable[i];
+        if (!e.isEmpty())
+            room += e.rgb.size() + e.name.size() + e.radio.size() + 24;
+        if (!CarNames[i].isEmpty())
+            room += CarNames[i].size() + CarCombinations[i].size() * 3 / 2 + 24;
+    }
     TextWriter out(room);
     out.put(filecomments);
     out.put(u"\r\n\r\n\r\ncol\r\n");
     int number = 0;
-    for (const QString &entry : ColourTable) {
+    for (const ColourEntry &entry : ColourTable) {
         if (entry.isEmpty())
             continue;
-        const qsizetype dash = entry.indexOf(u'-');
-        const QStringView rgb = dash < 0 ? QStringView(entry) : QStringView(entry).left(dash);
-        const QStringView rest = dash < 0 ? QStringView() : QStringView(entry).sliced(dash + 1);
-        const qsizetype nameEnd = rest.indexOf(u'-');
-        out.put(rgb);
-        out.put(rgbTabs(rgb.size()));
+        out.put(entry.rgb);
+        out.put(rgbTabs(entry.rgb.size()));
         out.put(u"# ");
         char16_t digits[12];
         qsizetype d = 12;
@@ -385,13 +378,9 @@ QString CarcolsModel::fileText() const
             digits[--d] = static_cast<char16_t>(u'0' + n % 10);
         out.put(QStringView(digits + d, 12 - d));
         out.put(u' ');
-        if (nameEnd < 0) {
-            out.put(rest);
-        } else {
-            out.put(rest.left(nameEnd));
-            out.put(nameTabs(nameEnd));
-            out.put(rest.sliced(nameEnd + 1));
-        }
+        out.put(entry.name);
+        out.put(nameTabs(entry.name.size()));
+        out.put(entry.radio);
         out.put(kCrLf);
     }
     out.put(u"\r\n\r\n\r\nend\r\ncar\r\n");

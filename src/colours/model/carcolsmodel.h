@@ -29,11 +29,15 @@ struct ColourPair {
     QString second;
 };
 
-// The fields of a ColourEntry: R,G,B text "-" name "-" radio text.
-QString entryRgb(const QString &entry);   // before the first "-"
-QString entryName(const QString &entry);  // between the first and the second "-"
-QString entryRadio(const QString &entry); // after the second "-"
-QString makeEntry(const QString &rgb, const QString &name, const QString &radio);
+// One colour: its R,G,B text as read (the part of the line the game reads its
+// numbers from), its name (shown as Details) and its radio text.
+struct ColourEntry {
+    QString rgb;
+    QString name;
+    QString radio;
+    bool isEmpty() const { return rgb.isEmpty() && name.isEmpty() && radio.isEmpty(); }
+    bool operator==(const ColourEntry &) const = default;
+};
 
 // A value the colour table holds: a whole number from 0 to 255, digits only.
 bool byteValue(const QString &text, int &value);
@@ -42,17 +46,18 @@ bool rgbValues(const QString &rgb, int (&values)[3]);
 // A value as a scroll bar shows it: a number rounded (halves to the even
 // one) and kept within 0 to 255; anything else 0.
 int shownByte(const QString &text);
-// A number a player typed, with "." or the user's decimal sign.
-bool typedNumber(const QString &text, double &value);
+// A value typed into a value box: a number (with "." or the user's decimal
+// sign) that rounds, halves to the even one, to 0 to 255.
+bool typedByte(const QString &text, int &value);
 
 // Six hexadecimal digits, or "#" followed by them (the last six characters
 // count), as red, green and blue. `shown` is the text after that "#" rule.
 bool hexToRgb(const QString &answer, int &red, int &green, int &blue, QString &shown);
 
-// Ends the numbers of a car line (blanks removed) as a slot holds them: a
-// final "," after the last number, and no empty values after it, which the
-// writer leaves out and so could never read back.
-void endPairsText(QString &pairs);
+// The values of a car line after its name, as a slot holds them: each
+// followed by ",", "," alone when there are none. Values are separated by any
+// mix of commas, blanks and tabs, as the game reads them.
+QString carValues(QStringView text);
 
 // "4,1,13,1" -> "4,1, 13,1": every second "," followed by a blank.
 QString FormatColourPairs(const QString &text);
@@ -71,7 +76,7 @@ class CarcolsModel
 public:
     static constexpr int kSlots = 1001;
 
-    std::array<QString, kSlots> ColourTable;
+    std::array<ColourEntry, kSlots> ColourTable;
     std::array<QString, kSlots> CarNames;
     std::array<QString, kSlots> CarCombinations;
     QStringList colourList; // the list texts of the colours, in slot order
@@ -90,8 +95,8 @@ public:
     QString fileText() const;
 
     // -- Colours
-    // Why a name or radio text cannot be stored so that the file reads it back,
-    // or "" when it can.
+    // Why a name or radio text cannot be stored so that the file reads it back
+    // as it is, or "" when it can.
     static QString entryProblem(const QString &name, const QString &radio);
     // Adds a colour after the listed ones; `slot` is its number.
     ColourStatus AddColour(const QString &rgb, const QString &name, const QString &radio, int &slot);
@@ -112,7 +117,8 @@ public:
     // The colour a pair number names, or -1.
     int pairColour(const QString &number) const;
     int carByName(const QString &name) const;
-    void addPair(int car, int first, int second);
+    // Appends the pair (first, second) to car `car`, as appendPair does.
+    ColourStatus addPair(int car, int first, int second);
     // Removes the pair at `index` of pairs(car); the others keep their numbers.
     void removePair(int car, int index);
     void removeAllPairs(int car);
@@ -132,6 +138,10 @@ public:
     ColourStatus AddOriginalPreset(const QString &Colours, const QString &Car, int &car);
 
 private:
+    // Appends a pair to car `car` so that the game reads it: an unpaired last
+    // number, which the game does not read, goes first. Refused when the game
+    // would not read the new pair.
+    ColourStatus appendPair(int car, const QString &first, const QString &second);
     ColourStatus shiftColours(const QString &answer, bool lighter);
 };
 

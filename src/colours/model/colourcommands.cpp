@@ -34,17 +34,21 @@ QStringList pairNumbers(const QString &pairs)
     return numbers;
 }
 
-// Appends "a,b," to a car's pairs. A slot left with nothing but its final
-// comma (a car read without pairs), or with the extra comma of a line that
-// ended in one, would otherwise shift every new number by one.
-void appendPairText(QString &slot, const QString &pairText)
+// A value the game reads whole as one colour number: a sign and digits.
+bool wholeNumberText(const QString &text)
 {
-    while (slot.endsWith(QLatin1String(",,")))
-        slot.chop(1);
-    if (slot == QLatin1String(","))
-        slot.clear();
-    slot += pairText;
+    qsizetype at = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    if (at == text.size())
+        return false;
+    for (; at < text.size(); ++at) {
+        if (text[at] < u'0' || text[at] > u'9')
+            return false;
+    }
+    return true;
 }
+
+// The most numbers the game reads from a car line: eight pairs.
+constexpr int kGameNumbers = 16;
 
 // The three values of an R,G,B text as numbers ("." as the decimal sign).
 bool rgbNumbers(const QString &rgb, double (&values)[3])
@@ -53,10 +57,9 @@ bool rgbNumbers(const QString &rgb, double (&values)[3])
     if (parts.size() != 3)
         return false;
     for (int k = 0; k < 3; ++k) {
-        bool ok = false;
-        values[k] = parts[k].trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(values[k]))
+        if (!num::isFileNumber(parts[k]))
             return false;
+        values[k] = num::fileNumber(parts[k]);
     }
     return true;
 }
@@ -80,13 +83,12 @@ QString quotedList(const QStringList &names)
 
 QString CarcolsModel::entryProblem(const QString &name, const QString &radio)
 {
-    const auto problem = [](const char *what, const QString &text, bool dashAllowed) -> QString {
+    const auto problem = [](const char *what, const QString &text) -> QString {
+        const bool isName = qstrcmp(what, "name") == 0;
         for (const QChar c : text) {
             QString shown;
-            if (c == u'\t')
+            if (c == u'\t' && isName)
                 shown = QStringLiteral("a tab");
-            else if ((c == u'-' || c == u',') && !dashAllowed)
-                shown = QuoteText(c);
             else if (c.unicode() > 0xFF || c == u'\r' || c == u'\n')
                 shown = QStringLiteral("the character ") + QuoteText(c);
             else
@@ -96,9 +98,14 @@ QString CarcolsModel::entryProblem(const QString &name, const QString &radio)
         }
         return {};
     };
-    QString why = problem("name", name, false);
+    if (name.isEmpty())
+        return QStringLiteral("A colour needs a name: type it into Details");
+    QString why = problem("name", name);
     if (why.isEmpty())
-        why = problem("radio text", radio, true);
+        why = problem("radio text", radio);
+    // Tabs at its start would read as part of the tabs before it.
+    if (why.isEmpty() && radio.startsWith(u'\t'))
+        why = QStringLiteral("A colour's radio text cannot begin with a tab, because carcols.dat would not read it back");
     return why;
 }
 
@@ -107,14 +114,14 @@ ColourStatus CarcolsModel::AddColour(const QString &rgb, const QString &name, co
     slot = -1;
     if (colourList.isEmpty())
         return error(QStringLiteral("carcols.dat holds no colour table, so no colour can be added"));
-    if (colourList.contains(name))
-        return error(QStringLiteral("This colour name already exists. Try adding a number to the end of the details."));
     if (const QString why = entryProblem(name, radio); !why.isEmpty())
         return error(why);
+    if (colourList.contains(name))
+        return error(QStringLiteral("This colour name already exists. Try adding a number to the end of the details."));
     const int next = listedColours();
     if (next >= kSlots)
         return error(QStringLiteral("The colour table is full: carcols.dat holds at most %1 colours").arg(kSlots));
-    ColourTable[static_cast<std::size_t>(next)] = makeEntry(rgb, name, radio);
+    ColourTable[static_cast<std::size_t>(next)] = {rgb, name, radio};
     colourList << name;
     slot = next;
     return info(QStringLiteral("The new colour ") + QuoteText(name) + QStringLiteral(" has been added."));
@@ -124,14 +131,15 @@ ColourStatus CarcolsModel::SaveColour(int slot, const QString &rgb, const QStrin
 {
     if (slot < 0 || slot >= listedColours())
         return {};
+    if (const QString why = entryProblem(name, radio); !why.isEmpty())
+        return error(why);
+    // Names compared as the lists show them.
     for (int j = 0; j < listedColours(); ++j) {
-        if (j != slot && entryName(ColourTable[static_cast<std::size_t>(j)]) == name)
+        if (j != slot && colourList[j] == name)
             return error(QStringLiteral("The colour ") + QuoteText(name)
                          + QStringLiteral(" already exists. Use a different name and try again."));
     }
-    if (const QString why = entryProblem(name, radio); !why.isEmpty())
-        return error(why);
-    ColourTable[static_cast<std::size_t>(slot)] = makeEntry(rgb, name, radio);
+    ColourTable[static_cast<std::size_t>(slot)] = {rgb, name, radio};
     colourList[slot] = name;
     return {QString(), QString(), true};
 }
@@ -164,10 +172,9 @@ int CarcolsModel::colourByAnswer(const QString &answer) const
     const qsizetype byName = colourList.indexOf(answer);
     if (byName >= 0)
         return static_cast<int>(byName);
-    double value = 0;
-    if (!typedNumber(answer, value))
+    if (!num::isNumber(answer))
         return -1;
-    const long long n = num::roundHalfEven(value);
+    const long long n = num::roundHalfEven(num::toNumber(answer));
     return n >= 0 && n < listedColours() ? static_cast<int>(n) : -1;
 }
 
@@ -186,9 +193,21 @@ QList<ColourPair> CarcolsModel::pairs(int car) const
 
 int CarcolsModel::pairColour(const QString &number) const
 {
-    bool ok = false;
-    const double v = number.toDouble(&ok);
-    if (!ok || !std::isfinite(v) || v < -1 || v > kSlots)
+    // Plain digits, as nearly every pair holds them, need no number reader.
+    if (!number.isEmpty() && number.size() <= 4) {
+        int n = 0;
+        bool digits = true;
+        for (const QChar c : number) {
+            digits = digits && c >= u'0' && c <= u'9';
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        if (digits)
+            return n < listedColours() ? n : -1;
+    }
+    if (!num::isFileNumber(number))
+        return -1;
+    const double v = num::fileNumber(number);
+    if (v < -1 || v > kSlots)
         return -1;
     const long long n = num::roundHalfEven(v);
     return n >= 0 && n < listedColours() ? static_cast<int>(n) : -1;
@@ -196,9 +215,7 @@ int CarcolsModel::pairColour(const QString &number) const
 
 QString CarcolsModel::pairName(const QString &number) const
 {
-    bool ok = false;
-    const double v = number.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    if (!num::isFileNumber(number))
         return number; // not a number: shown as read
     const int colour = pairColour(number);
     return colour < 0 ? QString() : colourList[colour];
@@ -213,12 +230,38 @@ int CarcolsModel::carByName(const QString &name) const
     return -1;
 }
 
-void CarcolsModel::addPair(int car, int first, int second)
+ColourStatus CarcolsModel::addPair(int car, int first, int second)
 {
     if (car < 0 || car >= carcount)
-        return;
-    appendPairText(CarCombinations[static_cast<std::size_t>(car)],
-                   QString::number(first) + u',' + QString::number(second) + u',');
+        return {};
+    return appendPair(car, QString::number(first), QString::number(second));
+}
+
+ColourStatus CarcolsModel::appendPair(int car, const QString &first, const QString &second)
+{
+    QString &slot = CarCombinations[static_cast<std::size_t>(car)];
+    const QString &name = CarNames[static_cast<std::size_t>(car)];
+    QStringList numbers = pairNumbers(slot);
+    numbers.removeAll(QString()); // a car read without pairs holds only ","
+    // The game stops reading a car's numbers at the first that is none.
+    for (const QString &n : std::as_const(numbers)) {
+        if (!wholeNumberText(n))
+            return error(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" holds ") + QuoteText(n)
+                         + QStringLiteral(" among its colour numbers, where the game stops reading them, so it would "
+                                          "not read a new pair; remove its pairs first"));
+    }
+    QString dropped;
+    if (numbers.size() % 2 != 0)
+        dropped = numbers.takeLast();
+    if (numbers.size() >= kGameNumbers)
+        return error(QStringLiteral("The car ") + QuoteText(name)
+                     + QStringLiteral(" already has %1 colour pairs, as many as the game reads").arg(kGameNumbers / 2));
+    numbers << first << second;
+    slot = numbers.join(u',') + u',';
+    if (dropped.isEmpty())
+        return {QString(), QString(), true};
+    return info(QStringLiteral("The unpaired colour number ") + QuoteText(dropped) + QStringLiteral(" of ")
+                + QuoteText(name) + QStringLiteral(", which the game does not read, was removed before the new pair"));
 }
 
 void CarcolsModel::removePair(int car, int index)
@@ -248,13 +291,12 @@ ColourStatus CarcolsModel::CopyRGB(const QString &targetAnswer, const QString &s
     const int source = colourByAnswer(sourceAnswer);
     if (target < 0 || source < 0)
         return error(QStringLiteral("One of the colours you entered does not exist. Correct the error and retry."));
-    const QString rgb = entryRgb(ColourTable[static_cast<std::size_t>(source)]);
+    const QString rgb = ColourTable[static_cast<std::size_t>(source)].rgb;
     int values[3];
     if (!rgbValues(rgb, values))
         return error(QStringLiteral("The colour ") + QuoteText(colourList[source])
                      + QStringLiteral(" has no R,G,B values to copy: its text is ") + QuoteText(rgb));
-    QString &entry = ColourTable[static_cast<std::size_t>(target)];
-    entry = rgb + entry.mid(entryRgb(entry).size());
+    ColourTable[static_cast<std::size_t>(target)].rgb = rgb;
     return info(QStringLiteral("RGB values for ") + QuoteText(colourList[target])
                 + QStringLiteral(" have been changed to the values of ") + QuoteText(colourList[source]));
 }
@@ -263,17 +305,17 @@ ColourStatus CarcolsModel::shiftColours(const QString &answer, bool lighter)
 {
     if (answer.isEmpty())
         return {};
-    double typed = 0;
-    if (!typedNumber(answer, typed) || typed < 0 || typed > 255)
+    const double typed = num::toNumber(answer);
+    if (!num::isNumber(answer) || typed < 0 || typed > 255)
         return error(QuoteText(answer) + QStringLiteral(" is not an amount from 0 to 255; no colour was changed"));
     if (colourList.isEmpty())
         return error(kNoColours);
     const int amount = static_cast<int>(std::floor(typed));
     QStringList skipped;
     for (int i = 0; i < listedColours(); ++i) {
-        QString &entry = ColourTable[static_cast<std::size_t>(i)];
+        QString &rgb = ColourTable[static_cast<std::size_t>(i)].rgb;
         double values[3];
-        if (!rgbNumbers(entryRgb(entry), values)) {
+        if (!rgbNumbers(rgb, values)) {
             skipped << colourList[i];
             continue;
         }
@@ -284,7 +326,7 @@ ColourStatus CarcolsModel::shiftColours(const QString &answer, bool lighter)
             const double shifted = lighter ? whole + amount : whole - amount;
             result[k] = static_cast<int>(std::clamp(shifted, 0.0, 255.0));
         }
-        entry = joinRgb(result) + entry.mid(entryRgb(entry).size());
+        rgb = joinRgb(result);
     }
     QString text = (lighter ? QStringLiteral("Colours have been made lighter by ")
                             : QStringLiteral("Colours have been made darker by "))
@@ -322,10 +364,8 @@ ColourStatus CarcolsModel::SetTo(const QString &answer)
     if (colourList.isEmpty())
         return error(kNoColours);
     const QString rgb = joinRgb(values);
-    for (int i = 0; i < listedColours(); ++i) {
-        QString &entry = ColourTable[static_cast<std::size_t>(i)];
-        entry = rgb + entry.mid(entryRgb(entry).size());
-    }
+    for (int i = 0; i < listedColours(); ++i)
+        ColourTable[static_cast<std::size_t>(i)].rgb = rgb;
     return info(QStringLiteral("All colours have been changed"));
 }
 
@@ -355,8 +395,7 @@ ColourStatus CarcolsModel::RandomRGB(const FractionSource &next)
         int values[3];
         for (int &v : values)
             v = std::min(254, static_cast<int>(std::floor(next() * 255)));
-        QString &entry = ColourTable[static_cast<std::size_t>(i)];
-        entry = joinRgb(values) + entry.mid(entryRgb(entry).size());
+        ColourTable[static_cast<std::size_t>(i)].rgb = joinRgb(values);
     }
     return info(QStringLiteral("All RGB values for colours have been randomized"));
 }
@@ -400,10 +439,7 @@ ColourStatus CarcolsModel::Reset(int car, const QString &backupText, const QStri
     for (const QString &line : splitLines(backupText)) {
         if (!line.startsWith(start))
             continue;
-        QString pairsText = line.mid(start.size());
-        pairsText.remove(u' ');
-        endPairsText(pairsText);
-        CarCombinations[static_cast<std::size_t>(car)] = pairsText;
+        CarCombinations[static_cast<std::size_t>(car)] = carValues(QStringView(line).sliced(start.size()));
         return info(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" has now been reset"));
     }
     return error(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" is not in ")
@@ -417,8 +453,23 @@ ColourStatus CarcolsModel::AddOriginalPreset(const QString &Colours, const QStri
     if (car < 0)
         return error(QStringLiteral("The car ") + QuoteText(Car)
                      + QStringLiteral(" is not in the car list, so its original colours cannot be added"));
-    appendPairText(CarCombinations[static_cast<std::size_t>(car)], Colours + u',');
-    return info(QStringLiteral("Original colour combination added"));
+    // Two numbers of listed colours, as the entry of info.ini should give them.
+    const QStringList parts = Colours.split(u',');
+    int colours[2] = {-1, -1};
+    for (int k = 0; k < 2 && parts.size() == 2; ++k) {
+        const QString part = parts[k].trimmed();
+        if (part.size() <= 4 && wholeNumberText(part) && part[0].isDigit() && part.toInt() < listedColours())
+            colours[k] = part.toInt();
+    }
+    if (colours[0] < 0 || colours[1] < 0)
+        return error(QStringLiteral("The [original] entry ") + QuoteText(Colours + QStringLiteral(" - ") + Car)
+                     + QStringLiteral(" of info.ini does not give two colour numbers from 0 to %1; nothing was added")
+                           .arg(listedColours() - 1));
+    ColourStatus status = appendPair(car, QString::number(colours[0]), QString::number(colours[1]));
+    if (status.kind == QLatin1String("error"))
+        return status;
+    return info(QStringLiteral("Original colour combination added")
+                + (status.text.isEmpty() ? QString() : QStringLiteral("; ") + status.text));
 }
 
 } // namespace tq
