@@ -7,6 +7,7 @@
 #include "pedstats/model/pedstatsmodel.h"
 #include "weapons/model/weaponmodel.h"
 #include "paths/model/pathfile.h"
+#include "support/gamereading.h"
 #include "platform/model/inifile.h"
 #include "platform/model/textfile.h"
 
@@ -33,12 +34,15 @@ QString describeLoadFailure(const QString &error, const QString &fileName)
     return {};
 }
 
-// Writes the model, reads the text again and compares. `what` names the step.
-QString handlingRoundTrip(const HandlingModel &model, const QString &what)
+// Writes the model, reads the text again and compares; the game must read
+// the saved text as `expected`. `what` names the step.
+QString handlingRoundTrip(const HandlingModel &model, const game::Reading &expected, const QString &what)
 {
     QString text, error;
     if (!model.fileText(kVersion, kDate, text, error, QStringLiteral("handling.cfg")))
         return error.isEmpty() ? what + QStringLiteral(": the save was refused without saying why") : QString();
+    if (const QString change = game::compare(expected, game::readHandling(toFileBytes(text))); !change.isEmpty())
+        return what + QStringLiteral(": the save changed what the game reads: ") + change;
     HandlingModel again;
     if (!again.load(text, {}, error, QStringLiteral("handling.cfg")))
         return what + QStringLiteral(": the written file does not read back: ") + error;
@@ -116,7 +120,7 @@ QString checkHandlingFile(const QByteArray &bytes)
         return describeLoadFailure(error, QStringLiteral("handling.cfg"));
     }
     handlingReports(model);
-    return handlingRoundTrip(model, QStringLiteral("handling.cfg"));
+    return handlingRoundTrip(model, game::readHandling(bytes), QStringLiteral("handling.cfg"));
 }
 
 QString checkHandlingBackup(const QByteArray &bytes)
@@ -156,7 +160,15 @@ QString checkHandlingBackup(const QByteArray &bytes)
     if (!problem.isEmpty())
         return problem;
     handlingReports(model);
-    return handlingRoundTrip(model, QStringLiteral("handling.cfg after the backup's cars"));
+    // The game reads each car as the table holds it, codes for words.
+    game::Reading cars;
+    for (int slot = 0; slot <= model.LastCar; ++slot) {
+        QStringList fields;
+        for (int k = 0; k < HandlingRecord::kFieldCount; ++k)
+            fields << handlingWrittenText(k, model.car(slot)[k]);
+        cars << fields;
+    }
+    return handlingRoundTrip(model, cars, QStringLiteral("handling.cfg after the backup's cars"));
 }
 
 QString checkIniFile(const QByteArray &bytes)
@@ -315,6 +327,9 @@ QString checkWeaponFile(const QByteArray &bytes)
     if (!model.fileText(kVersion, kDate, text, error, file))
         return error.isEmpty() ? roundTripBroken(file, QStringLiteral("the save was refused without saying why"))
                                : QString();
+    if (const QString change = game::compare(game::readWeapons(bytes), game::readWeapons(toFileBytes(text)));
+        !change.isEmpty())
+        return roundTripBroken(file, QStringLiteral("the save changed what the game reads: ") + change);
     WeaponModel again;
     if (!again.load(text, {}, error, file))
         return roundTripBroken(file, QStringLiteral("the written file does not read back: ") + error);
