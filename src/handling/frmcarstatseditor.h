@@ -97,7 +97,6 @@ private:
     void Form_Load();
     void buildEditorFrame();
     void connectFields();
-    void fitSubWindow();
     void cmbeditor_Click();
     void txtidentifier_Change();
     void chkabs_Click();
