@@ -269,14 +269,20 @@ void frmcarstatseditor::showAbs(const QString &abs)
 void frmcarstatseditor::cmbcars_Click()
 {
     // Every set that changes what a control shows runs its handler at once,
-    // as an edit would: the name is upper-cased and ABS normalised. The flag
-    // page stores nothing while it shows a car.
+    // as an edit would: ABS is normalised. The name and the flag page store
+    // nothing while they show a car, so a name in lower case stays as read.
     const int slot = shownSlot();
     for (const ShowStep &step : kShowOrder) {
         const QString value = slot >= 0 ? m_model.car(slot)[step.field] : QString();
         switch (step.kind) {
         case Shown::Name:
+            // The name is shown as read: only a typed one is upper-cased.
+            m_showingName = true;
             setNameText(value);
+            m_showingName = false;
+            // A name a command changed (a restored line) goes into the list.
+            if (slot >= 0 && !FullNamesShown && m_cmbcars->itemText(slot) != value)
+                m_cmbcars->setItemText(slot, value);
             break;
         case Shown::Text:
             findChild<QLineEdit *>(QLatin1String(step.control))->setText(value);
@@ -314,7 +320,7 @@ void frmcarstatseditor::chkabs_Click()
 
 void frmcarstatseditor::txtidentifier_Change()
 {
-    if (FullNamesShown)
+    if (FullNamesShown || m_showingName)
         return;
     const int caret = m_txtidentifier->cursorPosition();
     const QString upper = upperCaseName(m_txtidentifier->text());

@@ -7,6 +7,7 @@
 #include "handling/model/handlingrecord.h"
 #include "platform/twips.h"
 #include "shell/model/shared.h"
+#include "support/gamereading.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,6 +114,7 @@ private slots:
     void saveFailures_data();
     void saveFailures();
     void noNumberFromTheFileSaves();
+    void lookingKeepsWhatTheGameReads();
     void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
     void shortcutAndSwitch();
@@ -243,6 +245,39 @@ void CarStatsWindowTest::pageSelector()
     QVERIFY(!e->ShowingFrame);
 }
 
+void CarStatsWindowTest::lookingKeepsWhatTheGameReads()
+{
+    // A hand-edited file: looking at every car on every page and saving
+    // leaves everything the game reads as it was.
+    MainFixture f;
+    writeHandling(f, {QStringLiteral("; edited by hand"),
+                      QStringLiteral("  ") + carLine(QStringLiteral("kuruma"), {{F::ABS, QStringLiteral("1.0")}}),
+                      QStringLiteral(" \t "),
+                      carColumns(QStringLiteral("BUS~2")).join(QStringLiteral(" \t ")),
+                      carLine(QStringLiteral("WIDE"), {{F::Mass, QStringLiteral("123456789012.5")},
+                                                       {F::Flags, QStringLiteral("a0f1")}}),
+                      carLine(QStringLiteral("ODD"), {{F::DriveType, QStringLiteral("x")},
+                                                      {F::FrontLights, QStringLiteral("9")},
+                                                      {F::ABS, QStringLiteral("7")},
+                                                      {F::Flags, QStringLiteral("20")}}),
+                      QStringLiteral(";"), QStringLiteral(";the end"), carLine(QStringLiteral("HIDDEN"))});
+    const QByteArray before = TestEnv::readFile(gameHandlingPath(f));
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    auto *selector = control<QComboBox>(e, "cmbeditor");
+    auto *cars = control<QComboBox>(e, "cmbcars");
+    QCOMPARE(cars->count(), 4);
+    for (int page = 0; page < selector->count(); ++page) {
+        selector->setCurrentIndex(page);
+        for (int car = cars->count() - 1; car >= 0; --car)
+            cars->setCurrentIndex(car);
+    }
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
+    const QByteArray after = TestEnv::readFile(gameHandlingPath(f));
+    QCOMPARE(game::compare(game::readHandling(before), game::readHandling(after)), QString());
+    QVERIFY(after.endsWith(";the end\r\n" + carLine(QStringLiteral("HIDDEN")).toLatin1() + "\r\n"));
+}
+
 void CarStatsWindowTest::tallerPageIsPainted_data()
 {
     QTest::addColumn<QString>("shorter");
@@ -342,12 +377,19 @@ void CarStatsWindowTest::renaming()
     auto *box = control<QLineEdit>(e, "txtidentifier");
     auto *cmbcars = control<QComboBox>(e, "cmbcars");
 
-    // A lower-case name is upper-cased in the box, the table and the list.
-    QCOMPARE(box->text(), QStringLiteral("KURUMA"));
-    QCOMPARE(e->model().car(0)[F::Name], QStringLiteral("KURUMA"));
-    QCOMPARE(cmbcars->itemText(0), QStringLiteral("KURUMA"));
+    // A lower-case name from the file is shown and kept as read: looking at a
+    // car changes nothing the game reads. Only a typed name is upper-cased.
+    QCOMPARE(box->text(), QStringLiteral("kuruma"));
+    QCOMPARE(e->model().car(0)[F::Name], QStringLiteral("kuruma"));
+    QCOMPARE(cmbcars->itemText(0), QStringLiteral("kuruma"));
+    cmbcars->setCurrentIndex(1);
+    cmbcars->setCurrentIndex(0);
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
-    QVERIFY(TestEnv::readFile(gameHandlingPath(f)).contains("\r\nKURUMA\t"));
+    QVERIFY(TestEnv::readFile(gameHandlingPath(f)).contains("\r\nkuruma\t"));
+    box->setCursorPosition(6);
+    QTest::keyClicks(box, QStringLiteral("x"));
+    QCOMPARE(box->text(), QStringLiteral("KURUMAX"));
+    QCOMPARE(e->model().car(0)[F::Name], QStringLiteral("KURUMAX"));
 
     // An empty box names the car NONAME; the box stays empty.
     box->selectAll();

@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 #include "shell/model/shared.h"
 #include "support/filesizelimit.h"
+#include "support/gamereading.h"
 #include "weapons/model/weaponfile.h"
 
 #include <QApplication>
@@ -111,6 +112,7 @@ private slots:
     void refusedSaveWritesNothing_data();
     void refusedSaveWritesNothing();
     void noNumberFromTheFileSaves();
+    void lookingKeepsWhatTheGameReads();
     void tabOrder();
     void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
@@ -591,6 +593,34 @@ void WeaponWindowTest::noNumberFromTheFileSaves()
     const QByteArray written = TestEnv::readFile(gameWeaponPath(f));
     QVERIFY(written.contains("\tpistol\t"));
     QVERIFY(written.contains("\t30\t"));
+}
+
+void WeaponWindowTest::lookingKeepsWhatTheGameReads()
+{
+    // A hand-edited file: looking at every weapon on every page and saving
+    // leaves everything the game reads as it was.
+    MainFixture f;
+    QStringList wide = weaponColumns(QStringLiteral("RocketLauncher"), QStringLiteral("1536.0"));
+    wide[F::Damage] = QStringLiteral("1234567890.0987654321");
+    wide[F::Animation1] = QStringLiteral("WEAPON_a_very_long_animation_name");
+    writeWeapons(f, {QStringLiteral("  # edited by hand"), QStringLiteral(" \t "),
+                     QStringLiteral("\t") + weaponLine(QStringLiteral("Colt45"), QStringLiteral("4096")),
+                     weaponLine(QStringLiteral("U~zi"), QStringLiteral("lots"), QStringLiteral(" \t ")),
+                     wide.join(u' '), QStringLiteral("ENDWEAPONDATA "), weaponLine(QStringLiteral("Hidden"))});
+    const QByteArray before = TestEnv::readFile(gameWeaponPath(f));
+    frmweaponeditor *e = openWeapons(f);
+    QVERIFY(e);
+    auto *list = weaponControl<QComboBox>(e, "cmbweapons");
+    QCOMPARE(list->count(), 3);
+    for (const char *page : {"cmdammo", "cmdanim", "cmdflags"}) {
+        QTest::mouseClick(weaponControl<QPushButton>(e, page), Qt::LeftButton);
+        for (int weapon = list->count() - 1; weapon >= 0; --weapon)
+            list->setCurrentIndex(weapon);
+    }
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveweaponstats")));
+    const QByteArray after = TestEnv::readFile(gameWeaponPath(f));
+    QCOMPARE(game::compare(game::readWeapons(before), game::readWeapons(after)), QString());
+    QVERIFY(after.endsWith("ENDWEAPONDATA\r\n" + weaponLine(QStringLiteral("Hidden")).toLatin1() + "\r\n"));
 }
 
 void WeaponWindowTest::tabOrder()

@@ -6,9 +6,11 @@
 #include "weapons/model/weaponflags.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace tq {
@@ -78,8 +80,14 @@ bool WeaponModel::load(const QString &text, const EventPump &pump, QString &erro
 {
     // Every line is checked before any weapon changes, so that a failed load
     // leaves the model as it was. The columns point into the lines.
-    std::vector<WeaponColumns> weapons;
+    // Taken over for this load and handed back emptied, so that reading again
+    // allocates no room for the columns.
+    std::vector<WeaponColumns> weapons = std::exchange(m_columns, {});
     weapons.reserve(kWeaponSlots);
+    const auto handBack = qScopeGuard([&] {
+        weapons.clear();
+        m_columns = std::move(weapons);
+    });
     QString tail;
     const QStringList lines = splitGameLines(text);
     qsizetype next = 0; // where the line after the current one starts in `text`

@@ -1,8 +1,11 @@
 #pragma once
 #include "platform/model/textfile.h"
+#include "weapons/model/weaponfile.h"
 #include "weapons/model/weaponrecord.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace tq {
 
@@ -59,6 +62,8 @@ public:
     WeaponStatus DisableNoJumpRocket(int &slot);
 
 private:
+    std::vector<WeaponColumns> m_columns; // kept empty between loads, with its room
+
     bool hasNamedWeapon() const;
     WeaponStatus setEveryWeapon(int field, const QString &value, const QString &message);
 };
