@@ -141,7 +141,7 @@ void frmcarstatseditor::buildEditorFrame()
 void frmcarstatseditor::connectFields()
 {
     // Each change of a field control, typed or set from code, goes into the
-    // shown car at once, unchecked.
+    // shown car at once; a number typed is checked when saving.
     for (const ShowStep &step : kShowOrder) {
         const int field = step.field;
         switch (step.kind) {

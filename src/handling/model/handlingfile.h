@@ -51,7 +51,8 @@ const QString &handlingTitleLine();
 
 // Why a car cannot be written so that it reads back the same, or "" when it
 // can: a field that is empty, holds a blank, tab, a line feed or a character
-// the single-byte file cannot hold, or a Name beginning with ";".
+// the single-byte file cannot hold, a Name beginning with ";", or a number
+// field the player changed to a text the game reads as no number.
 // The text, a clause such as "car 'BUS' #4, MASS (Mass) is empty", names the
 // car (Name and slot + 1) and the field. A slot not in use has no problem.
 QString handlingRecordProblem(const HandlingRecord &record, int slot);

@@ -40,8 +40,9 @@ QString readWeaponName(QStringView written);
 
 // Why a weapon cannot be written so that it reads back the same, or "": a
 // field that is empty or holds a blank, tab, line break or a character the
-// single-byte file cannot hold (the Name may hold blanks), or a Name the reader
-// would skip or stop at. Names the weapon (quoted Name and slot) and the field.
+// single-byte file cannot hold (the Name may hold blanks), a Name the reader
+// would skip or stop at, or a number field the player changed to a text the
+// game reads as no number. Names the weapon (quoted Name and slot) and the field.
 QString weaponRecordProblem(const WeaponRecord &record, int slot);
 // Why a name cannot be a weapon's Name, or "" (see weaponRecordProblem).
 QString weaponNameProblem(const QString &name);
