@@ -3,7 +3,10 @@
 #include "shell/formcontrols.h"
 #include "handling/handlingpages.h"
 
+#include "platform/twips.h"
+
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -27,6 +30,12 @@ constexpr FlagBox kFlagBoxes[16] = {
     {"NEUTRALHANDLING", 2160, 2160, 2565}, {"HAS_NO_ROOF", 120, 2160, 1980},
     {"IS_BIG", 120, 1560, 1260},        {"HALOGEN_LIGHTS", 120, 3120, 1980},
 };
+
+// The value label: its place at the top right of the page, and the room kept
+// free between it and the frame's right border.
+constexpr int kLabelLeft = 3810;
+constexpr int kLabelTop = 240;
+constexpr int kLabelRight = 90;
 
 int hexValue(QChar c)
 {
@@ -57,11 +66,8 @@ FlagPage::FlagPage(QWidget *parent, std::function<void(const QString &)> store)
     label(this, nullptr, QStringLiteral("Design Flags:"), 120, 1920, 1980, true);
     label(this, nullptr, QStringLiteral("Misc Flags:"), 2160, 1920, 2565, true);
 
-    m_label = label(this, "lblflags", QStringLiteral("Flag Value:"), 3810, 240, 975);
-    // The value and its digits do not fit one line beside the boot flags.
-    m_label->setWordWrap(true);
-    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(m_label, 3810, 240, 975, 600);
+    m_label = label(this, "lblflags", QString(), kLabelLeft, kLabelTop, kPageWidth - kLabelRight - kLabelLeft);
+    showCaption(QStringLiteral("Flag Value:"));
 
     for (int i = 0; i < 16; ++i) {
         const FlagBox &b = kFlagBoxes[i];
@@ -102,8 +108,25 @@ QString FlagPage::flagsText(const QString &shown, const std::array<int, 4> &d)
 void FlagPage::showLabel(const QString &text, const std::array<int, 4> &d)
 {
     // The digits in the order they stand in the text: d4 first.
-    m_label->setText(QStringLiteral("Flag Value: ") + text + QStringLiteral(" [") + QString::number(d[3]) + u':' +
-                     QString::number(d[2]) + u':' + QString::number(d[1]) + u':' + QString::number(d[0]) + u']');
+    showCaption(QStringLiteral("Flag Value: ") + text + QStringLiteral(" [") + QString::number(d[3]) + u':' +
+                QString::number(d[2]) + u':' + QString::number(d[1]) + u':' + QString::number(d[0]) + u']');
+}
+
+void FlagPage::showCaption(const QString &caption)
+{
+    // One line in the band above the group labels, inside the frame: from
+    // its place at the top right, reaching further left only as far as the
+    // caption needs. A caption wider than the page is cut in the middle and
+    // shown whole in the tooltip.
+    const QFontMetrics metrics(m_label->font());
+    const int right = width() - twipsToPixels(kLabelRight);
+    const int room = right - twipsToPixels(120);
+    const QString shown =
+        metrics.horizontalAdvance(caption) < room ? caption : metrics.elidedText(caption, Qt::ElideMiddle, room);
+    const int left = std::min(twipsToPixels(kLabelLeft), right - metrics.horizontalAdvance(shown) - 1);
+    m_label->setGeometry(left, twipsToPixels(kLabelTop), right - left, m_label->height());
+    m_label->setText(shown);
+    m_label->setToolTip(shown == caption ? QString() : caption);
 }
 
 void FlagPage::ShowHandlingFlags(const QString &flags)

@@ -25,6 +25,9 @@ public:
     // The field is not touched: only a click stores the boxes' value.
     void ShowHandlingFlags(const QString &flags);
 
+    // Puts a caption into the value label, on one line inside the page.
+    void showCaption(const QString &caption);
+
     QCheckBox *chkflag(int index) const { return m_boxes[static_cast<std::size_t>(index - 1)]; }
     QLabel *lblflags() const { return m_label; }
 

@@ -12,6 +12,7 @@
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
 #include "platform/twips.h"
+#include "shell/fixedborder.h"
 #include "shell/frmmain.h"
 #include "shell/model/miscfunctions.h"
 #include "shell/model/shared.h"
@@ -23,7 +24,6 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
@@ -141,7 +141,7 @@ void frmcarstatseditor::buildEditorFrame()
 void frmcarstatseditor::connectFields()
 {
     // Each change of a field control, typed or set from code, goes into the
-    // shown car at once, unchecked.
+    // shown car at once; a number typed is checked when saving.
     for (const ShowStep &step : kShowOrder) {
         const int field = step.field;
         switch (step.kind) {
@@ -195,7 +195,7 @@ void frmcarstatseditor::storeField(int field, const QString &text)
 {
     const int slot = shownSlot();
     if (slot >= 0)
-        m_model.car(slot)[field] = text;
+        m_model.car(slot).edit(field, text);
 }
 
 // -- Pages
@@ -214,34 +214,21 @@ void frmcarstatseditor::ShowFrame(QGroupBox *FrameName)
             pageHeight = p.height;
     }
     setFixedSize(twipsToPixels(kPageWidth + kClientMarginWidth), twipsToPixels(pageHeight + kClientMarginHeight));
-    fitSubWindow();
+    fitSubWindow(this);
+    // The window takes its new height while its frame still clips it, so the
+    // margin below the old height is never painted when the frame grows:
+    // paint the whole window again.
+    update();
 
     ShowingFrame = true;
     m_cmbeditor->setCurrentIndex(m_cmbeditor->findText(FrameName->objectName().mid(5), Qt::MatchFixedString));
     ShowingFrame = false;
 }
 
-void frmcarstatseditor::fitSubWindow()
-{
-    // The frame follows the client size at once, unless minimized or maximized.
-    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (sub && sub->layout() && !sub->isMinimized() && !sub->isMaximized())
-        sub->layout()->activate();
-}
-
 bool frmcarstatseditor::event(QEvent *event)
 {
-    if (event->type() == QEvent::ParentChange) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-            // A fixed border: no maximize button and no resizing by the user;
-            // the frame takes the size that ShowFrame gives the client area.
-            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                                | Qt::MSWindowsFixedSizeDialogHint);
-            if (sub->layout())
-                sub->layout()->setSizeConstraint(QLayout::SetFixedSize);
-        }
-    }
+    if (event->type() == QEvent::ParentChange)
+        fixSubWindowBorder(this);
     return EditorWindow::event(event);
 }
 
@@ -282,14 +269,20 @@ void frmcarstatseditor::showAbs(const QString &abs)
 void frmcarstatseditor::cmbcars_Click()
 {
     // Every set that changes what a control shows runs its handler at once,
-    // as an edit would: the name is upper-cased and ABS normalised. The flag
-    // page stores nothing while it shows a car.
+    // as an edit would: ABS is normalised. The name and the flag page store
+    // nothing while they show a car, so a name in lower case stays as read.
     const int slot = shownSlot();
     for (const ShowStep &step : kShowOrder) {
         const QString value = slot >= 0 ? m_model.car(slot)[step.field] : QString();
         switch (step.kind) {
         case Shown::Name:
+            // The name is shown as read: only a typed one is upper-cased.
+            m_showingName = true;
             setNameText(value);
+            m_showingName = false;
+            // A name a command changed (a restored line) goes into the list.
+            if (slot >= 0 && !FullNamesShown && m_cmbcars->itemText(slot) != value)
+                m_cmbcars->setItemText(slot, value);
             break;
         case Shown::Text:
             findChild<QLineEdit *>(QLatin1String(step.control))->setText(value);
@@ -306,7 +299,7 @@ void frmcarstatseditor::cmbcars_Click()
         case Shown::Flags:
             ShowHandlingFlags(value);
             if (slot < 0)
-                m_flags->lblflags()->setText(QStringLiteral("Flag Value:"));
+                m_flags->showCaption(QStringLiteral("Flag Value:"));
             break;
         }
     }
@@ -327,7 +320,7 @@ void frmcarstatseditor::chkabs_Click()
 
 void frmcarstatseditor::txtidentifier_Change()
 {
-    if (FullNamesShown)
+    if (FullNamesShown || m_showingName)
         return;
     const int caret = m_txtidentifier->cursorPosition();
     const QString upper = upperCaseName(m_txtidentifier->text());

@@ -97,7 +97,6 @@ private:
     void Form_Load();
     void buildEditorFrame();
     void connectFields();
-    void fitSubWindow();
     void cmbeditor_Click();
     void txtidentifier_Change();
     void chkabs_Click();
@@ -108,6 +107,7 @@ private:
     void setNameText(const QString &text);
     void showAbs(const QString &abs);
 
+    bool m_showingName = false; // the rename box is being set to the shown car's name
     frmmain *m_main = nullptr;
     HandlingModel m_model;
     QPointer<frmcarcomments> m_comments;

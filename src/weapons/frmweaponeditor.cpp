@@ -68,10 +68,12 @@ void frmweaponeditor::buildEditorFrame()
 {
     using namespace form;
     m_frameeditor = frame(this, "frameeditor", QStringLiteral("Editor"), 120, 120, 4245, 825);
+    // Made first, the weapon list is the first Tab stop; the page buttons
+    // and the shown page follow.
+    m_cmbweapons = dropDownList(m_frameeditor, "cmbweapons", {}, 2160, 330, 1965);
     QPushButton *ammo = pageButton(m_frameeditor, "cmdammo", QStringLiteral("Ammo"), 120);
     QPushButton *anim = pageButton(m_frameeditor, "cmdanim", QStringLiteral("Anim"), 795);
     QPushButton *flags = pageButton(m_frameeditor, "cmdflags", QStringLiteral("Flags"), 1470);
-    m_cmbweapons = dropDownList(m_frameeditor, "cmbweapons", {}, 2160, 330, 1965);
     connect(ammo, &QPushButton::clicked, this, [this] { ShowPage(page("frameammo")); });
     connect(anim, &QPushButton::clicked, this, [this] { ShowPage(page("frameanim")); });
     connect(flags, &QPushButton::clicked, this, [this] { ShowPage(page("frameflag")); });
@@ -126,7 +128,7 @@ void frmweaponeditor::storeField(int field, const QString &text)
 {
     const int slot = shownSlot();
     if (slot >= 0)
-        m_model.weapon(slot)[field] = text;
+        m_model.weapon(slot).edit(field, text);
 }
 
 // -- Pages
@@ -142,6 +144,10 @@ void frmweaponeditor::ShowPage(QGroupBox *shown)
                                                                                 : kFlagPageHeight;
     setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(pageHeight + kOuterExtraHeight - kFrameHeight));
     fitSubWindow(this);
+    // The window takes its new height while its frame still clips it, so the
+    // margin below the old height is never painted when the frame grows:
+    // paint the whole window again.
+    update();
 }
 
 bool frmweaponeditor::event(QEvent *event)

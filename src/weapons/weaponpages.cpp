@@ -140,18 +140,20 @@ QGroupBox *buildAnimPage(QWidget *parent)
 QGroupBox *buildFlagPage(QWidget *parent)
 {
     QGroupBox *p = page(parent, "frameflag", QStringLiteral("Flag Editor"), kFlagPageHeight);
-    // Low bits down the left column, high bits down the right.
+    // Low bits down the left column, high bits down the right. The boxes are
+    // made in that order, lowest bit first, so that Tab goes down the left
+    // column and then down the right one.
     constexpr int columnLeft[2] = {240, 1800};
     constexpr int columnWidth[2] = {1500, kWeaponPageWidth - 60 - 1800};
     constexpr int firstBox = 360;
     constexpr int boxPitch = 330;
-    for (const WeaponFlagBit &b : kWeaponFlagBits) {
+    for (auto b = kWeaponFlagBits.rbegin(); b != kWeaponFlagBits.rend(); ++b) {
         int index = 0;
-        while ((1 << index) != b.bit)
+        while ((1 << index) != b->bit)
             ++index;
         const int column = index < 6 ? 0 : 1;
         const int r = column == 0 ? index : index - 6;
-        checkBox(p, b.box, QLatin1String(b.caption), columnLeft[column], firstBox + r * boxPitch,
+        checkBox(p, b->box, QLatin1String(b->caption), columnLeft[column], firstBox + r * boxPitch,
                  columnWidth[column]);
     }
     return p;

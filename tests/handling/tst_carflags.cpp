@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QtTest>
@@ -46,6 +47,8 @@ private slots:
     void clickSequence();
     void showingAndSavingKeepEveryValue();
     void fixtureCarsKeepTheirFlags();
+    void valueLabelFits_data();
+    void valueLabelFits();
 };
 
 void CarFlagsTest::layout()
@@ -242,6 +245,52 @@ void CarFlagsTest::fixtureCarsKeepTheirFlags()
     cars->setCurrentIndex(zero);
     flagBox(e, 6)->click();
     QCOMPARE(e->model().car(zero)[F::Flags], QStringLiteral("0020"));
+}
+
+
+void CarFlagsTest::valueLabelFits_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("C00B") << "C00B" << "Flag Value: C00B [12:0:0:11]";
+    QTest::newRow("0") << "0" << "Flag Value: 0 [0:0:0:0]";
+    const QString wide = QStringLiteral("0123456789ABCDEF").repeated(3);
+    QTest::newRow("wider than the page") << wide << QStringLiteral("Flag Value: %1 [12:13:14:15]").arg(wide);
+}
+
+void CarFlagsTest::valueLabelFits()
+{
+    // The value stays on one line at the top right of the page: inside the
+    // frame and above the group labels, a text too wide cut in the middle
+    // and whole in the tooltip.
+    QFETCH(QString, flags);
+    QFETCH(QString, caption);
+    MainFixture f;
+    writeHandling(f, {carLine(QStringLiteral("FIRST"), {{F::Flags, flags}})});
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    control<QComboBox>(e, "cmbeditor")->setCurrentIndex(control<QComboBox>(e, "cmbeditor")->findText("Flags"));
+    auto *page = control<QGroupBox>(e, "frameflags");
+    auto *label = control<QLabel>(e, "lblflags");
+    QVERIFY(label->isVisible());
+    const QRect shown = label->geometry();
+    // Inside the frame's border, which is drawn on the page's edge.
+    QVERIFY(page->rect().adjusted(3, 3, -3, -3).contains(shown));
+    QCOMPARE(shown.top(), twipsToPixels(240));
+    QVERIFY(shown.left() <= twipsToPixels(3810));
+    for (QLabel *group : page->findChildren<QLabel *>()) {
+        if (group->font().bold())
+            QVERIFY2(!shown.intersects(group->geometry()), qPrintable(group->text()));
+    }
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= shown.width());
+    QVERIFY(!label->wordWrap());
+    if (label->toolTip().isEmpty()) {
+        QCOMPARE(label->text(), caption);
+    } else {
+        QCOMPARE(label->toolTip(), caption);
+        QVERIFY(label->text().startsWith(QStringLiteral("Flag Value: 0123")));
+        QVERIFY(label->text().endsWith(QStringLiteral("[12:13:14:15]")));
+    }
 }
 
 QTEST_MAIN(CarFlagsTest)

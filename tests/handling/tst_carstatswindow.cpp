@@ -7,6 +7,7 @@
 #include "handling/model/handlingrecord.h"
 #include "platform/twips.h"
 #include "shell/model/shared.h"
+#include "support/gamereading.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -92,6 +94,8 @@ private slots:
     void layout();
     void pageSelector_data();
     void pageSelector();
+    void tallerPageIsPainted_data();
+    void tallerPageIsPainted();
     void showsAndStoresFields();
     void renaming();
     void abs_data();
@@ -109,6 +113,8 @@ private slots:
     void saveItems();
     void saveFailures_data();
     void saveFailures();
+    void noNumberFromTheFileSaves();
+    void lookingKeepsWhatTheGameReads();
     void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
     void shortcutAndSwitch();
@@ -239,6 +245,74 @@ void CarStatsWindowTest::pageSelector()
     QVERIFY(!e->ShowingFrame);
 }
 
+void CarStatsWindowTest::lookingKeepsWhatTheGameReads()
+{
+    // A hand-edited file: looking at every car on every page and saving
+    // leaves everything the game reads as it was.
+    MainFixture f;
+    writeHandling(f, {QStringLiteral("; edited by hand"),
+                      QStringLiteral("  ") + carLine(QStringLiteral("kuruma"), {{F::ABS, QStringLiteral("1.0")}}),
+                      QStringLiteral(" \t "),
+                      carColumns(QStringLiteral("BUS~2")).join(QStringLiteral(" \t ")),
+                      carLine(QStringLiteral("WIDE"), {{F::Mass, QStringLiteral("123456789012.5")},
+                                                       {F::Flags, QStringLiteral("a0f1")}}),
+                      carLine(QStringLiteral("ODD"), {{F::DriveType, QStringLiteral("x")},
+                                                      {F::FrontLights, QStringLiteral("9")},
+                                                      {F::ABS, QStringLiteral("7")},
+                                                      {F::Flags, QStringLiteral("20")}}),
+                      QStringLiteral(";"), QStringLiteral(";the end"), carLine(QStringLiteral("HIDDEN"))});
+    const QByteArray before = TestEnv::readFile(gameHandlingPath(f));
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    auto *selector = control<QComboBox>(e, "cmbeditor");
+    auto *cars = control<QComboBox>(e, "cmbcars");
+    QCOMPARE(cars->count(), 4);
+    for (int page = 0; page < selector->count(); ++page) {
+        selector->setCurrentIndex(page);
+        for (int car = cars->count() - 1; car >= 0; --car)
+            cars->setCurrentIndex(car);
+    }
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
+    const QByteArray after = TestEnv::readFile(gameHandlingPath(f));
+    QCOMPARE(game::compare(game::readHandling(before), game::readHandling(after)), QString());
+    QVERIFY(after.endsWith(";the end\r\n" + carLine(QStringLiteral("HIDDEN")).toLatin1() + "\r\n"));
+}
+
+void CarStatsWindowTest::tallerPageIsPainted_data()
+{
+    QTest::addColumn<QString>("shorter");
+    QTest::addColumn<QString>("taller");
+    QTest::newRow("Brakes then Engine") << "Brakes" << "Engine";
+    QTest::newRow("Traction then Design") << "Traction" << "Design";
+}
+
+void CarStatsWindowTest::tallerPageIsPainted()
+{
+    // The margin below a taller page is painted at once in the window's grey,
+    // as the screen shows it.
+    QFETCH(QString, shorter);
+    QFETCH(QString, taller);
+    MainFixture f;
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    f.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
+    auto *selector = control<QComboBox>(e, "cmbeditor");
+    const auto onScreen = [&](QPoint at) {
+        const QPoint p = e->mapTo(f.main.get(), at);
+        return f.main->screen()->grabWindow(f.main->winId(), p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    const QColor grey(224, 224, 224);
+    selector->setCurrentIndex(selector->findText(shorter));
+    QTRY_COMPARE(onScreen(QPoint(e->width() / 2, e->height() - 3)), grey);
+    selector->setCurrentIndex(selector->findText(taller));
+    QGroupBox *page = e->findChild<QGroupBox *>(QStringLiteral("frame") + taller.toLower());
+    QVERIFY(page && page->isVisible());
+    // Below the page, in the margin that was not there before.
+    QTRY_COMPARE(onScreen(QPoint(e->width() / 2, e->height() - 3)), grey);
+    QTRY_COMPARE(onScreen(QPoint(3, page->geometry().bottom() + 3)), grey);
+}
+
 void CarStatsWindowTest::showsAndStoresFields()
 {
     MainFixture f;
@@ -303,12 +377,19 @@ void CarStatsWindowTest::renaming()
     auto *box = control<QLineEdit>(e, "txtidentifier");
     auto *cmbcars = control<QComboBox>(e, "cmbcars");
 
-    // A lower-case name is upper-cased in the box, the table and the list.
-    QCOMPARE(box->text(), QStringLiteral("KURUMA"));
-    QCOMPARE(e->model().car(0)[F::Name], QStringLiteral("KURUMA"));
-    QCOMPARE(cmbcars->itemText(0), QStringLiteral("KURUMA"));
+    // A lower-case name from the file is shown and kept as read: looking at a
+    // car changes nothing the game reads. Only a typed name is upper-cased.
+    QCOMPARE(box->text(), QStringLiteral("kuruma"));
+    QCOMPARE(e->model().car(0)[F::Name], QStringLiteral("kuruma"));
+    QCOMPARE(cmbcars->itemText(0), QStringLiteral("kuruma"));
+    cmbcars->setCurrentIndex(1);
+    cmbcars->setCurrentIndex(0);
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
-    QVERIFY(TestEnv::readFile(gameHandlingPath(f)).contains("\r\nKURUMA\t"));
+    QVERIFY(TestEnv::readFile(gameHandlingPath(f)).contains("\r\nkuruma\t"));
+    box->setCursorPosition(6);
+    QTest::keyClicks(box, QStringLiteral("x"));
+    QCOMPARE(box->text(), QStringLiteral("KURUMAX"));
+    QCOMPARE(e->model().car(0)[F::Name], QStringLiteral("KURUMAX"));
 
     // An empty box names the car NONAME; the box stays empty.
     box->selectAll();
@@ -542,10 +623,8 @@ void CarStatsWindowTest::loadFailures_data()
     QTest::newRow("missing file") << QStringList() << "handling.cfg";
     QTest::newRow("202nd car") << full << "line 202";
     QTest::newRow("31 columns") << QStringList({carLine(QStringLiteral("GOOD")), shortLine.join(u'\t')}) << "line 2";
-    QTest::newRow("line beginning with ~") << QStringList({carLine(QStringLiteral("GOOD")), u'~' + carLine(QStringLiteral("TILDE"))})
-                                           << "line 2";
-    QTest::newRow("blanks and tabs only") << QStringList({QStringLiteral(" \t "), carLine(QStringLiteral("GOOD"))})
-                                          << "line 1";
+    QTest::newRow("columns glued by ~") << QStringList({QStringLiteral(" \t "), carColumns(QStringLiteral("TILDE")).join(u'~')})
+                                        << "line 2 has 1 of the 32 columns";
 }
 
 void CarStatsWindowTest::loadFailures()
@@ -606,11 +685,16 @@ void CarStatsWindowTest::saveItems()
 void CarStatsWindowTest::saveFailures_data()
 {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("blocked"); // "game", "root" or "" (the table is refused)
+    QTest::addColumn<QString>("blocked"); // "game", "root", or the text typed into Mass (the table is refused)
     QTest::addColumn<QString>("statusPart");
     QTest::newRow("game file is a folder") << "mnusavecarstats" << "game" << "handling.cfg";
     QTest::newRow("root file is a folder") << "mnustrcarstats" << "root" << "handling.cfg";
-    QTest::newRow("empty field refused") << "mnusavecarstats" << "" << "ALPHA";
+    QTest::newRow("empty field refused") << "mnusavecarstats" << "" << "car 'ALPHA' #1, MASS (Mass) is empty";
+    // A typed value the game cannot read as a number is refused by name.
+    QTest::newRow("letters typed into a number") << "mnusavecarstats" << "abc"
+                                                 << "car 'ALPHA' #1, MASS (Mass) holds 'abc', which is no number the game reads";
+    QTest::newRow("300 digits typed") << "mnustrcarstats" << QString(300, u'7')
+                                      << "car 'ALPHA' #1, MASS (Mass) holds '77777777777777777777...'";
 }
 
 void CarStatsWindowTest::saveFailures()
@@ -629,14 +713,34 @@ void CarStatsWindowTest::saveFailures()
     } else if (blocked == QStringLiteral("root")) {
         QVERIFY(QDir().mkdir(f.env.rootDir() + QStringLiteral("handling.cfg")));
     } else {
-        retype(control<QLineEdit>(e, "txtmass"), QString());
+        retype(control<QLineEdit>(e, "txtmass"), blocked);
     }
     QVERIFY(triggerAction(f.main.get(), item));
     QVERIFY2(f.status().startsWith(QStringLiteral("Error: ")), qPrintable(f.status()));
     QVERIFY2(f.status().contains(statusPart), qPrintable(f.status()));
     QVERIFY(!f.status().contains(QStringLiteral("File save complete")));
-    if (blocked.isEmpty())
+    if (blocked != QStringLiteral("game") && blocked != QStringLiteral("root")) {
         QCOMPARE(TestEnv::readFile(gameHandlingPath(f)), before);
+        QVERIFY(!QFile::exists(f.env.rootDir() + QStringLiteral("handling.cfg")));
+    }
+}
+
+void CarStatsWindowTest::noNumberFromTheFileSaves()
+{
+    // A value read from the file stays as read, number or not, while the
+    // player edits other fields and cars.
+    MainFixture f;
+    writeHandling(f, {carLine(QStringLiteral("ALPHA"), {{F::Mass, QStringLiteral("heavy")}}), carLine(QStringLiteral("BETA"))});
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    retype(control<QLineEdit>(e, "txtvelocity"), QStringLiteral("180.5"));
+    control<QComboBox>(e, "cmbcars")->setCurrentIndex(1);
+    control<QComboBox>(e, "cmbcars")->setCurrentIndex(0);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    const QByteArray written = TestEnv::readFile(gameHandlingPath(f));
+    QVERIFY(written.contains("ALPHA\t\t\theavy\t"));
+    QVERIFY(written.contains("\t180.5\t"));
 }
 
 void CarStatsWindowTest::fullDiskKeepsOldFile_data()

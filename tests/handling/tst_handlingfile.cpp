@@ -4,6 +4,7 @@
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
 #include "shell/model/miscfunctions.h"
+#include "support/gamereading.h"
 #include "support/testenv.h"
 
 #include <QBuffer>
@@ -69,6 +70,12 @@ private slots:
     void unknownCodesRoundTrip();
     void refusedSave_data();
     void refusedSave();
+    void typedNumbers_data();
+    void typedNumbers();
+    void readTextsStayAsRead();
+    void readsAsTheGame_data();
+    void readsAsTheGame();
+    void commentEndingTheReading();
     void targetPaths();
 };
 
@@ -149,7 +156,8 @@ void TestHandlingFile::splitsColumns_data()
     QTest::newRow("leading tab") << QStringLiteral("\t\tA") << QStringList{QString(), QStringLiteral("A")};
     QTest::newRow("trailing blanks") << QStringLiteral("A B \t ")
                                      << QStringList{QStringLiteral("A"), QStringLiteral("B"), QString()};
-    QTest::newRow("tilde separates") << QStringLiteral("A~B C") << abc;
+    QTest::newRow("tilde is part of a column") << QStringLiteral("A~B C")
+                                               << QStringList{QStringLiteral("A~B"), QStringLiteral("C")};
     QTest::newRow("only blanks") << QStringLiteral(" \t  ") << QStringList{QString(), QString()};
 }
 
@@ -270,9 +278,9 @@ void TestHandlingFile::commentFilters()
 
 void TestHandlingFile::commentsAndEmptyLines()
 {
-    // Empty lines anywhere, comments after the first car, and every kind of line end.
+    // Empty lines anywhere, comments after the first car, and both kinds of line end.
     const QString text = QStringLiteral("\r\n; one\r\n\r\n;two\n") + carLine(QStringLiteral("BUS")) +
-                         QStringLiteral("\r; after the first car\r\n\r\n") + carLine(QStringLiteral("TAXI")) +
+                         QStringLiteral("\n; after the first car\r\n \t\r\n") + carLine(QStringLiteral("TAXI")) +
                          QStringLiteral("\n;\r\n;the end");
     HandlingModel model;
     QString error;
@@ -298,7 +306,7 @@ void TestHandlingFile::fileWithoutCars()
 
     // The writer's closing lines never come back as comments: saving and
     // reading again changes nothing, with comments or without.
-    for (const QString &comments : {QString(), QStringLiteral("; mine\r\n;"), QStringLiteral(";the end")}) {
+    for (const QString &comments : {QString(), QStringLiteral("; mine\r\n;"), QStringLiteral(";\r\n; the end")}) {
         model.comments = comments;
         const QString first = saved(model);
         QVERIFY2(model.load(first, {}, error), qPrintable(error));
@@ -306,9 +314,13 @@ void TestHandlingFile::fileWithoutCars()
         QCOMPARE(model.LastCar, -1);
         QCOMPARE(saved(model), first);
     }
-    // A player's own ";" and ";the end" with more comments after them stay.
-    QVERIFY(model.load(crlfLines({QStringLiteral(";"), QStringLiteral(";the end"), QStringLiteral("; more")}), {}, error));
-    QCOMPARE(model.comments, QStringLiteral(";\r\n;the end\r\n; more"));
+    // The game reads nothing after ";the end": the comments after it are no
+    // comments of the file, but they stay behind its end.
+    QVERIFY(model.load(crlfLines({QStringLiteral("; mine"), QStringLiteral(";"), QStringLiteral(";the end"),
+                                  QStringLiteral("; more")}),
+                       {}, error));
+    QCOMPARE(model.comments, QStringLiteral("; mine"));
+    QCOMPARE(model.afterEnd, QStringLiteral("; more\r\n"));
 }
 
 void TestHandlingFile::fullTable()
@@ -343,12 +355,9 @@ void TestHandlingFile::loadFailures_data()
     QTest::newRow("31 columns and a trailing blank")
         << crlfLines({QStringLiteral("TAXI ") + columns.join(u' ') + QStringLiteral(" ")})
         << QString(); // reads as 32 columns with an empty last one; the writer refuses it
-    QTest::newRow("blanks and tabs only") << crlfLines({carLine(QStringLiteral("BUS")), QStringLiteral(" \t  ")})
-                                          << QStringLiteral("Cannot read 'x/handling.cfg': line 2 has 0 of the 32 columns of a car");
-    QTest::newRow("line beginning with ~") << crlfLines({carLine(QStringLiteral("BUS")), u'~' + carLine(QStringLiteral("TAXI"))})
-                                           << QStringLiteral("Cannot read 'x/handling.cfg': line 2 begins with '~', so its car would have no name");
-    QTest::newRow("indented ~") << crlfLines({QStringLiteral(" \t~") + carLine(QStringLiteral("TAXI"))})
-                                << QStringLiteral("Cannot read 'x/handling.cfg': line 1 begins with '~', so its car would have no name");
+    // "~" is no separator: a line of 32 columns glued by it is one column.
+    QTest::newRow("tilde is no separator") << crlfLines({carLine(QStringLiteral("BUS"), QStringLiteral("~"))})
+                                           << QStringLiteral("Cannot read 'x/handling.cfg': line 1 has 1 of the 32 columns of a car");
     QTest::newRow("blank before a semicolon") << crlfLines({QStringLiteral(" ; not a comment")})
                                               << QStringLiteral("Cannot read 'x/handling.cfg': line 1 has 4 of the 32 columns of a car");
 }
@@ -390,7 +399,6 @@ void TestHandlingFile::lineEnds_data()
     QTest::addColumn<QString>("lineEnd");
     QTest::newRow("CR LF") << QStringLiteral("\r\n");
     QTest::newRow("LF") << QStringLiteral("\n");
-    QTest::newRow("lone CR") << QStringLiteral("\r");
 }
 
 void TestHandlingFile::lineEnds()
@@ -579,11 +587,9 @@ void TestHandlingFile::refusedSave_data()
     QTest::addColumn<QString>("fault");
     QTest::newRow("empty mass") << int(HandlingRecord::Mass) << QString() << QStringLiteral("MASS (Mass) is empty");
     QTest::newRow("blank in a number") << int(HandlingRecord::DimX) << QStringLiteral("2 .2")
-                                       << QStringLiteral("DIM-X (DimX) holds a blank, tab or '~'");
+                                       << QStringLiteral("DIM-X (DimX) holds a blank or tab");
     QTest::newRow("tab") << int(HandlingRecord::Flags) << QStringLiteral("00\t02")
-                         << QStringLiteral("FLAGS (Flags) holds a blank, tab or '~'");
-    QTest::newRow("tilde") << int(HandlingRecord::SuspensionBias) << QStringLiteral("0~5")
-                           << QStringLiteral("S-BIAS (SuspensionBias) holds a blank, tab or '~'");
+                         << QStringLiteral("FLAGS (Flags) holds a blank or tab");
     QTest::newRow("line break") << int(HandlingRecord::Gears) << QStringLiteral("5\n")
                                 << QStringLiteral("GEARS (Gears) holds a line break");
     QTest::newRow("not single-byte") << int(HandlingRecord::MonetaryValue) << QStringLiteral("15\u20ac")
@@ -591,12 +597,20 @@ void TestHandlingFile::refusedSave_data()
     QTest::newRow("empty code field") << int(HandlingRecord::RearLights) << QString()
                                       << QStringLiteral("RLIGHTS (RearLights) is empty");
     QTest::newRow("unknown code with a blank") << int(HandlingRecord::DriveType) << QStringLiteral("Two Wheels")
-                                               << QStringLiteral("DRIVE (DriveType) holds a blank, tab or '~'");
+                                               << QStringLiteral("DRIVE (DriveType) holds a blank or tab");
     QTest::newRow("name with a blank") << int(HandlingRecord::Name) << QStringLiteral("MY CAR")
-                                       << QStringLiteral("NAME (Name) holds a blank, tab or '~'");
+                                       << QStringLiteral("NAME (Name) holds a blank or tab");
     // A "%1" in the player's text must not take the place of the slot number.
     QTest::newRow("name with a blank and %1") << int(HandlingRecord::Name) << QStringLiteral("MY%1 CAR")
-                                              << QStringLiteral("NAME (Name) holds a blank, tab or '~'");
+                                              << QStringLiteral("NAME (Name) holds a blank or tab");
+    // A number field the player changed must hold a number the game reads.
+    QTest::newRow("letters in a number") << int(HandlingRecord::Mass) << QStringLiteral("abc")
+                                         << QStringLiteral("MASS (Mass) holds 'abc', which is no number the game reads");
+    QTest::newRow("too large for the game") << int(HandlingRecord::Velocity) << QString(300, u'9')
+                                            << QStringLiteral("VELOCI. (Velocity) holds '99999999999999999999...', "
+                                                              "which is no number the game reads");
+    QTest::newRow("comma as decimal sign") << int(HandlingRecord::TractionLoss) << QStringLiteral("0,8")
+                                           << QStringLiteral("LOSS (TractionLoss) holds '0,8', which is no number the game reads");
     QTest::newRow("name as a comment") << int(HandlingRecord::Name) << QStringLiteral(";CAR")
                                        << QStringLiteral("NAME (Name) begins with ';'");
 }
@@ -612,7 +626,7 @@ void TestHandlingFile::refusedSave()
     model.car(1) = validCar(QStringLiteral("TAXI"));
     model.car(2) = validCar(QStringLiteral("BANSHEE"));
     model.LastCar = 2;
-    model.car(2)[field] = value;
+    model.car(2).edit(field, value);
     const QString name = model.car(2)[HandlingRecord::Name];
 
     QString text = QStringLiteral("untouched"), error;
@@ -627,6 +641,108 @@ void TestHandlingFile::refusedSave()
         model.car(2)[HandlingRecord::Name].clear();
         QVERIFY2(model.fileText(QStringLiteral("V1.2"), kDate, text, error), qPrintable(error));
     }
+}
+
+void TestHandlingFile::typedNumbers_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("whole number") << int(HandlingRecord::Gears) << QStringLiteral("6");
+    QTest::newRow("negative with a point") << int(HandlingRecord::CenterMassZ) << QStringLiteral("-1.5");
+    QTest::newRow("exponent") << int(HandlingRecord::TractionLoss) << QStringLiteral("1e-3");
+    QTest::newRow("letters in the name") << int(HandlingRecord::Name) << QStringLiteral("MYCAR");
+    QTest::newRow("hexadecimal flags") << int(HandlingRecord::Flags) << QStringLiteral("C00B");
+    QTest::newRow("unknown code") << int(HandlingRecord::EngineType) << QStringLiteral("X");
+}
+
+void TestHandlingFile::typedNumbers()
+{
+    // Numbers the game reads, and texts in the fields that are no numbers, save.
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    HandlingModel model;
+    model.car(0) = validCar(QStringLiteral("BUS"));
+    model.LastCar = 0;
+    model.car(0).edit(field, value);
+    QString text, error;
+    QVERIFY2(model.fileText(QStringLiteral("V1.2"), kDate, text, error), qPrintable(error));
+    QVERIFY(text.contains(value + u'\t'));
+}
+
+void TestHandlingFile::readTextsStayAsRead()
+{
+    // A number field that holds no number in the file is written as it was
+    // read, also after the car was read again from a backup line.
+    QStringList columns = tq::test::validColumns();
+    columns[HandlingRecord::Mass - 1] = QStringLiteral("heavy");
+    const QString line = QStringLiteral("BUS ") + columns.join(u' ');
+    HandlingModel model;
+    QString error;
+    QVERIFY2(model.load(line, {}, error), qPrintable(error));
+    model.car(0).edit(HandlingRecord::Mass, QStringLiteral("abc"));
+    QCOMPARE(model.RestoreOriginalLine(0, line).kind, QStringLiteral("info"));
+    QVERIFY(saved(model).contains(QStringLiteral("BUS\t\t\theavy\t")));
+}
+
+void TestHandlingFile::readsAsTheGame_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("afterEnd"); // what the save writes after its own ";the end"
+
+    const QString bus = carLine(QStringLiteral("BUS"));
+    const QString taxi = carLine(QStringLiteral("TAXI"), QStringLiteral(" "));
+    QTest::newRow("cars after the end") << crlfLines({bus, QStringLiteral(";"), QStringLiteral(";the end"), taxi,
+                                                      QStringLiteral("; note")})
+                                        << taxi + QStringLiteral("\r\n; note\r\n");
+    QTest::newRow("the end before any car, LF only")
+        << (QStringLiteral("; mine\n;the end\n") + bus) << bus;
+    QTest::newRow("the end without a line end") << (bus + QStringLiteral("\r\n;the end")) << QString();
+    QTest::newRow("blank-only lines") << crlfLines({QStringLiteral(" \t "), bus, QStringLiteral("\t"), taxi}) << QString();
+    QTest::newRow("indented cars") << crlfLines({QStringLiteral("  ") + bus, QStringLiteral("\t \t") + taxi}) << QString();
+    QTest::newRow("blanks and tabs mixed") << crlfLines({carLine(QStringLiteral("BUS"), QStringLiteral(" \t  \t"))})
+                                           << QString();
+    QStringList wide = tq::test::validColumns();
+    wide[HandlingRecord::Mass - 1] = QStringLiteral("123456789012.345678901");
+    QTest::newRow("wide values") << crlfLines({QStringLiteral("AVERYLONGCARNAME1234 ") + wide.join(u' ')}) << QString();
+    QTest::newRow("tilde inside columns") << crlfLines({carLine(QStringLiteral("BUS~2")).replace(
+                                                 QStringLiteral("1700.0"), QStringLiteral("17~00.0"))})
+                                          << QString();
+    // Only LF ends a line: a lone CR is part of a column or a comment.
+    QTest::newRow("lone CR in a comment") << crlfLines({QStringLiteral("; note\r") + taxi, bus}) << QString();
+    QTest::newRow("lone CR in a car") << crlfLines({bus + QStringLiteral("\rX"), taxi}) << QString();
+    QTest::newRow("33 columns") << crlfLines({bus + QStringLiteral("\tEXTRA")}) << QString();
+}
+
+void TestHandlingFile::readsAsTheGame()
+{
+    // A file the game reads opens, and saving it changes nothing the game reads.
+    QFETCH(QString, text);
+    QFETCH(QString, afterEnd);
+    HandlingModel model;
+    QString error;
+    QVERIFY2(model.load(text, {}, error), qPrintable(error));
+    const QString written = saved(model);
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(game::compare(game::readHandling(text.toLatin1()), game::readHandling(written.toLatin1())), QString());
+    const QString end = QStringLiteral("\r\n;\r\n;the end\r\n");
+    QCOMPARE(written.mid(written.indexOf(end) + end.size()), afterEnd);
+    // Read and written again, the file does not change.
+    HandlingModel again;
+    QVERIFY2(again.load(written, {}, error), qPrintable(error));
+    QCOMPARE(saved(again), written);
+}
+
+void TestHandlingFile::commentEndingTheReading()
+{
+    // A comment line ";the end" would hide every car from the game.
+    HandlingModel model;
+    model.car(0) = validCar(QStringLiteral("BUS"));
+    model.LastCar = 0;
+    model.comments = QStringLiteral("; mine\r\n;the end");
+    QString text, error;
+    QVERIFY(!model.fileText(QStringLiteral("V1.2"), kDate, text, error, QStringLiteral("handling.cfg")));
+    QCOMPARE(error, QStringLiteral("Cannot save 'handling.cfg': comment line 2 is ';the end', after which the game "
+                                   "reads no car"));
 }
 
 void TestHandlingFile::targetPaths()

@@ -8,6 +8,7 @@
 #include "pedstats/model/pedstatsmodel.h"
 #include "weapons/model/weaponmodel.h"
 #include "paths/model/pathfile.h"
+#include "support/gamereading.h"
 #include "platform/model/inifile.h"
 #include "platform/model/textfile.h"
 #include "support/gamereading.h"
@@ -37,13 +38,27 @@ QString describeLoadFailure(const QString &error, const QString &fileName)
     return {};
 }
 
-// Writes the model, reads the text again and compares. `what` names the step.
-QString handlingRoundTrip(const HandlingModel &model, const QString &what)
+// A model kept for the whole run, emptied: the fuzzers run millions of
+// inputs, and a fresh table of cars or weapons costs more than checking one.
+template <class Model> Model &emptyModel(int which)
+{
+    static Model models[2];
+    Model &m = models[which];
+    QString error;
+    (void)m.load(QString(), {}, error);
+    return m;
+}
+
+// Writes the model, reads the text again and compares; the game must read
+// the saved text as `expected`. `what` names the step.
+QString handlingRoundTrip(const HandlingModel &model, const game::Reading &expected, const QString &what)
 {
     QString text, error;
     if (!model.fileText(kVersion, kDate, text, error, QStringLiteral("handling.cfg")))
         return error.isEmpty() ? what + QStringLiteral(": the save was refused without saying why") : QString();
-    HandlingModel again;
+    if (const QString change = game::compare(expected, game::readHandling(toFileBytes(text))); !change.isEmpty())
+        return what + QStringLiteral(": the save changed what the game reads: ") + change;
+    HandlingModel &again = emptyModel<HandlingModel>(1);
     if (!again.load(text, {}, error, QStringLiteral("handling.cfg")))
         return what + QStringLiteral(": the written file does not read back: ") + error;
     if (again.LastCar != model.LastCar)
@@ -103,7 +118,7 @@ template <class Save> QString sameSecondSave(const QString &file, const QString 
 
 QString checkHandlingFile(const QByteArray &bytes)
 {
-    HandlingModel model;
+    HandlingModel &model = emptyModel<HandlingModel>(0);
     QString error;
     if (!model.load(fromFileBytes(bytes), {}, error, QStringLiteral("handling.cfg"))) {
         if (model.LastCar != -1 || !model.comments.isEmpty())
@@ -111,7 +126,7 @@ QString checkHandlingFile(const QByteArray &bytes)
         return describeLoadFailure(error, QStringLiteral("handling.cfg"));
     }
     handlingReports(model);
-    return handlingRoundTrip(model, QStringLiteral("handling.cfg"));
+    return handlingRoundTrip(model, game::readHandling(bytes), QStringLiteral("handling.cfg"));
 }
 
 QString checkHandlingBackup(const QByteArray &bytes)
@@ -124,7 +139,7 @@ QString checkHandlingBackup(const QByteArray &bytes)
         "15000 0.25 -0.15 0.5 0002 0 3\r\n"
         "BETA 1200.0 2.0 4.0 1.4 0.0 0.0 -0.1 70 0.8 0.8 0.5 4 150.0 20.0 F P 7.0 0.5 0 30.0 1.4 0.1 0.3 0.5 "
         "9000 0.25 -0.1 0.5 0 1 1\r\n");
-    HandlingModel model;
+    HandlingModel &model = emptyModel<HandlingModel>(0);
     QString error;
     if (!model.load(base, {}, error))
         return QStringLiteral("the base table does not read: ") + error;
@@ -151,7 +166,15 @@ QString checkHandlingBackup(const QByteArray &bytes)
     if (!problem.isEmpty())
         return problem;
     handlingReports(model);
-    return handlingRoundTrip(model, QStringLiteral("handling.cfg after the backup's cars"));
+    // The game reads each car as the table holds it, codes for words.
+    QByteArray cars;
+    for (int slot = 0; slot <= model.LastCar; ++slot) {
+        QStringList fields;
+        for (int k = 0; k < HandlingRecord::kFieldCount; ++k)
+            fields << handlingWrittenText(k, model.car(slot)[k]);
+        cars += toFileBytes(fields.join(u'\t')) + '\n';
+    }
+    return handlingRoundTrip(model, game::readHandling(cars), QStringLiteral("handling.cfg after the backup's cars"));
 }
 
 QString checkIniFile(const QByteArray &bytes)
@@ -348,7 +371,7 @@ QString checkIdeFile(const QByteArray &bytes)
 QString checkWeaponFile(const QByteArray &bytes)
 {
     const QString file = QStringLiteral("weapon.dat");
-    WeaponModel model;
+    WeaponModel &model = emptyModel<WeaponModel>(0);
     QString error;
     if (!model.load(fromFileBytes(bytes), {}, error, file)) {
         if (model.count != 0)
@@ -359,7 +382,10 @@ QString checkWeaponFile(const QByteArray &bytes)
     if (!model.fileText(kVersion, kDate, text, error, file))
         return error.isEmpty() ? roundTripBroken(file, QStringLiteral("the save was refused without saying why"))
                                : QString();
-    WeaponModel again;
+    if (const QString change = game::compare(game::readWeapons(bytes), game::readWeapons(toFileBytes(text)));
+        !change.isEmpty())
+        return roundTripBroken(file, QStringLiteral("the save changed what the game reads: ") + change);
+    WeaponModel &again = emptyModel<WeaponModel>(1);
     if (!again.load(text, {}, error, file))
         return roundTripBroken(file, QStringLiteral("the written file does not read back: ") + error);
     if (again.count != model.count)

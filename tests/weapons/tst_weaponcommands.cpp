@@ -44,6 +44,10 @@ private slots:
     void editDamage_data();
     void editDamage();
     void editDamageSkipsWhatIsNoNumber();
+    void editDamageOverflow_data();
+    void editDamageOverflow();
+    void plainNumbers_data();
+    void plainNumbers();
     void editDamageWithCommaLocale();
     void wholeTableCommands();
     void rocketLauncher_data();
@@ -108,10 +112,7 @@ void TestWeaponCommands::rename_data()
     QTest::newRow("cancel") << "" << "" << "" << "Colt45";
     QTest::newRow("tab refused") << "Big\tGun" << "error"
                                  << "The weapon was not renamed: the name 'Big\tGun' holds a tab" << "Colt45";
-    QTest::newRow("tilde refused") << "Big~Gun" << "error"
-                                   << "The weapon was not renamed: the name 'Big~Gun' holds '~', which the game "
-                                      "reads as a separator"
-                                   << "Colt45";
+    QTest::newRow("tilde kept") << "Big~Gun" << "info" << "Weapon has been renamed to: 'Big~Gun'" << "Big~Gun";
     QTest::newRow("blanks only refused") << "   " << "error" << "The weapon was not renamed: the name '   ' is empty"
                                          << "Colt45";
     QTest::newRow("comment refused") << "#Gun" << "error"
@@ -119,9 +120,14 @@ void TestWeaponCommands::rename_data()
                                         "back as a comment"
                                      << "Colt45";
     QTest::newRow("end marker refused") << "ENDWEAPONDATA" << "error"
-                                        << "The weapon was not renamed: the name 'ENDWEAPONDATA' is the end marker "
-                                           "'ENDWEAPONDATA', which the reader skips"
+                                        << "The weapon was not renamed: the name 'ENDWEAPONDATA' begins with "
+                                           "'ENDWEAPONDATA', which ends the game's reading"
                                         << "Colt45";
+    QTest::newRow("name beginning with the marker refused")
+        << "ENDWEAPONDATA Gun" << "error"
+        << "The weapon was not renamed: the name 'ENDWEAPONDATA Gun' begins with 'ENDWEAPONDATA', which ends the "
+           "game's reading"
+        << "Colt45";
 }
 
 void TestWeaponCommands::rename()
@@ -173,10 +179,56 @@ void TestWeaponCommands::editDamageSkipsWhatIsNoNumber()
     const WeaponStatus s = model.EditDamage(2);
     QCOMPARE(s.kind, QStringLiteral("error"));
     QCOMPARE(s.text, QStringLiteral("Damage from all weapons increased by: 200%, except the damage of 'Flame' [1] "
-                                    "('lots'), which is no number and was left as it was"));
+                                    "('lots': no number), which was left as it was"));
     QCOMPARE(model.weapon(0)[F::Damage], QStringLiteral("50"));
     QCOMPARE(model.weapon(1)[F::Damage], QStringLiteral("lots"));
     QCOMPARE(model.weapon(2)[F::Damage], QStringLiteral("16"));
+}
+
+void TestWeaponCommands::editDamageOverflow_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("extreme") << 10.0
+                             << "Damage from all weapons increased by: 1000%, except the damage of 'Flame' [1] "
+                                "('1e308': the product overflows), which was left as it was";
+    QTest::newRow("half") << 0.5
+                          << "Damage from all weapons decreased by: 50%, except the damage of 'Flame' [1] "
+                             "('1e308': the product is too large for the game), which was left as it was";
+}
+
+void TestWeaponCommands::editDamageOverflow()
+{
+    // A product the game cannot read as a number is not written.
+    QFETCH(double, amount);
+    QFETCH(QString, text);
+    WeaponModel model = modelOf({"Colt45", "Flame"}, {"20", "1e308"});
+    const WeaponStatus s = model.EditDamage(amount);
+    QCOMPARE(s.kind, QStringLiteral("error"));
+    QCOMPARE(s.text, text);
+    QCOMPARE(model.weapon(0)[F::Damage], QString::number(20 * amount));
+    QCOMPARE(model.weapon(1)[F::Damage], QStringLiteral("1e308"));
+}
+
+void TestWeaponCommands::plainNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("12.5") << 12.5 << "12.5";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("small") << 5e-06 << "0.000005";
+    QTest::newRow("small negative") << -2.5e-7 << "-0.00000025";
+    QTest::newRow("large") << 1.5e20 << "150000000000000000000";
+    QTest::newRow("15 digits") << 123456789012345.0 << "123456789012345";
+    QTest::newRow("large with a fraction") << 1.25e15 << "1250000000000000";
+}
+
+void TestWeaponCommands::plainNumbers()
+{
+    // Numbers written into the file carry no exponent.
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(plainNumberText(value), text);
 }
 
 void TestWeaponCommands::editDamageWithCommaLocale()
@@ -186,10 +238,10 @@ void TestWeaponCommands::editDamageWithCommaLocale()
     WeaponModel model = modelOf({"Colt45", "Uzi"}, {"25", "1,5"});
     const WeaponStatus s = model.EditDamage(0.5);
     QLocale::setDefault(before);
-    // The file's numbers keep ".", a number typed with "," is read too.
+    // The file's numbers keep "."; "1,5" is no number to the game, whatever the locale.
     QCOMPARE(model.weapon(0)[F::Damage], QStringLiteral("12.5"));
-    QCOMPARE(model.weapon(1)[F::Damage], QStringLiteral("0.75"));
-    QCOMPARE(s.kind, QStringLiteral("info"));
+    QCOMPARE(model.weapon(1)[F::Damage], QStringLiteral("1,5"));
+    QCOMPARE(s.kind, QStringLiteral("error"));
 
     // Where "," groups digits, "1,5" is no number rather than 15.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

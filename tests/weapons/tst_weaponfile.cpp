@@ -1,5 +1,6 @@
 #include "platform/model/settings.h"
 #include "shell/model/miscfunctions.h"
+#include "support/gamereading.h"
 #include "support/testenv.h"
 #include "weapons/model/weaponfile.h"
 #include "weapons/model/weaponflags.h"
@@ -62,6 +63,11 @@ private slots:
     void columnTabsMatchPadField();
     void refusedSave_data();
     void refusedSave();
+    void typedNumbers_data();
+    void typedNumbers();
+    void readTextsStayAsRead();
+    void readsAsTheGame_data();
+    void readsAsTheGame();
     void removedNamesRoundTrip_data();
     void removedNamesRoundTrip();
     void flags_data();
@@ -116,23 +122,32 @@ void TestWeaponFile::readsLines_data()
     QTest::newRow("trailing tab is no column") << crlfLines({colt + u'\t'}) << QStringList{"Colt45"} << "264";
     QTest::newRow("indentation keeps the name")
         << crlfLines({QStringLiteral(" \t") + colt}) << QStringList{"Colt45"} << "264";
+    // "~" is part of a column, as for the game.
     QTest::newRow("tilde before the name")
-        << crlfLines({QStringLiteral(" ~") + colt}) << QStringList{"Colt45"} << "264";
+        << crlfLines({QStringLiteral(" ~") + colt}) << QStringList{"~Colt45"} << "264";
     QTest::newRow("blanks and tabs mixed")
         << crlfLines({weaponLine(QStringLiteral("Uzi"), QStringLiteral("8"), QStringLiteral(" \t  "))})
         << QStringList{"Uzi"} << "8";
-    QTest::newRow("tilde separates") << crlfLines({weaponLine(QStringLiteral("Uzi"), QStringLiteral("16"), "~")})
-                                     << QStringList{"Uzi"} << "16";
+    QTest::newRow("tilde inside columns") << crlfLines({weaponLine(QStringLiteral("U~zi"), QStringLiteral("1~6"))})
+                                          << QStringList{"U~zi"} << "1~6";
     QTest::newRow("more columns are dropped")
         << crlfLines({colt + QStringLiteral("\textra\tmore")}) << QStringList{"Colt45"} << "264";
     QTest::newRow("comments, empty lines and the marker are skipped")
         << crlfLines({"# A\t\tB", "", colt, "ENDWEAPONDATA", "#ENDWEAPONDATA"}) << QStringList{"Colt45"} << "264";
-    QTest::newRow("a data line after the marker is read")
-        << crlfLines({colt, "", "ENDWEAPONDATA", weaponLine(QStringLiteral("Uzi"), QStringLiteral("1"))})
-        << QStringList{"Colt45", "Uzi"} << "1";
-    QTest::newRow("lone CR and LF end lines")
-        << (colt + u'\r' + weaponLine(QStringLiteral("Uzi"), QStringLiteral("2")) + u'\n')
+    QTest::newRow("indented comment and blank-only line")
+        << crlfLines({"  \t# note", colt, " \t ", weaponLine(QStringLiteral("Uzi"), QStringLiteral("2"))})
         << QStringList{"Colt45", "Uzi"} << "2";
+    // Reading ends at a line beginning with the marker, indented or not.
+    const QString uzi = weaponLine(QStringLiteral("Uzi"), QStringLiteral("1"));
+    QTest::newRow("a data line after the marker is not read")
+        << crlfLines({colt, "", "ENDWEAPONDATA", uzi}) << QStringList{"Colt45"} << "264";
+    QTest::newRow("marker with a blank") << crlfLines({colt, "ENDWEAPONDATA ", uzi}) << QStringList{"Colt45"} << "264";
+    QTest::newRow("marker with more") << crlfLines({colt, "ENDWEAPONDATAX", uzi}) << QStringList{"Colt45"} << "264";
+    QTest::newRow("indented marker") << crlfLines({colt, " \tENDWEAPONDATA", uzi}) << QStringList{"Colt45"} << "264";
+    // Only LF ends a line: a lone CR is part of its column.
+    QTest::newRow("lone CR stays inside its line")
+        << (colt + u'\r' + weaponLine(QStringLiteral("Uzi"), QStringLiteral("2")) + u'\n')
+        << QStringList{"Colt45"} << "264\rUzi";
     QTest::newRow("no weapon lines") << crlfLines({"#", "", "ENDWEAPONDATA"}) << QStringList{} << "";
     QTest::newRow("empty file") << QString() << QStringList{} << "";
 }
@@ -164,10 +179,8 @@ void TestWeaponFile::loadFailures_data()
     twentyOne.removeLast();
     QTest::newRow("21 columns") << crlfLines({"#", twentyOne.join(u'\t') + u'\t'})
                                 << "Cannot read 'weapon.dat': line 2 has 21 of the 22 columns of a weapon";
-    QTest::newRow("blanks only") << crlfLines({colt, "   "})
-                                 << "Cannot read 'weapon.dat': line 2 has 0 of the 22 columns of a weapon";
-    QTest::newRow("marker with a blank") << crlfLines({"ENDWEAPONDATA "})
-                                         << "Cannot read 'weapon.dat': line 1 has 1 of the 22 columns of a weapon";
+    QTest::newRow("tilde is no separator") << crlfLines({weaponLine(QStringLiteral("Uzi"), QStringLiteral("1"), "~")})
+                                           << "Cannot read 'weapon.dat': line 1 has 1 of the 22 columns of a weapon";
     QStringList lines;
     for (int i = 0; i < kWeaponSlots + 1; ++i)
         lines << weaponLine(QStringLiteral("W%1").arg(i));
@@ -274,7 +287,17 @@ void TestWeaponFile::refusedSave_data()
     QTest::newRow("empty Animation1") << int(F::Animation1) << "" << where + "Animation1 (column P) is empty";
     QTest::newRow("blank") << int(F::Range) << "3 0" << where + "Range (column C) holds a blank";
     QTest::newRow("tab") << int(F::Flags) << "2\t" << where + "Flags (column W) holds a tab";
-    QTest::newRow("tilde") << int(F::Speed) << "~" << where + "Speed (column H) holds '~', which the game reads as a separator";
+    // A number field the player changed must hold a number the game reads.
+    QTest::newRow("letters in a number") << int(F::ModelId) << "abc"
+                                         << where + "ModelId (column V) holds 'abc', which is no number the game reads";
+    QTest::newRow("too large for the game") << int(F::Speed) << QString(300, u'9')
+                                            << where + "Speed (column H) holds '99999999999999999999...', which is no "
+                                                       "number the game reads";
+    QTest::newRow("comma as decimal sign") << int(F::Range) << "1,5"
+                                           << where + "Range (column C) holds '1,5', which is no number the game reads";
+    QTest::newRow("name ending the reading") << int(F::Name) << "ENDWEAPONDATA2"
+                                             << "'weapon.dat' was not saved: weapon 'ENDWEAPONDATA2' [1], Name (column A) "
+                                                "begins with 'ENDWEAPONDATA', which ends the game's reading";
     QTest::newRow("line break") << int(F::ModelId) << "17\n2" << where + "ModelId (column V) holds a line break";
     QTest::newRow("not single-byte") << int(F::Spread) << QStringLiteral("0.1\u20ac")
                                      << where + QStringLiteral("Spread (column K) holds the character '\u20ac', which the file cannot hold");
@@ -287,10 +310,92 @@ void TestWeaponFile::refusedSave()
     QFETCH(QString, error);
     WeaponModel model;
     QVERIFY(load(model, crlfLines({weaponLine(QStringLiteral("Colt45")), weaponLine(QStringLiteral("Uzi"))})));
-    model.weapon(1)[field] = value;
+    model.weapon(1).edit(field, value);
     QString text = QStringLiteral("untouched"), e;
     QVERIFY(!model.fileText(QStringLiteral("V1.2"), kDate, text, e, QStringLiteral("weapon.dat")));
     QCOMPARE(e, error);
+}
+
+void TestWeaponFile::typedNumbers_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("whole number") << int(F::ModelId) << "173";
+    QTest::newRow("point") << int(F::Speed) << "-0.5";
+    QTest::newRow("exponent") << int(F::Range) << "1e3";
+    QTest::newRow("letters in the fire type") << int(F::FireType) << "MYTYPE";
+    QTest::newRow("letters in an animation") << int(F::Animation2) << "WEAPON_x";
+}
+
+void TestWeaponFile::typedNumbers()
+{
+    // Numbers the game reads, and texts in the fields that are no numbers, save.
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    WeaponModel model;
+    QVERIFY(load(model, crlfLines({weaponLine(QStringLiteral("Colt45"))})));
+    model.weapon(0).edit(field, value);
+    QString text, e;
+    QVERIFY2(model.fileText(QStringLiteral("V1.2"), kDate, text, e), qPrintable(e));
+    QVERIFY(text.contains(value + u'\t'));
+}
+
+void TestWeaponFile::readTextsStayAsRead()
+{
+    // A number field that holds no number in the file is written as it was read.
+    QStringList columns = weaponColumns(QStringLiteral("Colt45"));
+    columns[F::ModelId] = QStringLiteral("abc");
+    columns[F::Speed] = QString(300, u'9');
+    WeaponModel model;
+    QVERIFY(load(model, crlfLines({columns.join(u'\t')})));
+    const QString text = saved(model);
+    QVERIFY(text.contains(QStringLiteral("\tabc\t")));
+    QVERIFY(text.contains(u'\t' + QString(300, u'9') + u'\t'));
+}
+
+void TestWeaponFile::readsAsTheGame_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("afterEnd"); // what the save writes after its own end line
+
+    const QString colt = weaponLine(QStringLiteral("Colt45"));
+    const QString uzi = weaponLine(QStringLiteral("Uzi"), QStringLiteral("2"));
+    QTest::newRow("lines after the marker") << crlfLines({colt, "ENDWEAPONDATA", uzi, "# later"})
+                                            << uzi + QStringLiteral("\r\n# later\r\n");
+    QTest::newRow("marker with a blank, LF only")
+        << (colt + QStringLiteral("\nENDWEAPONDATA \n") + uzi) << uzi;
+    QTest::newRow("blank-only lines, indented comments")
+        << crlfLines({" \t ", "\t# Colt", colt, "", "  ", " # Uzi", uzi}) << QString();
+    QTest::newRow("indented, blanks and tabs mixed")
+        << crlfLines({QStringLiteral("  ") + weaponLine(QStringLiteral("Bat"), QStringLiteral("0"), QStringLiteral(" \t "))})
+        << QString();
+    QStringList wide = weaponColumns(QStringLiteral("RocketLauncher"));
+    wide[F::Damage] = QStringLiteral("1234567890.0987654321");
+    wide[F::Animation1] = QStringLiteral("WEAPON_a_very_long_animation_name");
+    QTest::newRow("wide values") << crlfLines({wide.join(u' ')}) << QString();
+    QTest::newRow("tilde inside columns") << crlfLines({weaponLine(QStringLiteral("U~zi"), QStringLiteral("1~6"))})
+                                          << QString();
+    QTest::newRow("lone CR in a comment") << crlfLines({QStringLiteral("# note\r") + uzi, colt}) << QString();
+    QTest::newRow("more columns") << crlfLines({colt + QStringLiteral(" extra")}) << QString();
+}
+
+void TestWeaponFile::readsAsTheGame()
+{
+    // A file the game reads opens, and saving it changes nothing the game reads.
+    QFETCH(QString, text);
+    QFETCH(QString, afterEnd);
+    WeaponModel model;
+    QString error;
+    QVERIFY2(load(model, text, &error), qPrintable(error));
+    const QString written = saved(model);
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(game::compare(game::readWeapons(text.toLatin1()), game::readWeapons(written.toLatin1())), QString());
+    const QString end = QStringLiteral("\r\nENDWEAPONDATA\r\n");
+    QCOMPARE(written.mid(written.indexOf(end) + end.size()), afterEnd);
+    // Read and written again, the file does not change.
+    WeaponModel again;
+    QVERIFY2(load(again, written, &error), qPrintable(error));
+    QCOMPARE(saved(again), written);
 }
 
 void TestWeaponFile::removedNamesRoundTrip_data()

@@ -141,11 +141,13 @@ void WeaponMenuTest::percentSignsInTexts()
     weaponControl<QLineEdit>(e, "txtdamage")->setText(QStringLiteral("x%1"));
     QVERIFY(trigger(f, "mnuhalfdamage"));
     QCOMPARE(f.status(), QStringLiteral("Error: Damage from all weapons decreased by: 50%, except the damage of "
-                                        "'Removed [Uzi%1]' [3] ('x%1'), which is no number and was left as it was."));
+                                        "'Removed [Uzi%1]' [3] ('x%1': no number), which was left as it was."));
     weaponControl<QLineEdit>(e, "txtspeed")->clear();
     const QByteArray before = TestEnv::readFile(gameWeaponPath(f));
     QVERIFY(trigger(f, "mnusaveweaponstats"));
-    QVERIFY(f.status().endsWith(QStringLiteral(" was not saved: weapon 'Removed [Uzi%1]' [3], Speed (column H) is empty.")));
+    // The first field refused is the typed damage, which is no number.
+    QVERIFY(f.status().endsWith(QStringLiteral(" was not saved: weapon 'Removed [Uzi%1]' [3], Damage (column G) holds "
+                                               "'x%1', which is no number the game reads.")));
     QCOMPARE(TestEnv::readFile(gameWeaponPath(f)), before);
 }
 
@@ -208,7 +210,7 @@ void WeaponMenuTest::damageThatIsNoNumber()
     QVERIFY(trigger(f, "mnuhalfdamage"));
     QLocale::setDefault(QLocale::c());
     QCOMPARE(f.status(), QStringLiteral("Error: Damage from all weapons decreased by: 50%, except the damage of "
-                                        "'Shotgun' [4] ('much'), which is no number and was left as it was."));
+                                        "'Shotgun' [4] ('much': no number), which was left as it was."));
     // Written with ".", whatever the player's locale.
     QCOMPARE(e->model().weapon(2)[F::Damage], QStringLiteral("13"));
     QCOMPARE(e->model().weapon(0)[F::Damage], QStringLiteral("4.5"));

@@ -1,6 +1,7 @@
 #include "handling/model/handlingfile.h"
 
 #include "platform/model/folders.h"
+#include "platform/model/numbers.h"
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
 #include "platform/model/wildcard.h"
@@ -9,6 +10,8 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace tq {
 
@@ -44,8 +47,7 @@ bool isBlank(QChar c)
 }
 
 // Calls `column` with each column of a data line and returns their number. A
-// run of blanks and tabs is one separator and every "~" is one, as when tab
-// runs become a blank, blank runs a "~" and the line is split at each "~".
+// run of blanks and tabs is one separator, as the game splits a line.
 template<typename F>
 qsizetype forEachColumn(QStringView line, F column)
 {
@@ -53,20 +55,15 @@ qsizetype forEachColumn(QStringView line, F column)
     const QChar *start = line.begin();
     qsizetype count = 0;
     for (const QChar *at = start; at != end;) {
-        // Most characters are neither blanks nor "~": pass them quickly.
-        if (*at > u' ' && *at != u'~') {
+        // Most characters are no blanks: pass them quickly.
+        if (*at > u' ' || !isBlank(*at)) {
             ++at;
-        } else if (isBlank(*at)) {
+        } else {
             column(count++, QStringView(start, at));
             do
                 ++at;
             while (at != end && isBlank(*at));
             start = at;
-        } else if (*at == u'~') {
-            column(count++, QStringView(start, at));
-            start = ++at;
-        } else {
-            ++at;
         }
     }
     column(count++, QStringView(start, end));
@@ -132,6 +129,7 @@ void setHandlingRecord(HandlingRecord &record, const HandlingColumns &columns, c
         setField(record[HandlingRecord::Name], columns[0]);
     else
         record[HandlingRecord::Name] = newName;
+    record.edited = 0;
     for (int k = 1; k < HandlingRecord::kFieldCount; ++k) {
         const QStringView column = columns[static_cast<std::size_t>(k)];
         if (const QString *word = isHandlingCodeField(k) ? handlingCodeWord(k, column) : nullptr)
@@ -173,13 +171,14 @@ qsizetype nameTabCount(qsizetype size)
 }
 
 // A character of a field that would not read back the same: a blank, tab,
-// "~", line break, or one the single-byte file cannot hold.
+// LF (a line end), or one the single-byte file cannot hold. A CR is written
+// as it stands: a tab follows every field, so it ends no line.
 bool isUnwritable(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u > u' ' && u < u'~')
+    if (u > u' ' && u <= 0xFF)
         return false; // digits, letters and signs: nearly every character
-    return u == u' ' || u == u'\t' || u == u'~' || u == u'\r' || u == u'\n' || u > 0xFF;
+    return u == u' ' || u == u'\t' || u == u'\n' || u > 0xFF;
 }
 
 bool isWritableText(QStringView text)
@@ -250,14 +249,33 @@ const QString &handlingTitleLine()
     return line;
 }
 
+namespace {
+
+// Whether the game reads a text as a number: "." as the decimal sign, within
+// a float's range.
+bool isGameNumber(const QString &text)
+{
+    return num::isFileNumber(text) && std::abs(num::fileNumber(text)) <= std::numeric_limits<float>::max();
+}
+
+} // namespace
+
 QString handlingRecordProblem(const HandlingRecord &record, int slot)
 {
     if (!record.inUse())
         return {};
+    // A number field the player changed must hold a number the game reads.
+    const auto typedNumber = [&](int k) {
+        if (!record.isEdited(k) || !isHandlingNumberField(k) || isGameNumber(record[k]))
+            return QString();
+        const QString &text = record[k];
+        return QStringLiteral("holds %1, which is no number the game reads")
+            .arg(QuoteText(text.size() > 24 ? text.left(20) + QStringLiteral("...") : text));
+    };
     // Most cars are sound; look for what is wrong only when something is.
     bool sound = !record[HandlingRecord::Name].startsWith(u';');
     for (int k = 0; sound && k < HandlingRecord::kFieldCount; ++k)
-        sound = isWritableText(handlingWrittenText(k, record[k]));
+        sound = isWritableText(handlingWrittenText(k, record[k])) && typedNumber(k).isEmpty();
     if (sound)
         return {};
     const auto problem = [&](int field, const QString &what) {
@@ -271,13 +289,15 @@ QString handlingRecordProblem(const HandlingRecord &record, int slot)
         if (text.isEmpty())
             return problem(k, QStringLiteral("is empty"));
         for (const QChar c : text) {
-            if (c == u' ' || c == u'\t' || c == u'~')
-                return problem(k, QStringLiteral("holds a blank, tab or '~'"));
-            if (c == u'\r' || c == u'\n')
+            if (c == u' ' || c == u'\t')
+                return problem(k, QStringLiteral("holds a blank or tab"));
+            if (c == u'\n')
                 return problem(k, QStringLiteral("holds a line break"));
             if (c.unicode() > 0xFF)
                 return problem(k, QStringLiteral("holds the character '%1', which the file cannot hold").arg(c));
         }
+        if (const QString why = typedNumber(k); !why.isEmpty())
+            return problem(k, why);
     }
     if (record[HandlingRecord::Name].startsWith(u';'))
         return problem(HandlingRecord::Name, QStringLiteral("begins with ';' and would read back as a comment"));

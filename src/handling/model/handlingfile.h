@@ -15,8 +15,7 @@ namespace tq {
 extern const std::array<const char *, 6> CommentFilters;
 bool isFilteredComment(const QString &line);
 
-// The columns of a data line: any run of blanks and tabs is one separator and
-// "~" separates too. A line that begins with a blank or tab has an empty first
+// The columns of a data line: any run of blanks and tabs is one separator. A line that begins with a blank or tab has an empty first
 // column; trailing blanks or tabs give one empty last column.
 QStringList splitHandlingLine(const QString &line);
 
@@ -51,8 +50,9 @@ const QString &handlingLetterLine();
 const QString &handlingTitleLine();
 
 // Why a car cannot be written so that it reads back the same, or "" when it
-// can: a field that is empty, holds a blank, tab, "~", a line break or a
-// character the single-byte file cannot hold, or a Name beginning with ";".
+// can: a field that is empty, holds a blank, tab, a line feed or a character
+// the single-byte file cannot hold, a Name beginning with ";", or a number
+// field the player changed to a text the game reads as no number.
 // The text, a clause such as "car 'BUS' #4, MASS (Mass) is empty", names the
 // car (Name and slot + 1) and the field. A slot not in use has no problem.
 QString handlingRecordProblem(const HandlingRecord &record, int slot);

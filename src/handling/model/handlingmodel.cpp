@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -43,8 +44,9 @@ QString trimBlanks(const QString &text)
     return text.mid(from, to - from);
 }
 
-// The lines of a text, found with Qt's fast character search: they end at
-// CR LF, LF or a lone CR, and a final line end starts no line.
+// The lines of a text as the game reads them, found with Qt's fast character
+// search: only LF ends a line and a CR right before it is dropped, so a lone
+// CR stays inside its line. A final line end starts no line.
 class LineReader
 {
 public:
@@ -54,35 +56,29 @@ public:
     {
         if (m_start >= m_text.size())
             return false;
-        // The next LF is looked for again only once it is passed, so that a
-        // text of lone CRs is not searched to its end for every line.
-        if (m_nextLf < m_start) {
-            m_nextLf = m_text.indexOf(u'\n', m_start);
-            if (m_nextLf < 0)
-                m_nextLf = m_text.size();
-        }
-        const qsizetype cr = m_text.sliced(m_start, m_nextLf - m_start).indexOf(u'\r');
-        const qsizetype end = cr < 0 ? m_nextLf : m_start + cr;
+        qsizetype lf = m_text.indexOf(u'\n', m_start);
+        if (lf < 0)
+            lf = m_text.size();
+        const qsizetype end = lf > m_start && m_text[lf - 1] == u'\r' ? lf - 1 : lf;
         line = m_text.sliced(m_start, end - m_start);
-        m_start = end + (end + 1 < m_text.size() && m_text[end] == u'\r' && m_text[end + 1] == u'\n' ? 2 : 1);
+        m_start = lf + 1;
         return true;
     }
+    // Where the next line starts.
+    qsizetype position() const { return std::min(m_start, m_text.size()); }
 
 private:
     QStringView m_text;
     qsizetype m_start = 0;
-    qsizetype m_nextLf = -1;
 };
 
-// After its indentation.
-bool beginsWithTilde(QStringView line)
+// Blanks and tabs alone hold no column: the game reads no car from the line.
+bool isBlankLine(QStringView line)
 {
-    for (const QChar c : line) {
-        if (c != u' ' && c != u'\t')
-            return c == u'~';
-    }
-    return false;
+    return std::all_of(line.begin(), line.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
 }
+
+const QString kTheEnd = QStringLiteral(";the end");
 
 QString backupLabel(const QString &backupName)
 {
@@ -108,30 +104,33 @@ bool HandlingModel::load(const QString &text, const EventPump &pump, QString &er
         m_carColumns = std::move(cars);
     });
     QString newComments;
-    // The writer ends every file with ";" and ";the end". With cars they come
-    // after the first car and are dropped; without any, they would come back
-    // as comments at each save. Where such a pair ends the file is tracked.
+    QString newTail;
+    // The writer ends every file with ";" and ";the end". With cars the ";"
+    // comes after the first car and is dropped; without any, it would come
+    // back as a comment at each save: where it stands is tracked.
     qsizetype closingPairAt = -1; // the comments' length before a ";" line
-    bool closingPairComplete = false;
     qsizetype lineNumber = 0;
     LineReader lines(keep);
     for (QStringView line; lines.next(line);) {
         ++lineNumber;
 
-        if (line.isEmpty()) {
-            // skipped wherever it stands
+        if (isBlankLine(line)) {
+            // no column: skipped wherever it stands
         } else if (line.front() == u';') {
+            if (line == kTheEnd) {
+                // The game reads nothing after this line: what follows is
+                // kept as it stands and written back after the end.
+                if (cars.empty() && closingPairAt >= 0)
+                    newComments.truncate(closingPairAt);
+                newTail = keep.mid(lines.position());
+                if (pump)
+                    pump();
+                break;
+            }
             if (cars.empty()) {
                 const QString comment = line.toString();
                 if (!isFilteredComment(comment)) {
-                    if (comment.size() == 1) {
-                        closingPairAt = newComments.size();
-                        closingPairComplete = false;
-                    } else if (closingPairAt >= 0 && !closingPairComplete && comment == u";the end") {
-                        closingPairComplete = true;
-                    } else {
-                        closingPairAt = -1;
-                    }
+                    closingPairAt = comment.size() == 1 ? newComments.size() : -1;
                     newComments += comment;
                     newComments += kCrLf;
                 } else {
@@ -147,13 +146,6 @@ bool HandlingModel::load(const QString &text, const EventPump &pump, QString &er
                                                 .arg(kHandlingSlots));
                 return false;
             }
-            if (beginsWithTilde(line)) {
-                // "~" separates columns: the car would have no name and every
-                // field would be one column off.
-                error = readError(fileName, QStringLiteral("line %1 begins with '~', so its car would have no name")
-                                                .arg(lineNumber));
-                return false;
-            }
             if (handlingColumns(line, cars.emplace_back()) < HandlingRecord::kFieldCount) {
                 error = readError(fileName, QStringLiteral("line %1 has %2 of the %3 columns of a car")
                                                 .arg(lineNumber)
@@ -165,8 +157,6 @@ bool HandlingModel::load(const QString &text, const EventPump &pump, QString &er
         if (pump)
             pump();
     }
-    if (cars.empty() && closingPairAt >= 0 && closingPairComplete)
-        newComments.truncate(closingPairAt);
     if (newComments.endsWith(kCrLf))
         newComments.chop(2);
 
@@ -177,6 +167,7 @@ bool HandlingModel::load(const QString &text, const EventPump &pump, QString &er
         car(slot).clear();
     LastCar = count - 1;
     comments = newComments;
+    afterEnd = newTail;
     return true;
 }
 
@@ -199,15 +190,20 @@ bool HandlingModel::fileText(const QString &versionText, const QString &dateTime
     };
 
     const QString commentText = trimBlanks(comments);
-    QStringList commentLines = commentText.isEmpty() ? QStringList{QString()} : splitLines(commentText);
+    // Split where the game splits the file, so that a lone CR stays inside
+    // its comment line.
+    QStringList commentLines = commentText.isEmpty() ? QStringList{QString()} : splitGameLines(commentText);
     // The text is written as it stands: a final line break leaves an empty line.
-    if (commentText.endsWith(u'\n') || commentText.endsWith(u'\r'))
+    if (commentText.endsWith(u'\n'))
         commentLines << QString();
     for (qsizetype i = 0; i < commentLines.size(); ++i) {
         const QString &line = commentLines[i];
         // A line that does not begin with ";" would be read back as a car.
         if (!line.isEmpty() && line.front() != u';')
             return refuse(QStringLiteral("comment line %1 does not begin with ';'").arg(i + 1));
+        if (line == kTheEnd)
+            return refuse(QStringLiteral("comment line %1 is %2, after which the game reads no car")
+                              .arg(QString::number(i + 1), QuoteText(kTheEnd)));
         for (const QChar c : line) {
             if (c.unicode() > 0xFF)
                 return refuse(QStringLiteral("comment line %1 holds the character '%2', which the file cannot hold")
@@ -217,7 +213,7 @@ bool HandlingModel::fileText(const QString &versionText, const QString &dateTime
     }
     const QString &letters = handlingLetterLine();
     const QString &titles = handlingTitleLine();
-    qsizetype size = 4096 + versionText.size() + dateTimeText.size() + commentText.size();
+    qsizetype size = 4096 + versionText.size() + dateTimeText.size() + commentText.size() + afterEnd.size();
     for (const HandlingRecord &record : table) {
         if (record.inUse()) {
             for (const QString &field : record.fields)
@@ -245,7 +241,8 @@ bool HandlingModel::fileText(const QString &versionText, const QString &dateTime
         const HandlingRecord &record = car(slot);
         if (!record.inUse())
             continue;
-        if (!appendHandlingDataLine(out, record))
+        // A car the player changed may hold a typed text that is no number.
+        if (!appendHandlingDataLine(out, record) || (record.edited != 0 && !handlingRecordProblem(record, slot).isEmpty()))
             return refuse(handlingRecordProblem(record, slot));
         out += kCrLf;
     }
@@ -254,6 +251,7 @@ bool HandlingModel::fileText(const QString &versionText, const QString &dateTime
         out += kCrLf;
     }
     out += QStringLiteral(";\r\n;the end\r\n");
+    out += afterEnd;
     text = std::move(out);
     return true;
 }

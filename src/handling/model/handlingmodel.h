@@ -33,6 +33,9 @@ public:
     int LastCar = -1; // number of cars minus one
     // The comment lines before the first car, joined by CR LF, no final line end.
     QString comments;
+    // Everything after the line ";the end", which the game does not read: kept
+    // as it stands and written back after that line.
+    QString afterEnd;
 
     int carCount() const { return LastCar + 1; }
     bool isFull() const { return LastCar + 1 >= kHandlingSlots; }
@@ -41,15 +44,19 @@ public:
 
     // Reads a whole handling.cfg. `pump` runs once a line (may be empty). On
     // success the table, LastCar and the comments are replaced; a text without
-    // cars gives an empty table. On failure (car 202, a line of fewer than 32
-    // columns) `error` names the file (when `fileName` is given), the line
-    // number and the fault, and the model is left as it was.
+    // cars gives an empty table. Lines end where the game ends them, at LF,
+    // and reading stops at ";the end" as the game's does. On failure (car 202,
+    // a line of fewer than 32 columns) `error` names the file (when
+    // `fileName` is given), the line number and the fault, and the model is
+    // left as it was.
     bool load(const QString &text, const EventPump &pump, QString &error, const QString &fileName = {});
     bool load(QIODevice &device, const EventPump &pump, QString &error, const QString &fileName = {});
 
     // The whole file text of a save, every line ending in CR LF. Refuses (false,
     // `error` naming `path`, the car and the field, or the comment line) a car
-    // or a comment line that would not read back the same.
+    // or a comment line that would not read back the same, a comment line
+    // ";the end" (the game would read no car after it), and a number field
+    // changed since it was read to a text that is no number the game reads.
     bool fileText(const QString &versionText, const QString &dateTimeText, QString &text, QString &error,
                   const QString &path = {}) const;
 

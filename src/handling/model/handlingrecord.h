@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <array>
+#include <cstdint>
 
 namespace tq {
 
@@ -48,13 +49,31 @@ struct HandlingRecord {
     static constexpr int kFieldCount = 32;
 
     std::array<QString, kFieldCount> fields;
+    // The fields the player changed since the car was read, bit k for field
+    // k: a number typed is checked when saving, one read is kept as it was.
+    std::uint32_t edited = 0;
 
     QString &operator[](int field) { return fields[static_cast<std::size_t>(field)]; }
     const QString &operator[](int field) const { return fields[static_cast<std::size_t>(field)]; }
 
+    // Stores a text the player gave a field; a changed one counts as edited.
+    void edit(int field, const QString &text)
+    {
+        QString &f = fields[static_cast<std::size_t>(field)];
+        if (f != text) {
+            f = text;
+            edited |= 1u << field;
+        }
+    }
+    bool isEdited(int field) const { return (edited >> field) & 1u; }
+
     // A slot is in use while its Name is not empty.
     bool inUse() const { return !fields[Name].isEmpty(); }
-    void clear() { fields.fill(QString()); }
+    void clear()
+    {
+        fields.fill(QString());
+        edited = 0;
+    }
 
     bool operator==(const HandlingRecord &) const = default;
 };
@@ -69,6 +88,14 @@ QString handlingFieldName(int field);
 QString handlingTitleWord(int field);
 // The column letters of the file: "A" to "Z", then "AA" to "AF".
 QString handlingColumnLetter(int field);
+
+// True for the fields the game reads as numbers: all but the Name, the four
+// code fields and the hexadecimal Flags.
+constexpr bool isHandlingNumberField(int field)
+{
+    return field > HandlingRecord::Name && field < HandlingRecord::Flags && field != HandlingRecord::DriveType &&
+           field != HandlingRecord::EngineType;
+}
 
 // A code of the file and the word the editor shows for it.
 struct HandlingCode {

@@ -1,10 +1,13 @@
 #include "weapons/model/weaponfile.h"
 
 #include "platform/model/folders.h"
+#include "platform/model/numbers.h"
 #include "platform/model/settings.h"
 #include "shell/model/miscfunctions.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace tq {
 
@@ -56,13 +59,22 @@ QString badCharacter(QChar c, bool blankAllowed)
         return QStringLiteral("holds a tab");
     if (c == u' ' && !blankAllowed)
         return QStringLiteral("holds a blank");
-    if (c == u'~')
-        return QStringLiteral("holds '~', which the game reads as a separator");
     if (c == u'\r' || c == u'\n')
         return QStringLiteral("holds a line break");
     if (c.unicode() > 0xFF)
         return QStringLiteral("holds the character '%1', which the file cannot hold").arg(c);
     return {};
+}
+
+// A number field the player changed to a text the game reads as no number:
+// "." is the decimal sign, and the value must fit a float. A text read from
+// the file stays as it was read.
+bool typedNoNumber(const WeaponRecord &record, int field)
+{
+    if (!record.isEdited(field) || !isWeaponNumberField(field))
+        return false;
+    const QString &text = record[field];
+    return !num::isFileNumber(text) || std::abs(num::fileNumber(text)) > std::numeric_limits<float>::max();
 }
 
 } // namespace
@@ -79,17 +91,25 @@ QString weaponFieldName(int field)
     return QLatin1String(kFieldNames[field]);
 }
 
-bool isWeaponDataLine(QStringView line)
+QStringView withoutIndent(QStringView line)
 {
-    return !line.isEmpty() && line.front() != u'#' && line != kEndMarker;
+    while (!line.isEmpty() && isBlank(line.front()))
+        line = line.sliced(1);
+    return line;
+}
+
+WeaponLine weaponLineKind(QStringView line)
+{
+    line = withoutIndent(line);
+    if (line.isEmpty() || line.front() == u'#')
+        return WeaponLine::Skipped;
+    return line.startsWith(kEndMarker) ? WeaponLine::End : WeaponLine::Data;
 }
 
 qsizetype weaponColumns(QStringView line, WeaponColumns &columns)
 {
-    // Separators before the name would read as an empty name, and a weapon
-    // without a name is not written: the line would be lost on saving.
-    while (!line.isEmpty() && (isBlank(line.front()) || line.front() == u'~'))
-        line = line.sliced(1);
+    // Blanks and tabs around the line are no column, as for the game.
+    line = withoutIndent(line);
     while (!line.isEmpty() && isBlank(line.back()))
         line.chop(1);
     if (line.isEmpty())
@@ -102,15 +122,11 @@ qsizetype weaponColumns(QStringView line, WeaponColumns &columns)
     };
     qsizetype start = 0;
     for (qsizetype at = 0; at < line.size();) {
-        const QChar c = line[at];
-        if (isBlank(c)) {
+        if (isBlank(line[at])) {
             column(start, at);
             while (at < line.size() && isBlank(line[at]))
                 ++at;
             start = at;
-        } else if (c == u'~') {
-            column(start, at);
-            start = ++at;
         } else {
             ++at;
         }
@@ -171,6 +187,7 @@ bool ParseWeaponLine(WeaponTable &table, int n, QStringView line, QString &error
 void setWeaponRecord(WeaponRecord &record, const WeaponColumns &columns)
 {
     record[F::Name] = readWeaponName(columns[0]);
+    record.edited = 0;
     for (int k = 1; k < WeaponRecord::kFieldCount; ++k) {
         // A field that holds its own buffer keeps it: reading a file again allocates nothing.
         QString &field = record[k];
@@ -191,8 +208,8 @@ QString weaponNameProblem(const QString &name)
     const QString written = writtenWeaponName(name);
     if (written.startsWith(u'#'))
         return QStringLiteral("begins with '#' and would read back as a comment");
-    if (written == kEndMarker)
-        return QStringLiteral("is the end marker ") + QuoteText(kEndMarker) + QStringLiteral(", which the reader skips");
+    if (written.startsWith(kEndMarker))
+        return QStringLiteral("begins with ") + QuoteText(kEndMarker) + QStringLiteral(", which ends the game's reading");
     return {};
 }
 
@@ -204,9 +221,11 @@ QString weaponRecordProblem(const WeaponRecord &record, int slot)
     bool plain = true;
     for (int k = 0; plain && k < WeaponRecord::kFieldCount; ++k) {
         const QString &text = record[k];
-        plain = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c > u' ' && c < u'~'; });
+        plain = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c > u' ' && c.unicode() <= 0xFF; });
     }
-    if (plain && !record[F::Name].startsWith(u'#') && record[F::Name] != kEndMarker)
+    for (int k = 1; plain && k < WeaponRecord::kFieldCount; ++k)
+        plain = !typedNoNumber(record, k);
+    if (plain && !record[F::Name].startsWith(u'#') && !record[F::Name].startsWith(kEndMarker))
         return {};
 
     // One arg() call: a name that holds "%1" must not take the later values.
@@ -225,6 +244,11 @@ QString weaponRecordProblem(const WeaponRecord &record, int slot)
             const QString bad = badCharacter(c, false);
             if (!bad.isEmpty())
                 return problem(k, bad);
+        }
+        if (typedNoNumber(record, k)) {
+            const QString &text = record[k];
+            return problem(k, QStringLiteral("holds %1, which is no number the game reads")
+                                  .arg(QuoteText(text.size() > 24 ? text.left(20) + QStringLiteral("...") : text)));
         }
     }
     return {};

@@ -6,14 +6,16 @@
 
 namespace tq {
 
-// Whether a line of weapon.dat holds a weapon: every line but an empty one,
-// "ENDWEAPONDATA" and one that begins with "#".
-bool isWeaponDataLine(QStringView line);
+// What a line of weapon.dat is to the game, its indentation skipped: nothing
+// (empty, or beginning with "#"), the end of the weapons (beginning with
+// "ENDWEAPONDATA"; nothing after it is read), or a weapon.
+enum class WeaponLine { Skipped, End, Data };
+WeaponLine weaponLineKind(QStringView line);
 
-// The columns of a data line: any run of blanks and tabs is one separator and
-// every "~" is one. Blanks and tabs around the line are no column, nor is a
-// "~" before the name, so an indented weapon keeps its name and fields. Fills the first 22 into `columns`
-// and returns how many the line has.
+// The columns of a data line: any run of blanks and tabs is one separator.
+// Blanks and tabs around the line are no column, so an indented weapon keeps
+// its name and fields. Fills the first 22 into `columns` and returns how many
+// the line has.
 using WeaponColumns = std::array<QStringView, WeaponRecord::kFieldCount>;
 qsizetype weaponColumns(QStringView line, WeaponColumns &columns);
 
@@ -37,9 +39,10 @@ QString writtenWeaponName(const QString &name);
 QString readWeaponName(QStringView written);
 
 // Why a weapon cannot be written so that it reads back the same, or "": a
-// field that is empty or holds a blank, tab, "~", line break or a character the
-// single-byte file cannot hold (the Name may hold blanks), or a Name the reader
-// would skip. Names the weapon (quoted Name and slot) and the field.
+// field that is empty or holds a blank, tab, line break or a character the
+// single-byte file cannot hold (the Name may hold blanks), a Name the reader
+// would skip or stop at, or a number field the player changed to a text the
+// game reads as no number. Names the weapon (quoted Name and slot) and the field.
 QString weaponRecordProblem(const WeaponRecord &record, int slot);
 // Why a name cannot be a weapon's Name, or "" (see weaponRecordProblem).
 QString weaponNameProblem(const QString &name);

@@ -1,6 +1,6 @@
 #include "weapons/model/weaponflags.h"
 
-#include <QLocale>
+#include "platform/model/numbers.h"
 
 #include <cmath>
 #include <cstdint>
@@ -23,11 +23,10 @@ const std::array<WeaponFlagBit, 11> kWeaponFlagBits{{
 
 std::optional<int> readWeaponFlags(const QString &flags)
 {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = c.toDouble(flags.trimmed(), &ok);
-    if (!ok || !std::isfinite(value) || value != std::floor(value) || value < -32768 || value > 32767)
+    if (!num::isFileNumber(flags))
+        return std::nullopt;
+    const double value = num::fileNumber(flags);
+    if (value != std::floor(value) || value < -32768 || value > 32767)
         return std::nullopt;
     return static_cast<int>(value);
 }

@@ -6,9 +6,11 @@
 #include "weapons/model/weaponflags.h"
 
 #include <QDir>
-#include <QLocale>
+#include <QScopeGuard>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace tq {
@@ -41,24 +43,28 @@ bool isRemovedWeaponName(const QString &name)
     return name.startsWith(kRemovedMark);
 }
 
-bool readFileNumber(const QString &text, double &value)
+QString plainNumberText(double value)
 {
-    // Digit grouping is no part of a field: "1,000" is no 1000, nor "1,5" 15
-    // where "," groups.
-    const auto read = [&](QLocale locale) {
-        locale.setNumberOptions(QLocale::RejectGroupSeparator);
-        bool ok = false;
-        value = locale.toDouble(text.trimmed(), &ok);
-        return ok && std::isfinite(value);
-    };
-    return read(QLocale::c()) || read(QLocale());
-}
-
-QString fileNumberText(double value)
-{
-    if (value == 0.0)
-        return QStringLiteral("0");
-    return QString::number(value, 'g', 15);
+    // The shortest text of 15 significant digits, its exponent written out.
+    const QString shortest = num::toFileText(value);
+    const qsizetype e = shortest.indexOf(u'e');
+    if (e < 0)
+        return shortest;
+    QString digits = shortest.left(e);
+    const bool negative = digits.startsWith(u'-');
+    if (negative)
+        digits.remove(0, 1);
+    digits.remove(u'.');
+    // The mantissa has one digit before its point.
+    const int point = 1 + QStringView(shortest).sliced(e + 1).toInt();
+    QString text;
+    if (point <= 0)
+        text = QStringLiteral("0.") + QString(-point, u'0') + digits;
+    else if (point >= digits.size())
+        text = digits + QString(point - digits.size(), u'0');
+    else
+        text = digits.left(point) + u'.' + digits.mid(point);
+    return negative ? u'-' + text : text;
 }
 
 int WeaponModel::findWeapon(const QString &name) const
@@ -74,13 +80,35 @@ bool WeaponModel::load(const QString &text, const EventPump &pump, QString &erro
 {
     // Every line is checked before any weapon changes, so that a failed load
     // leaves the model as it was. The columns point into the lines.
-    std::vector<WeaponColumns> weapons;
+    // Taken over for this load and handed back emptied, so that reading again
+    // allocates no room for the columns.
+    std::vector<WeaponColumns> weapons = std::exchange(m_columns, {});
     weapons.reserve(kWeaponSlots);
-    const QStringList lines = splitLines(text);
+    const auto handBack = qScopeGuard([&] {
+        weapons.clear();
+        m_columns = std::move(weapons);
+    });
+    QString tail;
+    const QStringList lines = splitGameLines(text);
+    qsizetype next = 0; // where the line after the current one starts in `text`
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
         const qsizetype lineNumber = i + 1;
-        if (isWeaponDataLine(line)) {
+        // The line, the CR dropped before its LF, and the LF.
+        next += line.size();
+        if (next < text.size() && text[next] == u'\r')
+            ++next;
+        ++next;
+        const WeaponLine kind = weaponLineKind(line);
+        if (kind == WeaponLine::End) {
+            // The game reads nothing after this line: what follows is kept as
+            // it stands and written back after the end.
+            tail = text.mid(std::min(next, text.size()));
+            if (pump)
+                pump();
+            break;
+        }
+        if (kind == WeaponLine::Data) {
             const int n = static_cast<int>(weapons.size());
             if (n >= kWeaponSlots) {
                 error = lineError(fileName, lineNumber, weaponSlotError(n));
@@ -100,6 +128,7 @@ bool WeaponModel::load(const QString &text, const EventPump &pump, QString &erro
         setWeaponRecord(weapon(slot), weapons[static_cast<std::size_t>(slot)]);
     for (int slot = count; slot < kWeaponSlots; ++slot)
         weapon(slot).clear();
+    afterEnd = tail;
     return true;
 }
 
@@ -127,6 +156,7 @@ bool WeaponModel::fileText(const QString &versionText, const QString &dateTimeTe
         }
     }
     text += kCrLf + QStringLiteral("ENDWEAPONDATA") + kCrLf;
+    text += afterEnd;
     return true;
 }
 
@@ -201,15 +231,20 @@ WeaponStatus WeaponModel::EditDamage(double Amount)
         WeaponRecord &w = weapon(slot);
         if (!w.isNamed())
             continue;
-        double damage = 0;
-        const bool number = readFileNumber(w[F::Damage], damage);
-        const double product = damage * Amount;
-        if (!number || !std::isfinite(product)) {
-            skipped << QStringLiteral("%1 [%2] (%3)").arg(QuoteText(w[F::Name]), QString::number(slot), QuoteText(w[F::Damage]));
+        const QString &damage = w[F::Damage];
+        const double product = num::fileNumber(damage) * Amount;
+        // A product the game cannot read as a number is not written either.
+        const char *why = !num::isFileNumber(damage)                              ? "no number"
+                          : !std::isfinite(product)                               ? "the product overflows"
+                          : std::abs(product) > std::numeric_limits<float>::max() ? "the product is too large for the game"
+                                                                                  : nullptr;
+        if (why) {
+            skipped << QStringLiteral("%1 [%2] (%3: %4)")
+                           .arg(QuoteText(w[F::Name]), QString::number(slot), QuoteText(damage), QLatin1String(why));
             continue;
         }
-        const QString text = fileNumberText(product);
-        changed |= text != w[F::Damage];
+        const QString text = plainNumberText(product);
+        changed |= text != damage;
         w[F::Damage] = text;
     }
     QString text = (Amount < 1 ? QStringLiteral("Damage from all weapons decreased by: ")
@@ -218,7 +253,7 @@ WeaponStatus WeaponModel::EditDamage(double Amount)
     if (skipped.isEmpty())
         return {QStringLiteral("info"), text, changed};
     text += QStringLiteral(", except the damage of ") + skipped.join(QStringLiteral(", "))
-        + QStringLiteral(", which is no number and was left as it was");
+        + QStringLiteral(", which was left as it was");
     return {QStringLiteral("error"), text, changed};
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 #include "platform/model/textfile.h"
+#include "weapons/model/weaponfile.h"
 #include "weapons/model/weaponrecord.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace tq {
 
@@ -22,21 +25,27 @@ class WeaponModel
 public:
     WeaponTable table;
     int count = 0; // the weapons read, slots 0 to count - 1
+    // Everything after the line that ends the weapons (one beginning with
+    // "ENDWEAPONDATA"), which the game does not read: kept as it stands and
+    // written back after the end.
+    QString afterEnd;
 
     WeaponRecord &weapon(int slot) { return table[static_cast<std::size_t>(slot)]; }
     const WeaponRecord &weapon(int slot) const { return table[static_cast<std::size_t>(slot)]; }
     // The first slot whose Name is `name` (case-sensitive), or -1.
     int findWeapon(const QString &name) const;
 
-    // Reads a whole weapon.dat. `pump` runs once a line (may be empty). On
-    // failure (weapon 102, a data line of fewer than 22 columns) `error` names
+    // Reads a whole weapon.dat as the game reads it (lines end at LF; blanks
+    // before a line, empty lines and "#" lines are skipped; reading stops at
+    // "ENDWEAPONDATA"). `pump` runs once a line (may be empty). On failure (weapon 102, a data line of fewer than 22 columns) `error` names
     // the file (when given), the line number and the fault, and the model is
     // left as it was.
     bool load(const QString &text, const EventPump &pump, QString &error, const QString &fileName = {});
 
     // The whole file text of a save, every line ending in CR LF. Refuses (false,
     // `error` naming `path`, the weapon and the field) a weapon that would not
-    // read back the same.
+    // read back the same or a number field changed to a text that is no
+    // number the game reads.
     bool fileText(const QString &versionText, const QString &dateTimeText, QString &text, QString &error,
                   const QString &path = {}) const;
 
@@ -53,6 +62,8 @@ public:
     WeaponStatus DisableNoJumpRocket(int &slot);
 
 private:
+    std::vector<WeaponColumns> m_columns; // kept empty between loads, with its room
+
     bool hasNamedWeapon() const;
     WeaponStatus setEveryWeapon(int field, const QString &value, const QString &message);
 };
@@ -60,11 +71,9 @@ private:
 // "Removed [" + name + "]" is a weapon marked removed.
 bool isRemovedWeaponName(const QString &name);
 
-// A number of a game file: "." as the decimal sign, whatever the locale; a
-// number typed with the locale's sign is read too. False when it is none.
-bool readFileNumber(const QString &text, double &value);
-// A number as the game files write it: at most 15 significant digits, no
-// trailing zeros, "." as the decimal sign.
-QString fileNumberText(double value);
+// A number as the game's files hold it: at most 15 significant digits, no
+// trailing zeros, "." as the decimal sign and no exponent (5e+307 is written
+// out in full).
+QString plainNumberText(double value);
 
 } // namespace tq
