@@ -254,7 +254,11 @@ bool CarcolsModel::load(const QString &text, const EventPump &pump, QString &err
     // As the game reads it: a line ends at LF only.
     const QStringList lines = splitGameLines(text);
     for (qsizetype lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
-        const QStringView line = lines[lineIndex];
+        QStringView line = lines[lineIndex];
+        // A CR ending the file is dropped too, as the game's reading of the
+        // tests takes it (tests/support/gamereading.cpp).
+        if (lineIndex + 1 == lines.size() && !text.endsWith(u'\n') && line.endsWith(u'\r'))
+            line.chop(1);
         const qsizetype lineNumber = lineIndex + 1;
         // Leading blanks and commas do not count; a line of nothing else is skipped.
         QStringView data = line;
