@@ -353,6 +353,7 @@ void TestCarcolsFile::gameReadsTheSave_data()
     QTest::newRow("car without comma or name") << "car\nbanshee 1 2\n, 4,1\nend\n" << 0 << 2;
     QTest::newRow("not numbers") << "car\nbanshee, 1,2, 3x, 4\nend\n" << 0 << 1;
     QTest::newRow("carriage return inside") << "col\n1,2,3\t# 0 a\rb\tr\r\nend\r\n" + cars << 1 << 1;
+    QTest::newRow("carriage return ending the file") << "car\nbanshee, 1,2\n\r" << 0 << 1;
     QTest::newRow("cars first") << cars + "col\n1,2,3\t# 0 a\tr\nend\n" << 1 << 1;
 }
 

@@ -251,18 +251,15 @@ bool CarcolsModel::load(const QString &text, const EventPump &pump, QString &err
     QStringList values;
     QString comments;
     enum { None, Colours, Cars } section = None;
-    qsizetype lineNumber = 0;
-    const qsizetype n = text.size();
-    for (qsizetype start = 0; start < n;) {
-        // As the game reads it: a line ends at LF, a CR before it dropped.
-        qsizetype lf = text.indexOf(u'\n', start);
-        if (lf < 0)
-            lf = n;
-        QStringView line = QStringView(text).sliced(start, lf - start);
-        if (line.endsWith(u'\r'))
+    // As the game reads it: a line ends at LF only.
+    const QStringList lines = splitGameLines(text);
+    for (qsizetype lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
+        QStringView line = lines[lineIndex];
+        // A CR ending the file is dropped too, as the game's reading of the
+        // tests takes it (tests/support/gamereading.cpp).
+        if (lineIndex + 1 == lines.size() && !text.endsWith(u'\n') && line.endsWith(u'\r'))
             line.chop(1);
-        start = lf + 1;
-        ++lineNumber;
+        const qsizetype lineNumber = lineIndex + 1;
         // Leading blanks and commas do not count; a line of nothing else is skipped.
         QStringView data = line;
         while (!data.isEmpty() && isSeparator(data.front()))
