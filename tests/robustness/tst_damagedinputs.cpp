@@ -112,7 +112,8 @@ void tst_DamagedInputs::handlingFile_data()
     QTest::newRow("NUL bytes") << nulBytes(4096) << false << -1 << "line 1";
     QTest::newRow("a single line of 1 MB") << oneMegabyteLine('A') << false << -1 << "line 1";
     QTest::newRow("a comment of 1 MB") << QByteArray(";" + oneMegabyteLine('c')) << false << 0 << "";
-    QTest::newRow("lone CR line ends") << loneCrLineEnds(good) << false << 56 << "";
+    // The game ends lines at LF only: with lone CRs the file is one comment.
+    QTest::newRow("lone CR line ends") << loneCrLineEnds(good) << false << 0 << "";
     QTest::newRow("UTF-8 byte-order mark") << utf8Bom(good) << false << -1 << "line 1";
     QTest::newRow("UTF-16") << utf16(good) << false << -1 << "line 1";
     QTest::newRow("too many cars") << handlingWithCars(202) << false << -1 << "line 203";
@@ -366,7 +367,9 @@ void tst_DamagedInputs::gameFiles_data()
         row("binary bytes", binaryBytes(), Outcome::Either);
         row("NUL bytes", nulBytes(4096), Outcome::Either);
         row("a single line of 1 MB", oneMegabyteLine('A'), Outcome::Either);
-        row("lone CR line ends", loneCrLineEnds(good), Outcome::Opens);
+        // The game ends lines at LF only: an editor either reads such a file as
+        // the game does or refuses it; a save must not change the game's reading.
+        row("lone CR line ends", loneCrLineEnds(good), Outcome::Either);
         row("UTF-8 byte-order mark", utf8Bom(good), Outcome::Either);
         row("UTF-16", utf16(good), Outcome::Either);
         row("empty file", QByteArray(), Outcome::Either);
