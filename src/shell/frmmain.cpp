@@ -6,6 +6,7 @@
 #include "platform/model/settings.h"
 #include "platform/twips.h"
 #include "shell/editorwindow.h"
+#include "shell/formcontrols.h"
 #include "shell/model/miscfunctions.h"
 #include "shell/model/shared.h"
 #include "shell/showstatus.h"
@@ -47,10 +48,7 @@ frmmain::frmmain(QWidget *parent)
     statusLayout->setContentsMargins(4, 0, 4, 0);
     m_status = new QLabel(picstatus);
     m_status->setObjectName(QStringLiteral("lblstatus"));
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    m_status->setFont(font);
+    m_status->setFont(form::verdana(form::kBoxPoints, true));
     statusLayout->addWidget(m_status);
     layout->addWidget(picstatus);
     setCentralWidget(central);
