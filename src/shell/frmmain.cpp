@@ -78,12 +78,18 @@ frmmain::~frmmain()
 
 QAction *frmmain::item(const char *name) const
 {
-    return findChild<QAction *>(QLatin1String(name));
+    const QString key = QLatin1String(name);
+    if (QAction *a = m_itemsByName.value(key); a && a->objectName() == key)
+        return a;
+    return findChild<QAction *>(key);
 }
 
 QMenu *frmmain::menu(const char *name) const
 {
-    return findChild<QMenu *>(QLatin1String(name));
+    const QString key = QLatin1String(name);
+    if (QMenu *m = m_menusByName.value(key); m && m->objectName() == key)
+        return m;
+    return findChild<QMenu *>(key);
 }
 
 QMdiSubWindow *frmmain::addChild(QWidget *widget)
