@@ -1,5 +1,8 @@
 // Reading and writing a full handling.cfg (201 cars) through the model.
+#include "handlingbenchdata.h"
+
 #include "handling/model/handlingmodel.h"
+#include "platform/model/textfile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,18 +10,7 @@
 
 namespace {
 
-// A file of 201 invented cars, columns separated by tabs and blanks in turn.
-QString fullFileText()
-{
-    QString text = QStringLiteral("; Benchmark data\r\n; (A) identifier\r\n;\r\n");
-    const QString columns = QStringLiteral("1700.0 2.2 4.5 1.4 0.0 -0.1 -0.2 75 0.85 0.8 0.5 5 160.0 25.0 R P 8.0 0.55 0 "
-                                           "35.0 1.6 0.1 0.3 0.5 15000 0.25 -0.15 0.5 0002 0 3");
-    for (int i = 0; i < tq::kHandlingSlots; ++i) {
-        const QString sep = i % 2 ? QStringLiteral("\t") : QStringLiteral("  ");
-        text += QStringLiteral("CAR%1").arg(i) + sep + QString(columns).replace(u' ', sep) + QStringLiteral("\r\n");
-    }
-    return text + QStringLiteral(";\r\n;the end\r\n");
-}
+QString fullFileText() { return tq::fromFileBytes(fullHandlingFile()); }
 
 const QString kVersion = QStringLiteral("V1.2");
 const QString kDate = QStringLiteral("03/08/2002 09:05:07");

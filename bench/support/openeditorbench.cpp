@@ -1,5 +1,7 @@
 #include "support/openeditorbench.h"
 
+#include "support/barewindow.h"
+
 #include "platform/model/folders.h"
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
@@ -11,10 +13,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+#include <string>
 
 namespace tq::bench {
 
@@ -75,15 +82,92 @@ void timeOpening(benchmark::State &state, EditorKind kind, const QString &fileNa
     setProgramFolder(QString());
 }
 
+namespace {
+
+const char *const kBareWindow = "BM_BareWindow";
+
+// The baseline beside each editor: building and showing a bare window.
+void BM_BareWindow(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<QMainWindow> window = bareWindow();
+        window->show();
+        QCoreApplication::processEvents();
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        if (!window->isVisible()) {
+            state.SkipWithError("the bare window was not shown");
+            break;
+        }
+        state.SetIterationTime(seconds);
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The console report, closed by each benchmark's time as a ratio to the bare
+// window's (medians when repeated).
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median)
+                continue;
+            Entry &e = m_seconds[run.run_name.function_name];
+            if (median || !e.median) {
+                e.median = median;
+                e.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            }
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto bare = m_seconds.find(kBareWindow);
+        if (bare == m_seconds.end() || bare->second.seconds <= 0)
+            return;
+        for (const auto &[name, e] : m_seconds) {
+            if (name != kBareWindow)
+                std::printf("%s / %s: %.2f\n", name.c_str(), kBareWindow, e.seconds / bare->second.seconds);
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    struct Entry {
+        double seconds = 0;
+        bool median = false;
+    };
+    std::map<std::string, Entry> m_seconds;
+};
+
+} // namespace
+
 int runWindowBenchmarks(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform warns on every new main window; keep the report readable.
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (!text.contains(QLatin1String("propagateSizeHints")))
+            previous(type, context, text);
+    });
     QApplication app(argc, argv);
+    benchmark::RegisterBenchmark(kBareWindow, BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

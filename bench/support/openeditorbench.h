@@ -20,7 +20,9 @@ namespace tq::bench {
 void timeOpening(benchmark::State &state, EditorKind kind, const QString &fileName, const QString &text,
                  const std::function<bool(EditorWindow *)> &shown, const char *notShown);
 
-// main() of a window benchmark: a QApplication on the offscreen platform.
+// main() of a window benchmark: a QApplication on the offscreen platform. Runs
+// the program's benchmarks beside BM_BareWindow (a bare main window built and
+// shown) and closes the report with each one's time as a ratio to it.
 int runWindowBenchmarks(int argc, char **argv);
 
 } // namespace tq::bench

@@ -2,6 +2,7 @@
 
 #include "platform/model/numbers.h"
 #include "platform/twips.h"
+#include "shell/formcontrols.h"
 
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -27,11 +28,7 @@ frmcarcomments::frmcarcomments(QWidget *owner, QWidget *parent)
     setWindowTitle(QStringLiteral("Car Stats Editor Comments"));
 
     QPlainTextEdit *text = txtcomments();
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::TypeWriter);
-    courier.setPointSizeF(8.25);
-    courier.setBold(false); // not the frame caption's bold
-    text->setFont(courier);
+    text->setFont(form::courierNew(form::kBoxPoints)); // not the frame caption's bold
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -63,12 +63,12 @@ DefinitionPanel::DefinitionPanel(frmideeditor *editor, IdeKind kind)
 
     rowCaption(1, QStringLiteral("Name:"));
     m_name = form::textBox(this, f.nameBox, f.left, rowTop(1), f.controlWidth);
-    m_name->setFont(form::verdana(form::kLabelPoints));
+    form::setFont(m_name, form::verdana(form::kLabelPoints));
     connect(m_name, &QLineEdit::textChanged, this, &DefinitionPanel::nameChanged);
     for (int k = 1; k < t.fieldCount; ++k) {
         rowCaption(k + 1, QStringLiteral("Data%1:").arg(k));
         QLineEdit *box = form::textBox(this, f.dataBoxes[k - 1], f.left, rowTop(k + 1), f.controlWidth);
-        box->setFont(form::verdana(form::kLabelPoints));
+        form::setFont(box, form::verdana(form::kLabelPoints));
         connect(box, &QLineEdit::textChanged, this, [this, k](const QString &text) { store(k, text); });
         m_data << box;
     }

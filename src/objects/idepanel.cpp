@@ -28,7 +28,7 @@ void IdePanel::addIdList(const char *name, const QString &caption, int left, int
     rowCaption(0, caption);
     m_list = form::dropDownList(this, name, entries, left, rowTop(0), width);
     form::place(m_list, left, rowTop(0), width, 300);
-    m_list->setFont(form::verdana(form::kLabelPoints));
+    form::setFont(m_list, form::verdana(form::kLabelPoints));
     connect(m_list, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             showSelected();

@@ -47,7 +47,7 @@ PedPanel::PedPanel(frmideeditor *editor)
     const auto box = [&](int row, const char *name, const QString &caption) {
         rowCaption(row, caption);
         QLineEdit *b = textBox(this, name, kLeft, rowTop(row), kWidth);
-        b->setFont(small);
+        form::setFont(b, small);
         return b;
     };
     m_txtpedmodel = box(1, "txtpedmodel", QStringLiteral("Model ID:"));
@@ -58,7 +58,7 @@ PedPanel::PedPanel(frmideeditor *editor)
         QComboBox *c = dropDownCombo(this, name, entries, kLeft, rowTop(row), kWidth);
         storeOnlyChoices(c);
         place(c, kLeft, rowTop(row), kWidth, 300);
-        c->setFont(small);
+        form::setFont(c, small);
         return c;
     };
     m_cmbpedtypes = combo(4, "cmbpedtypes", QStringLiteral("Ped Type:"), {});

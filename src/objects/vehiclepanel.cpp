@@ -54,7 +54,7 @@ VehiclePanel::VehiclePanel(frmideeditor *editor)
     const auto box = [&](int row, const char *name, const QString &caption, int field) {
         rowCaption(row, caption);
         QLineEdit *b = textBox(this, name, kLeft, rowTop(row), kBoxWidth);
-        b->setFont(small);
+        form::setFont(b, small);
         connect(b, &QLineEdit::textChanged, this, [this, field](const QString &t) { store(field, t); });
         return b;
     };
@@ -64,7 +64,7 @@ VehiclePanel::VehiclePanel(frmideeditor *editor)
         QComboBox *c = editable ? dropDownCombo(this, name, entries, kLeft, rowTop(row), kListWidth)
                                 : dropDownList(this, name, entries, kLeft, rowTop(row), kListWidth);
         place(c, kLeft, rowTop(row), kListWidth, 300);
-        c->setFont(small);
+        form::setFont(c, small);
         if (editable)
             storeOnlyChoices(c);
         return c;
@@ -80,7 +80,7 @@ VehiclePanel::VehiclePanel(frmideeditor *editor)
     m_cmbhandling = list(4, "cmbhandling", QStringLiteral("Handling ID:"), {}, true);
     rowCaption(5, QStringLiteral("Game Name:"));
     m_txtgamename = textBox(this, "txtgamename", kLeft, rowTop(5), kBoxWidth);
-    m_txtgamename->setFont(small);
+    form::setFont(m_txtgamename, small);
     m_cmbvehicleclass = list(6, "cmbvehicleclass", QStringLiteral("Class:"),
                              {QStringLiteral("poorfamily"), QStringLiteral("richfamily"), QStringLiteral("executive"),
                               QStringLiteral("worker"), QStringLiteral("special"), QStringLiteral("big"),
@@ -107,10 +107,10 @@ VehiclePanel::VehiclePanel(frmideeditor *editor)
     m_cmbwheels = dropDownCombo(this, "cmbwheels", wheels, kLeft, rowTop(10), kListWidth);
     storeOnlyChoices(m_cmbwheels);
     place(m_cmbwheels, kLeft, rowTop(10), kListWidth, 300);
-    m_cmbwheels->setFont(small);
+    form::setFont(m_cmbwheels, small);
     m_lbldatatwo = label(this, "lbldatatwo", QStringLiteral("Wheel Scale:"), 120, rowTop(11) + 45, 1080);
     m_txtwheelscale = textBox(this, "txtwheelscale", kLeft, rowTop(11), kBoxWidth);
-    m_txtwheelscale->setFont(small);
+    form::setFont(m_txtwheelscale, small);
     connect(m_txtwheelscale, &QLineEdit::textChanged, this, [this](const QString &t) { store(C::WheelScale, t); });
 
     // The lists that accept only their entries store each choice, whoever makes it.

@@ -3,19 +3,74 @@
 #include "platform/twips.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
+#include <map>
+#include <tuple>
+
 namespace tq::form {
 
-QFont verdana(double points, bool bold)
+namespace {
+
+const QFont &sharedFont(const QString &family, QFont::StyleHint hint, double points, bool bold)
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    static std::map<std::tuple<QString, double, bool>, QFont> fonts;
+    auto [it, added] = fonts.try_emplace({family, points, bold}, family);
+    if (added) {
+        it->second.setStyleHint(hint);
+        it->second.setPointSizeF(points);
+        it->second.setBold(bold);
+    }
+    return it->second;
+}
+
+// Swallows the font change of a drop-down list that has not built its popup
+// list yet: Qt builds the list just to pass the font on, while a list built
+// later takes the box's font anyway.
+class QuietFontChange : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::FontChange; }
+};
+
+bool popupBuilt(const QComboBox *combo)
+{
+    for (const QObject *child : combo->children()) {
+        if (child->isWidgetType() && qobject_cast<const QWidget *>(child)->isWindow())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const QFont &verdana(double points, bool bold)
+{
+    return sharedFont(QStringLiteral("Verdana"), QFont::AnyStyle, points, bold);
+}
+
+const QFont &courierNew(double points)
+{
+    return sharedFont(QStringLiteral("Courier New"), QFont::TypeWriter, points, false);
+}
+
+void setFont(QWidget *control, const QFont &font)
+{
+    if (!control->testAttribute(Qt::WA_SetFont) && control->font() == font)
+        return;
+    auto *combo = qobject_cast<QComboBox *>(control);
+    if (combo && !combo->isVisible() && !popupBuilt(combo)) {
+        QuietFontChange quiet;
+        combo->installEventFilter(&quiet);
+        combo->setFont(font);
+        combo->removeEventFilter(&quiet);
+        return;
+    }
+    control->setFont(font);
 }
 
 void place(QWidget *control, int left, int top, int width, int height)
@@ -28,7 +83,7 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, int 
 {
     auto *box = new QGroupBox(caption, parent);
     box->setObjectName(QLatin1String(name));
-    box->setFont(verdana(kBoxPoints, true));
+    setFont(box, verdana(kBoxPoints, true));
     place(box, left, top, width, height);
     return box;
 }
@@ -38,7 +93,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, int lef
     auto *l = new QLabel(caption, parent);
     if (name)
         l->setObjectName(QLatin1String(name));
-    l->setFont(verdana(kLabelPoints, bold));
+    setFont(l, verdana(kLabelPoints, bold));
     place(l, left, top, width, kLabelHeight);
     return l;
 }
@@ -47,7 +102,7 @@ QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int wid
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
-    box->setFont(verdana(kBoxPoints));
+    setFont(box, verdana(kBoxPoints));
     place(box, left, top, width, kBoxHeight);
     return box;
 }
@@ -56,7 +111,7 @@ QComboBox *dropDownList(QWidget *parent, const char *name, const QStringList &it
 {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(QLatin1String(name));
-    combo->setFont(verdana(kBoxPoints));
+    setFont(combo, verdana(kBoxPoints));
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     place(combo, left, top, width, kListHeight);
@@ -86,7 +141,7 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, i
     QCheckBox *box = tristate ? new ClickCheckBox(caption, parent) : new QCheckBox(caption, parent);
     box->setObjectName(QLatin1String(name));
     box->setTristate(tristate);
-    box->setFont(verdana(kLabelPoints));
+    setFont(box, verdana(kLabelPoints));
     place(box, left, top, width, 240);
     return box;
 }

@@ -13,7 +13,13 @@ namespace tq::form {
 
 // The editors were laid out in twips; these place controls the same way and
 // give them the fonts of the layout (Verdana, labels smaller than boxes).
-QFont verdana(double points, bool bold = false);
+// One shared font per size and style.
+const QFont &verdana(double points, bool bold = false);
+const QFont &courierNew(double points); // falls back to a fixed-pitch family
+// Gives `control` `font` unless it inherits that font already. A font change
+// lays a control's text out again, so only a control whose font differs pays
+// for one.
+void setFont(QWidget *control, const QFont &font);
 void place(QWidget *control, int left, int top, int width, int height);
 
 inline constexpr double kBoxPoints = 8.25;   // text boxes, lists, frame captions

@@ -1,6 +1,7 @@
 #include "shell/frmlog.h"
 
 #include "platform/twips.h"
+#include "shell/formcontrols.h"
 #include "shell/model/shared.h"
 #include "shell/showstatus.h"
 
@@ -21,10 +22,7 @@ frmlog::frmlog(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_txtlog = new QPlainTextEdit(this);
     m_txtlog->setObjectName(QStringLiteral("txtlog"));
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPointSize(9);
-    m_txtlog->setFont(font);
+    m_txtlog->setFont(form::courierNew(9));
     m_txtlog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(m_txtlog);
     resize(twipsToPixels(7200), twipsToPixels(3600));

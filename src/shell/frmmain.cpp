@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "shell/editorwindow.h"
 #include "shell/fixedborder.h"
+#include "shell/formcontrols.h"
 #include "shell/model/miscfunctions.h"
 #include "shell/model/shared.h"
 #include "shell/showstatus.h"
@@ -49,10 +50,7 @@ frmmain::frmmain(QWidget *parent)
     statusLayout->setContentsMargins(4, 0, 4, 0);
     m_status = new StatusLabel(picstatus);
     m_status->setObjectName(QStringLiteral("lblstatus"));
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    m_status->setFont(font);
+    m_status->setFont(form::verdana(form::kBoxPoints, true));
     statusLayout->addWidget(m_status);
     layout->addWidget(picstatus);
     setCentralWidget(central);
@@ -82,12 +80,18 @@ frmmain::~frmmain()
 
 QAction *frmmain::item(const char *name) const
 {
-    return findChild<QAction *>(QLatin1String(name));
+    const QString key = QLatin1String(name);
+    if (QAction *a = m_itemsByName.value(key); a && a->objectName() == key)
+        return a;
+    return findChild<QAction *>(key);
 }
 
 QMenu *frmmain::menu(const char *name) const
 {
-    return findChild<QMenu *>(QLatin1String(name));
+    const QString key = QLatin1String(name);
+    if (QMenu *m = m_menusByName.value(key); m && m->objectName() == key)
+        return m;
+    return findChild<QMenu *>(key);
 }
 
 QMdiSubWindow *frmmain::addChild(QWidget *widget)

@@ -1,6 +1,7 @@
 #pragma once
 #include "shell/editorkind.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -88,6 +89,7 @@ private:
     QMenu *addMenu(QMenu *parent, const char *name, const QString &caption);
     QAction *addItem(QMenu *parent, const char *name, const QString &caption, const QKeySequence &shortcut = {});
     QAction *addSeparator(QMenu *parent, const char *name);
+    void nameItem(QAction *a, const char *name);
 
     void connectLifecycle();
     // Game folder and backups, the log window, external programs and help.
@@ -123,6 +125,10 @@ private:
     std::map<EditorKind, EditorFactory> m_factories;
     std::map<EditorKind, QPointer<EditorWindow>> m_editors;
     QPointer<frmlog> m_log; // the open log window
+    // The menu tree's items and menus by name, the first of each name, so
+    // item() and menu() need not search the whole window.
+    QHash<QString, QPointer<QAction>> m_itemsByName;
+    QHash<QString, QPointer<QMenu>> m_menusByName;
 };
 
 } // namespace tq

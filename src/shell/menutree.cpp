@@ -10,8 +10,13 @@ namespace tq {
 QMenu *frmmain::addMenu(QMenu *parent, const char *name, const QString &caption)
 {
     auto *m = new QMenu(caption, parent ? static_cast<QWidget *>(parent) : menuBar());
-    m->setObjectName(QLatin1String(name));
-    m->menuAction()->setObjectName(QLatin1String(name));
+    const QString key = QLatin1String(name);
+    m->setObjectName(key);
+    m->menuAction()->setObjectName(key);
+    if (!m_menusByName.contains(key))
+        m_menusByName.insert(key, m);
+    if (!m_itemsByName.contains(key))
+        m_itemsByName.insert(key, m->menuAction());
     if (parent)
         parent->addMenu(m);
     else
@@ -22,7 +27,7 @@ QMenu *frmmain::addMenu(QMenu *parent, const char *name, const QString &caption)
 QAction *frmmain::addItem(QMenu *parent, const char *name, const QString &caption, const QKeySequence &shortcut)
 {
     QAction *a = parent->addAction(caption);
-    a->setObjectName(QLatin1String(name));
+    nameItem(a, name);
     if (!shortcut.isEmpty())
         a->setShortcut(shortcut);
     return a;
@@ -31,8 +36,16 @@ QAction *frmmain::addItem(QMenu *parent, const char *name, const QString &captio
 QAction *frmmain::addSeparator(QMenu *parent, const char *name)
 {
     QAction *a = parent->addSeparator();
-    a->setObjectName(QLatin1String(name));
+    nameItem(a, name);
     return a;
+}
+
+void frmmain::nameItem(QAction *a, const char *name)
+{
+    const QString key = QLatin1String(name);
+    a->setObjectName(key);
+    if (!m_itemsByName.contains(key))
+        m_itemsByName.insert(key, a);
 }
 
 void frmmain::buildMenus()

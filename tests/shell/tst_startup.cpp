@@ -49,6 +49,7 @@ private slots:
     void editorSwitchWithoutGameFolder_data();
     void editorSwitchWithoutGameFolder();
     void everyMenuCaption();
+    void lookupsMatchSearch();
 };
 
 void tst_startup::titleAndWelcome()
@@ -286,6 +287,30 @@ void tst_startup::everyMenuCaption()
     for (QAction *a : f.main->menuBar()->actions())
         top << a->objectName();
     QCOMPARE(top, (QStringList{"mnufile", "mnueditor", "mnumanualedit", "mnuoptions", "mnuwindows", "mnuhelp"}));
+}
+
+void tst_startup::lookupsMatchSearch()
+{
+    // item() and menu() find what a search of the whole window finds, also
+    // for names that the lists from info.ini repeat.
+    MainFixture f;
+    QVERIFY(f.main->findChildren<QAction *>(QStringLiteral("mnusetcolour")).size() > 1);
+    int named = 0;
+    for (QAction *a : f.main->findChildren<QAction *>()) {
+        const QByteArray name = a->objectName().toLatin1();
+        if (name.isEmpty())
+            continue;
+        ++named;
+        QCOMPARE(f.main->item(name.constData()), f.main->findChild<QAction *>(a->objectName()));
+    }
+    QVERIFY(named > 150);
+    for (QMenu *m : f.main->findChildren<QMenu *>()) {
+        const QByteArray name = m->objectName().toLatin1();
+        if (!name.isEmpty())
+            QCOMPARE(f.main->menu(name.constData()), f.main->findChild<QMenu *>(m->objectName()));
+    }
+    QCOMPARE(f.main->item("nosuchitem"), nullptr);
+    QCOMPARE(f.main->menu("mnusaveall"), nullptr);
 }
 
 QTEST_MAIN(tst_startup)
