@@ -48,8 +48,7 @@ QStringList splitGameLines(const QString &text)
         const qsizetype next = end < 0 ? n : end + 1;
         if (end < 0)
             end = n;
-        // A CR before the LF, or ending the file, is the line's end.
-        if (end > start && text[end - 1] == u'\r')
+        else if (end > start && text[end - 1] == u'\r')
             --end;
         lines << text.mid(start, end - start);
         start = next;

@@ -21,8 +21,9 @@ QByteArray toFileBytes(const QString &text);
 QStringList splitLines(const QString &text);
 
 // The lines of a game file as the game reads them: only LF ends a line and a
-// CR right before it (or ending the file) is dropped; a lone CR stays inside
-// its line. A final line end does not start another line.
+// CR right before it is dropped; a lone CR stays inside its line (a reader
+// that must drop a CR ending the file does so itself). A final line end does
+// not start another line.
 QStringList splitGameLines(const QString &text);
 
 // Reads a whole file as single-byte text. Returns false and sets `error`
