@@ -19,7 +19,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -298,10 +297,7 @@ void CarStatsWindowTest::tallerPageIsPainted()
     f.main->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
     auto *selector = control<QComboBox>(e, "cmbeditor");
-    const auto onScreen = [&](QPoint at) {
-        const QPoint p = e->mapTo(f.main.get(), at);
-        return f.main->screen()->grabWindow(f.main->winId(), p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
-    };
+    const auto onScreen = [&](QPoint at) { return f.onScreen(e, at); };
     const QColor grey(224, 224, 224);
     selector->setCurrentIndex(selector->findText(shorter));
     QTRY_COMPARE(onScreen(QPoint(e->width() / 2, e->height() - 3)), grey);

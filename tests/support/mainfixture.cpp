@@ -5,6 +5,8 @@
 #include "support/guitest.h"
 
 #include <QLabel>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 namespace tq::test {
@@ -24,6 +26,12 @@ MainFixture::~MainFixture()
 {
     // Close the children without questions so that no test leaves a prompt behind.
     main.reset();
+}
+
+QColor MainFixture::onScreen(const QWidget *w, QPoint at) const
+{
+    const QPoint p = w->mapTo(main.get(), at);
+    return main->screen()->grabWindow(main->winId(), p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
 }
 
 QString MainFixture::status() const

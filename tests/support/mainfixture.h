@@ -4,6 +4,9 @@
 #include "support/scripteddialogs.h"
 #include "support/testenv.h"
 
+#include <QColor>
+#include <QPoint>
+
 #include <functional>
 #include <memory>
 
@@ -23,6 +26,9 @@ struct MainFixture {
 
     // The status line's text.
     QString status() const;
+    // The colour the screen shows at `at` in `w`, read from the main window's
+    // pixels, so what was painted last counts, not what a fresh render gives.
+    QColor onScreen(const QWidget *w, QPoint at) const;
 };
 
 // Runs `command` (a menu item's name, or "close" for the close box) from the

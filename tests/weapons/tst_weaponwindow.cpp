@@ -18,7 +18,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QtTest>
 
 using namespace tq;
@@ -256,10 +255,7 @@ void WeaponWindowTest::tallerPageIsPainted()
     QVERIFY(e);
     f.main->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
-    const auto onScreen = [&](QPoint at) {
-        const QPoint p = e->mapTo(f.main.get(), at);
-        return f.main->screen()->grabWindow(f.main->winId(), p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
-    };
+    const auto onScreen = [&](QPoint at) { return f.onScreen(e, at); };
     const QColor grey(224, 224, 224);
     QTest::mouseClick(weaponControl<QPushButton>(e, "cmdflags"), Qt::LeftButton);
     QTRY_COMPARE(onScreen(QPoint(3, e->height() - 3)), grey);

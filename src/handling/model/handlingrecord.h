@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/model/fieldrecord.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -11,7 +13,7 @@ namespace tq {
 // One car of handling.cfg: the 32 columns of its line as text, kept exactly as
 // read so that an unchanged car is written back character for character. The
 // drive, engine and light fields hold their words (see the code tables).
-struct HandlingRecord {
+struct HandlingRecord : FieldRecord<32> {
     enum Field : int {
         Name,
         Mass,
@@ -46,35 +48,8 @@ struct HandlingRecord {
         FrontLights,
         RearLights,
     };
-    static constexpr int kFieldCount = 32;
-
-    std::array<QString, kFieldCount> fields;
-    // The fields the player changed since the car was read, bit k for field
-    // k: a number typed is checked when saving, one read is kept as it was.
-    std::uint32_t edited = 0;
-
-    QString &operator[](int field) { return fields[static_cast<std::size_t>(field)]; }
-    const QString &operator[](int field) const { return fields[static_cast<std::size_t>(field)]; }
-
-    // Stores a text the player gave a field; a changed one counts as edited.
-    void edit(int field, const QString &text)
-    {
-        QString &f = fields[static_cast<std::size_t>(field)];
-        if (f != text) {
-            f = text;
-            edited |= 1u << field;
-        }
-    }
-    bool isEdited(int field) const { return (edited >> field) & 1u; }
-
     // A slot is in use while its Name is not empty.
     bool inUse() const { return !fields[Name].isEmpty(); }
-    void clear()
-    {
-        fields.fill(QString());
-        edited = 0;
-    }
-
     bool operator==(const HandlingRecord &) const = default;
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/model/fieldrecord.h"
+
 #include <QString>
 
 #include <array>
@@ -8,7 +10,7 @@ namespace tq {
 
 // One weapon of weapon.dat: 22 text fields in the order of the file's columns
 // (letters A to W without O), each holding the file's text as it was read.
-struct WeaponRecord {
+struct WeaponRecord : FieldRecord<22> {
     enum Field {
         Name,
         FireType,
@@ -33,33 +35,8 @@ struct WeaponRecord {
         ModelId,
         Flags,
     };
-    static constexpr int kFieldCount = 22;
-
-    std::array<QString, kFieldCount> fields;
-    // The fields the player changed since the weapon was read, bit k for
-    // field k: a number typed is checked when saving, one read is kept as it was.
-    std::uint32_t edited = 0;
-
-    QString &operator[](int field) { return fields[static_cast<std::size_t>(field)]; }
-    const QString &operator[](int field) const { return fields[static_cast<std::size_t>(field)]; }
-    // Stores a text the player gave a field; a changed one counts as edited.
-    void edit(int field, const QString &text)
-    {
-        QString &f = fields[static_cast<std::size_t>(field)];
-        if (f != text) {
-            f = text;
-            edited |= 1u << field;
-        }
-    }
-    bool isEdited(int field) const { return (edited >> field) & 1u; }
     // Only named weapons are written and changed by the whole-table commands.
     bool isNamed() const { return !fields[Name].isEmpty(); }
-    void clear()
-    {
-        for (QString &f : fields)
-            f.clear();
-        edited = 0;
-    }
 };
 
 // True for the fields the game reads as numbers: all but the names and the fire type.
