@@ -1,4 +1,4 @@
-// Reading and writing a default.ide of 200 definitions through the model.
+// Reading and writing a default.ide of 192 definitions through the model.
 // Target: read and write together under 1 ms.
 #include "idebenchdata.h"
 #include "objects/model/idemodel.h"
@@ -27,7 +27,8 @@ void BM_IdeWrite(benchmark::State &state)
 {
     tq::IdeModel model;
     QString error, out;
-    model.load(benchIdeText(), {}, error);
+    if (!model.load(benchIdeText(), {}, error))
+        state.SkipWithError(qPrintable(error));
     for (auto _ : state) {
         if (!model.fileText(kVersion, kDate, out, error))
             state.SkipWithError(qPrintable(error));

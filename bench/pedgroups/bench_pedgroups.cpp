@@ -26,7 +26,8 @@ void BM_PedGroupsWrite(benchmark::State &state)
 {
     auto model = std::make_unique<tq::PedGroupsModel>();
     QString error, out;
-    model->load(fullPedGroupsText(), {}, error);
+    if (model->load(fullPedGroupsText(), {}, error) != tq::PedGroupsModel::LoadResult::Loaded)
+        state.SkipWithError(qPrintable(error));
     for (auto _ : state) {
         if (!model->fileText(out, error))
             state.SkipWithError(qPrintable(error));

@@ -30,7 +30,8 @@ void BM_PedStatsWrite(benchmark::State &state)
 {
     auto model = std::make_unique<tq::PedStatsModel>();
     QString error, out;
-    model->load(pedbench::fullFileText(), {}, error);
+    if (!model->load(pedbench::fullFileText(), {}, error))
+        state.SkipWithError(qPrintable(error));
     for (auto _ : state) {
         if (!model->saveText(kVersion, kDate, out, error))
             state.SkipWithError(qPrintable(error));

@@ -29,7 +29,8 @@ void BM_WeaponWrite(benchmark::State &state)
 {
     auto model = std::make_unique<tq::WeaponModel>();
     QString error, out;
-    model->load(fullWeaponFileText(), {}, error);
+    if (!model->load(fullWeaponFileText(), {}, error))
+        state.SkipWithError(qPrintable(error));
     for (auto _ : state) {
         if (!model->fileText(kVersion, kDate, out, error))
             state.SkipWithError(qPrintable(error));
