@@ -19,7 +19,10 @@ if [ ${#formats[@]} -eq 0 ]; then
   for t in build-fuzz/fuzz_*; do [ -x "$t" ] && [ -f "$t" ] && formats+=("${t#build-fuzz/fuzz_}"); done
 fi
 
-export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
+# A small quarantine and short allocation stacks, and no memory handed back
+# to the system: with the defaults, side-by-side targets spend most of their
+# time in the allocator and in page faults, several times slower.
+export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:quarantine_size_mb=16:malloc_context_size=8:allocator_release_to_os_interval_ms=-1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$PWD/fuzz/ubsan.supp
 # The targets run side by side, up to FUZZ_JOBS at once (default: one a core).
 jobs="${FUZZ_JOBS:-$(nproc)}"
