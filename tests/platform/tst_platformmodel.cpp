@@ -13,9 +13,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <grp.h>
 #include <sys/wait.h>
@@ -337,6 +340,22 @@ void tst_platformmodel::settingsRoundTrip()
     reg::set(kDirPath, QStringLiteral("/games/gta 3/"));
     QCOMPARE(reg::get(kDirPath), QStringLiteral("/games/gta 3/"));
     QVERIFY(QFile::exists(env.settingsFile()));
+
+    // Storing the same value again leaves the file alone (every start stores
+    // the program folder); a changed one, also an empty one, is stored.
+    // A write replaces the file, so it gets a new inode.
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(env.settingsFile()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t before = inode();
+    reg::set(kDirPath, QStringLiteral("/games/gta 3/"));
+    QCOMPARE(inode(), before);
+    reg::set(kDirPath, QString());
+    QCOMPARE(reg::get(kDirPath), QString());
+    QVERIFY(inode() != before);
+    reg::set(QStringLiteral("NewKey"), QString());
+    QVERIFY(QSettings(env.settingsFile(), QSettings::IniFormat).contains(QStringLiteral("Editor/NewKey")));
 }
 
 void tst_platformmodel::clockPatterns()

@@ -4,7 +4,6 @@
 
 namespace tq::reg {
 
-
 QString get(const QString &key)
 {
     QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZOLT"), QStringLiteral("Tarnquill"));
@@ -16,6 +15,10 @@ void set(const QString &key, const QString &value)
 {
     QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZOLT"), QStringLiteral("Tarnquill"));
     s.beginGroup(QStringLiteral("Editor"));
+    // Every start stores the program's folder again: an unchanged value is not
+    // written, so a start does not rewrite and flush the settings file.
+    if (s.contains(key) && s.value(key).toString() == value)
+        return;
     s.setValue(key, value);
     s.sync();
 }
