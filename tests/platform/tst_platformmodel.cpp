@@ -40,6 +40,8 @@ private slots:
     void like();
     void numbers();
     void numbersWithComma();
+    void gameWholeNumbers_data();
+    void gameWholeNumbers();
     void leadingNumber_data();
     void leadingNumber();
     void splitLines_data();
@@ -164,6 +166,44 @@ void tst_platformmodel::numbersWithComma()
     QVERIFY(!num::isFileNumber(QStringLiteral("0,5")));
     QCOMPARE(num::toFileText(1.2), QStringLiteral("1.2"));
     QLocale::setDefault(before);
+}
+
+// What the game's %d and %x read, and which texts it reads whole.
+void tst_platformmodel::gameWholeNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("hasValue");
+    QTest::addColumn<uint>("hex");
+    QTest::newRow("plain") << "130" << true << 130 << true << 0x130u;
+    QTest::newRow("plus sign") << "+130" << true << 130 << true << 0x130u;
+    QTest::newRow("fraction stops") << "9.5" << false << 9 << true << 9u;
+    QTest::newRow("exponent stops") << "1e3" << false << 1 << true << 0x1e3u;
+    QTest::newRow("no digit") << "abc" << false << -1 << false << 0xabcu;
+    QTest::newRow("sign alone") << "-" << false << -1 << false << 0u;
+    QTest::newRow("largest") << "2147483647" << true << 2147483647 << true << 0x47483647u;
+    QTest::newRow("past largest wraps") << "2500000000" << false << -1794967296 << true << 0u;
+    QTest::newRow("hex prefix") << "0x3f" << false << 0 << true << 0x3fu;
+    QTest::newRow("hex prefix capital") << "0X3F" << false << 0 << true << 0x3fu;
+    QTest::newRow("prefix without digit") << "0xg" << false << 0 << true << 0u;
+    QTest::newRow("negative hex") << "-1" << true << -1 << true << 0xffffffffu;
+    QTest::newRow("blank before") << " 7" << false << 7 << true << 7u;
+}
+
+void tst_platformmodel::gameWholeNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    QFETCH(int, value);
+    QFETCH(bool, hasValue);
+    QFETCH(uint, hex);
+    QCOMPARE(num::isWholeFileNumber(text), whole);
+    const auto read = num::gameWhole(text);
+    QCOMPARE(read.has_value(), hasValue);
+    if (hasValue)
+        QCOMPARE(*read, value);
+    QCOMPARE(num::gameHex(text).value_or(0u), hex);
 }
 
 void tst_platformmodel::leadingNumber_data()

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -67,6 +68,72 @@ bool isFileNumber(const QString &text)
 double fileNumber(const QString &text)
 {
     return readNumber(fileLocale(), text).value_or(0.0);
+}
+
+bool isWholeFileNumber(const QString &text)
+{
+    qsizetype i = (text.startsWith(u'+') || text.startsWith(u'-')) ? 1 : 0;
+    if (i >= text.size() || text.size() - i > 12)
+        return false;
+    for (qsizetype k = i; k < text.size(); ++k) {
+        if (text[k] < u'0' || text[k] > u'9')
+            return false;
+    }
+    const qint64 v = text.toLongLong();
+    return v >= -kGameWholeMax - 1 && v <= kGameWholeMax;
+}
+
+namespace {
+qsizetype skipBlanks(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r'
+                               || text[i] == u'\v' || text[i] == u'\f'))
+        ++i;
+    return i;
+}
+} // namespace
+
+std::optional<qint32> gameWhole(const QString &text)
+{
+    qsizetype i = skipBlanks(text);
+    bool minus = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        minus = text[i++] == u'-';
+    quint32 value = 0;
+    bool any = false;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        value = value * 10u + static_cast<quint32>(text[i].unicode() - u'0');
+        any = true;
+    }
+    if (!any)
+        return std::nullopt;
+    return static_cast<qint32>(minus ? 0u - value : value);
+}
+
+std::optional<quint32> gameHex(const QString &text)
+{
+    qsizetype i = skipBlanks(text);
+    bool minus = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        minus = text[i++] == u'-';
+    const auto hexDigit = [&](qsizetype k) {
+        return k < text.size() && text[k].unicode() < 128 && std::isxdigit(text[k].unicode());
+    };
+    // "0x" is a prefix only when a hex digit follows; "0xg" reads 0.
+    if (i + 1 < text.size() && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X') && hexDigit(i + 2))
+        i += 2;
+    quint32 value = 0;
+    bool any = false;
+    for (; hexDigit(i); ++i) {
+        const char16_t c = text[i].unicode();
+        const quint32 digit = c <= u'9' ? c - u'0' : (c | 0x20) - u'a' + 10;
+        value = value * 16u + digit;
+        any = true;
+    }
+    if (!any)
+        return std::nullopt;
+    return minus ? 0u - value : value;
 }
 
 double leadingNumber(const QString &text)
