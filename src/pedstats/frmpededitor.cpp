@@ -254,12 +254,8 @@ frmpedcomments *frmpededitor::commentsWindow()
     if (!m_comments) {
         m_comments = new frmpedcomments(this);
         if (m_main) {
-            QMdiSubWindow *sub = m_main->addChild(m_comments);
-            // Beside the editor rather than over it, as far as the workspace allows.
-            if (QWidget *editor = parentWidget()) {
-                sub->move(editor->geometry().topRight() + QPoint(1, 0));
-                m_main->keepInWorkspace(sub);
-            }
+            // The main window places it beside the editor, its owner.
+            m_main->addChild(m_comments);
         } else {
             m_comments->show();
         }

@@ -1,5 +1,6 @@
 #include "shell/fixedborder.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -7,6 +8,60 @@
 #include <algorithm>
 
 namespace tq {
+
+namespace {
+// While its window is minimized, a frame's fixed-size layout gives way to the
+// caption bar that QMdiSubWindow sizes itself.
+class MinimizedCaption final : public QObject
+{
+public:
+    explicit MinimizedCaption(QMdiSubWindow *sub)
+        : QObject(sub)
+        , m_sub(sub)
+    {
+        setObjectName(QStringLiteral("tqMinimizedCaption"));
+        sub->installEventFilter(this);
+        connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
+            if (!(now & Qt::WindowMinimized))
+                fixAgain();
+        });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Before QMdiSubWindow shrinks the frame to its caption bar.
+        if (watched == m_sub && event->type() == QEvent::WindowStateChange && m_sub->isMinimized())
+            letGo();
+        return false;
+    }
+
+private:
+    void letGo()
+    {
+        QLayout *layout = m_sub->layout();
+        if (m_released || !layout || layout->sizeConstraint() != QLayout::SetFixedSize)
+            return;
+        m_released = true;
+        layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+        m_sub->setMinimumSize(0, 0);
+        m_sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+
+    void fixAgain()
+    {
+        if (!m_released)
+            return;
+        m_released = false;
+        if (QLayout *layout = m_sub->layout()) {
+            layout->setSizeConstraint(QLayout::SetFixedSize);
+            layout->activate();
+        }
+    }
+
+    QMdiSubWindow *m_sub;
+    bool m_released = false;
+};
+} // namespace
 
 void fixSubWindowBorder(QWidget *editor)
 {
@@ -31,7 +86,11 @@ void fitSubWindow(QWidget *editor)
 void keepSubWindowInView(QMdiSubWindow *sub)
 {
     QMdiArea *area = sub->mdiArea();
-    const QRect view = area ? area->viewport()->rect() : QRect();
+    keepSubWindowInside(sub, area ? area->viewport()->rect() : QRect());
+}
+
+void keepSubWindowInside(QMdiSubWindow *sub, const QRect &view)
+{
     if (view.isEmpty() || sub->isMinimized() || sub->isMaximized())
         return;
     if (sub->width() > view.width() || sub->height() > view.height())
@@ -41,6 +100,12 @@ void keepSubWindowInView(QMdiSubWindow *sub)
         return std::max(low, std::min(pos, low + room - size));
     };
     sub->move(clampTo(g.x(), view.x(), g.width(), view.width()), clampTo(g.y(), view.y(), g.height(), view.height()));
+}
+
+void keepMinimizedUsable(QMdiSubWindow *sub)
+{
+    if (!sub->findChild<QObject *>(QStringLiteral("tqMinimizedCaption"), Qt::FindDirectChildrenOnly))
+        new MinimizedCaption(sub);
 }
 
 } // namespace tq

@@ -1,6 +1,7 @@
 #pragma once
 
 class QMdiSubWindow;
+class QRect;
 class QWidget;
 
 namespace tq {
@@ -15,5 +16,12 @@ void fitSubWindow(QWidget *editor);
 // Moves a child window (and shrinks one larger than the workspace, as far as
 // it allows) so that all of it is in view.
 void keepSubWindowInView(QMdiSubWindow *sub);
+// The same within `area` of the workspace.
+void keepSubWindowInside(QMdiSubWindow *sub, const QRect &area);
+// Lets a child window with a fixed border minimize to a caption bar with its
+// title and its restore button: the frame's fixed size would otherwise shrink
+// to the hidden client's, a sliver without either. The fixed size comes back
+// when the window is restored.
+void keepMinimizedUsable(QMdiSubWindow *sub);
 
 } // namespace tq

@@ -26,6 +26,10 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace tq {
 
 frmmain::frmmain(QWidget *parent)
@@ -65,8 +69,8 @@ frmmain::frmmain(QWidget *parent)
     connect(item("mnumax"), &QAction::triggered, this, [this] { setWindowState(Qt::WindowMaximized); });
     connect(item("mnumin"), &QAction::triggered, this, [this] { setWindowState(Qt::WindowMinimized); });
     connect(item("mnunormal"), &QAction::triggered, this, [this] { setWindowState(Qt::WindowNoState); });
-    connect(item("mnucascade"), &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
-    connect(item("mnutile"), &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
+    connect(item("mnucascade"), &QAction::triggered, this, &frmmain::cascadeChildren);
+    connect(item("mnutile"), &QAction::triggered, this, &frmmain::tileChildren);
     connect(m_windowsMenu, &QMenu::aboutToShow, this, &frmmain::rebuildWindowList);
 
     resize(twipsToPixels(10755), twipsToPixels(7470) + menuBar()->sizeHint().height());
@@ -98,10 +102,109 @@ QMdiSubWindow *frmmain::addChild(QWidget *widget)
 {
     QMdiSubWindow *sub = m_mdi->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    keepMinimizedUsable(sub);
     widget->show();
     sub->show();
-    keepInWorkspace(sub);
+    placeChild(sub);
     return sub;
+}
+
+void frmmain::placeChild(QMdiSubWindow *sub)
+{
+    if (!isVisible()) {
+        m_unplaced.append(sub);
+        return;
+    }
+    const auto *owner = qobject_cast<QWidget *>(sub->widget() ? sub->widget()->property("tqOwner").value<QObject *>()
+                                                               : nullptr);
+    auto *ownerSub = owner ? qobject_cast<QMdiSubWindow *>(owner->parentWidget()) : nullptr;
+    if (!ownerSub || ownerSub == sub) {
+        keepInWorkspace(sub);
+        return;
+    }
+    // Right of the owner, else left of it, below or above it, slid along that
+    // side as far as the workspace needs; where none has room, on the side
+    // where it covers least of the owner.
+    const QRect view = m_mdi->viewport()->rect();
+    const QRect o = ownerSub->geometry();
+    const QSize size = sub->size();
+    const QPoint sides[] = {{o.right() + 1, o.top()},
+                            {o.left() - size.width(), o.top()},
+                            {o.left(), o.bottom() + 1},
+                            {o.left(), o.top() - size.height()}};
+    QRect best;
+    qint64 bestCover = -1;
+    for (const QPoint &at : sides) {
+        QRect r(at, size);
+        r.moveLeft(std::max(view.left(), std::min(r.left(), view.right() + 1 - r.width())));
+        r.moveTop(std::max(view.top(), std::min(r.top(), view.bottom() + 1 - r.height())));
+        const QRect covered = r.intersected(o);
+        const qint64 cover = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (bestCover < 0 || cover < bestCover) {
+            best = r;
+            bestCover = cover;
+        }
+        if (cover == 0)
+            break;
+    }
+    sub->move(best.topLeft());
+    keepInWorkspace(sub);
+}
+
+void frmmain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The workspace has its size now, before anything is painted.
+    const QList<QPointer<QMdiSubWindow>> unplaced = std::exchange(m_unplaced, {});
+    for (QMdiSubWindow *sub : unplaced) {
+        if (sub)
+            placeChild(sub);
+    }
+}
+
+void frmmain::tileChildren()
+{
+    // Minimized windows keep their caption bars at the foot, out of the tiles.
+    QRect area = m_mdi->viewport()->rect();
+    QList<QMdiSubWindow *> tiles;
+    int captionsTop = area.bottom() + 1;
+    for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
+        if (!sub->isVisible())
+            continue;
+        if (sub->isMinimized())
+            captionsTop = std::min(captionsTop, sub->y());
+        else
+            tiles.append(sub);
+    }
+    if (captionsTop > area.top())
+        area.setBottom(captionsTop - 1);
+    const auto n = static_cast<int>(tiles.size());
+    if (n == 0)
+        return;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(double(n))));
+    const int rows = (n + columns - 1) / columns;
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow *sub = tiles[i];
+        if (sub->isMaximized())
+            sub->showNormal();
+        const int column = i % columns;
+        const int row = i / columns;
+        const int left = area.left() + area.width() * column / columns;
+        const int top = area.top() + area.height() * row / rows;
+        const int right = area.left() + area.width() * (column + 1) / columns;
+        const int bottom = area.top() + area.height() * (row + 1) / rows;
+        sub->setGeometry(left, top, right - left, bottom - top);
+        keepSubWindowInside(sub, area);
+    }
+}
+
+void frmmain::cascadeChildren()
+{
+    m_mdi->cascadeSubWindows();
+    for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
+        if (sub->isVisible())
+            keepInWorkspace(sub);
+    }
 }
 
 void frmmain::keepInWorkspace(QMdiSubWindow *sub)
@@ -130,7 +233,14 @@ void frmmain::rebuildWindowList()
         a->setCheckable(true);
         a->setChecked(sub == m_mdi->activeSubWindow());
         group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
+        connect(a, &QAction::triggered, this, [this, sub] {
+            // A minimized window comes back as it was.
+            if (sub->isMinimized()) {
+                sub->showNormal();
+                keepInWorkspace(sub);
+            }
+            m_mdi->setActiveSubWindow(sub);
+        });
         m_windowListActions << a;
     }
 }

@@ -49,11 +49,20 @@ public:
 
     QMdiArea *mdiArea() const { return m_mdi; }
     // Adds a child window to the MDI area and shows it wholly inside the
-    // workspace.
+    // workspace; a companion window (one whose "tqOwner" names an open
+    // window) beside its owner where there is room. Before the main window is
+    // first shown the workspace has no size yet, so that waits for the show.
     QMdiSubWindow *addChild(QWidget *widget);
     // Moves a child window (and shrinks one larger than the workspace, as far
     // as it allows) so that all of it is in view.
     void keepInWorkspace(QMdiSubWindow *sub);
+
+    // Window > Child Windows > Tile All and Cascade All: the windows that are
+    // not minimized, arranged inside the workspace as it is. The main window
+    // keeps its size; a fixed-size window larger than its tile overlaps the
+    // next one instead.
+    void tileChildren();
+    void cascadeChildren();
 
     QAction *item(const char *name) const;
     QMenu *menu(const char *name) const;
@@ -79,6 +88,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -115,6 +125,8 @@ private:
     void buildMenuList(const QString &section, const char *arrayName, QMenu *parent);
     void ProcessCommandLine();
     void rebuildWindowList();
+    // Places a new child window in the workspace (addChild).
+    void placeChild(QMdiSubWindow *sub);
 
     QMdiArea *m_mdi = nullptr;
     QLabel *m_status = nullptr;
@@ -125,6 +137,8 @@ private:
     std::map<EditorKind, EditorFactory> m_factories;
     std::map<EditorKind, QPointer<EditorWindow>> m_editors;
     QPointer<frmlog> m_log; // the open log window
+    // Child windows added before the first show, placed by it.
+    QList<QPointer<QMdiSubWindow>> m_unplaced;
     // The menu tree's items and menus by name, the first of each name, so
     // item() and menu() need not search the whole window.
     QHash<QString, QPointer<QAction>> m_itemsByName;
