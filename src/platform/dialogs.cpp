@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace tq {
 
@@ -42,13 +47,32 @@ public:
 
     QString input(const QString &prompt, const QString &title, const QString &defaultText) override
     {
-        bool ok = false;
-        const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
-                                                   defaultText, &ok);
-        return ok ? text : QString();
+        QInputDialog box(QApplication::activeWindow());
+        box.setWindowTitle(title);
+        box.setLabelText(prompt);
+        box.setInputMode(QInputDialog::TextInput);
+        box.setTextValue(defaultText);
+        if (auto *edit = box.findChild<QLineEdit *>())
+            fitToText(box, edit, defaultText);
+        return box.exec() == QDialog::Accepted ? box.textValue() : QString();
     }
 
 private:
+    // The box wide enough to show the whole proposed text (a folder, say)
+    // rather than its tail, as far as the screen allows.
+    static void fitToText(QInputDialog &box, QLineEdit *edit, const QString &text)
+    {
+        const QFontMetrics metrics(edit->font());
+        // A line edit's hint is 17 "x" wide plus its frame and margins.
+        const int frame = edit->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+        const int wanted = metrics.horizontalAdvance(text) + frame + metrics.averageCharWidth();
+        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        const QScreen *screen = box.screen();
+        const int room = screen ? screen->availableGeometry().width() * 9 / 10 - margins.left() - margins.right()
+                                : wanted;
+        edit->setMinimumWidth(std::max(edit->sizeHint().width(), std::min(wanted, room)));
+    }
+
     static QMessageBox::StandardButton toButton(Answer a)
     {
         switch (a) {

@@ -60,7 +60,10 @@ void mnusetdir_Click(frmmain &main)
         return;
     }
 
-    const QString folder = normalizeFolder(expandHome(QString(answer).replace(u'\\', u'/')));
+    // Stored whole: a folder relative to where the program was started would
+    // name another folder (or none) after the next start from elsewhere.
+    const QString folder = normalizeFolder(
+        QDir::cleanPath(QDir(expandHome(QString(answer).replace(u'\\', u'/'))).absolutePath()));
     const QFileInfo exe(gameFile(folder, QStringLiteral("gta3.exe")));
     if (!exe.isFile()) {
         ShowStatus(QStringLiteral("error"), QStringLiteral("File not found: ")

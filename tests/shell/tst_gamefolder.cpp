@@ -9,10 +9,17 @@
 #include "shell/model/shared.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tq;
@@ -37,6 +44,10 @@ private slots:
     void setDirRejects_data();
     void setDirRejects();
     void setDirProposesFolder();
+    void setDirStoresTheWholeFolder_data();
+    void setDirStoresTheWholeFolder();
+    void setDirBoxShowsTheWholeFolder_data();
+    void setDirBoxShowsTheWholeFolder();
     void setDirSurvivesRestart();
 
     void restoreCopiesBackup_data();
@@ -152,6 +163,89 @@ void tst_gamefolder::setDirProposesFolder()
         QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusetdir")));
         QCOMPARE(reg::get(kDirPath), QDir::cleanPath(f.env.rootDir()) + QStringLiteral("/games/gta3/"));
     }
+}
+
+void tst_gamefolder::setDirStoresTheWholeFolder_data()
+{
+    QTest::addColumn<QString>("typed"); // from the game folder's parent
+    QTest::newRow("name") << QStringLiteral("game");
+    QTest::newRow("name and slash") << QStringLiteral("game/");
+    QTest::newRow("dot") << QStringLiteral("./game");
+    QTest::newRow("up and back") << QStringLiteral("root/../game\\");
+}
+
+void tst_gamefolder::setDirStoresTheWholeFolder()
+{
+    QFETCH(QString, typed);
+    // A folder typed relative to where the program runs names the same folder
+    // after a start from elsewhere.
+    MainFixture f(false);
+    const QString before = QDir::currentPath();
+    const auto backHome = qScopeGuard([&] { QDir::setCurrent(before); });
+    QVERIFY(QDir::setCurrent(f.env.gameDir() + QStringLiteral("..")));
+    f.dialogs.expectInput(kPrompt, typed);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusetdir")));
+    QCOMPARE(reg::get(kDirPath), f.env.gameDir());
+    QCOMPARE(f.status(), QStringLiteral("Info: Directory verified and set to '") + f.env.gameDir() + QStringLiteral("'."));
+
+    QVERIFY(QDir::setCurrent(f.env.rootDir()));
+    f.main.reset();
+    resetShared();
+    f.main = std::make_unique<frmmain>();
+    installEditors(*f.main);
+    QVERIFY(f.main->Form_Load());
+    f.main->show();
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnucse")));
+    // Read, not closed by a failed load.
+    QVERIFY2(shared().CarStatsEditorOpen, qPrintable(f.status()));
+    QVERIFY(f.main->editor(EditorKind::CarStats));
+}
+
+void tst_gamefolder::setDirBoxShowsTheWholeFolder_data()
+{
+    QTest::addColumn<bool>("folderSet");
+    QTest::addColumn<int>("longer"); // characters added to the set folder's name
+    QTest::newRow("the usual folder proposed") << false << 0;
+    QTest::newRow("the game folder") << true << 0;
+    QTest::newRow("a folder wider than the screen") << true << 400;
+}
+
+void tst_gamefolder::setDirBoxShowsTheWholeFolder()
+{
+    QFETCH(bool, folderSet);
+    QFETCH(int, longer);
+    MainFixture f(folderSet);
+    if (longer > 0)
+        reg::set(kDirPath, f.env.gameDir() + QString(longer, u'x') + u'/');
+    const QString proposed = folderSet ? reg::get(kDirPath)
+                                       : QDir::homePath() + QStringLiteral("/.wine/drive_c/Program Files/Rockstar Games/GTAIII/");
+    // The real input box, looked at while it is open and then cancelled.
+    setDialogs(nullptr);
+    const auto scripted = qScopeGuard([&] { setDialogs(&f.dialogs); });
+    QString seen;
+    bool fits = false;
+    bool onScreen = false;
+    QTimer::singleShot(0, f.main.get(), [&] {
+        auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        auto *edit = box->findChild<QLineEdit *>();
+        seen = edit->text();
+        // The text area, as the line edit paints it (2 pixels of margin on
+        // each side), holds the whole text.
+        QStyleOptionFrame frame;
+        frame.initFrom(edit);
+        frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+        const QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit);
+        fits = area.width() - 4 >= edit->fontMetrics().horizontalAdvance(edit->text());
+        onScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
+        box->reject();
+    });
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusetdir")));
+    QCOMPARE(seen, proposed);
+    QVERIFY(onScreen);
+    QCOMPARE(fits, longer == 0);
+    QCOMPARE(f.status(), QStringLiteral("Error: No path specified or user pressed cancel, no changes made."));
 }
 
 void tst_gamefolder::setDirSurvivesRestart()
