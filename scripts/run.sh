@@ -5,5 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+# The program alone (its target also fills build/bin with the files of dist/);
+# scripts/test.sh builds the tests.
+cmake --build build -j"$(nproc)" --target tarnquill
 exec build/bin/tarnquill "$@"
