@@ -463,7 +463,8 @@ void TestPedGroupsFile::refusesCommaTypedIntoBox()
     }
     // A new reading forgets what was typed: nine names read from the file stay.
     model.storeBoxes(1, QStringList{QStringLiteral("male,02"), "b", "c", "d", "e", "f", "g", "h"});
-    QCOMPARE(model.load(crlfLines({QStringLiteral("a b c d e f g h # Fine"), QStringLiteral("male 02 b c d e f g h # Docks")}),
+    QCOMPARE(model.load(crlfLines({QStringLiteral("a b c d e f g h # Fine"),
+                                   QStringLiteral("male 02 b c d e f g h # Docks")}),
                         {}, e),
              PedGroupsModel::LoadResult::Loaded);
     QCOMPARE(model.AreaPeds[1], QStringLiteral("male,02,b,c,d,e,f,g,h"));

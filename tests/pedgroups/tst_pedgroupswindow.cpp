@@ -328,7 +328,8 @@ void TestPedGroupsWindow::saveRefusesCommaTypedIntoBox()
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedgroups")));
     QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
     QCOMPARE(game::readPedGroups(TestEnv::readFile(pedGroupsPath(f)))[1],
-             (QStringList{"male01", "female01", "male02", "female02", "male03", "02", "female03", "male01", "female01"}));
+             (QStringList{"male01", "female01", "male02", "female02", "male03", "02", "female03", "male01",
+                          "female01"}));
 }
 
 void TestPedGroupsWindow::closeQuestion_data()

@@ -47,7 +47,8 @@ QString repeated(const QString &ped)
 int PedGroupsModel::listedAreas() const
 {
     int n = kAreaSlots;
-    while (n > 0 && AreaNames[static_cast<std::size_t>(n - 1)].isEmpty() && AreaPeds[static_cast<std::size_t>(n - 1)].isEmpty())
+    while (n > 0 && AreaNames[static_cast<std::size_t>(n - 1)].isEmpty()
+           && AreaPeds[static_cast<std::size_t>(n - 1)].isEmpty())
         --n;
     return n;
 }
