@@ -108,8 +108,9 @@ void TestWeaponFile::roundTripOfFixture()
     QCOMPARE(again.count, model.count);
     for (int slot = 0; slot < kWeaponSlots; ++slot)
         QCOMPARE(fields(again.weapon(slot)), fields(model.weapon(slot)));
-    // Written again, the file does not change.
+    // Written again, the file does not change, and it reads to the game as the fixture does.
     QCOMPARE(saved(again), written);
+    QCOMPARE(game::compare(game::readWeapons(text.toLatin1()), game::readWeapons(written.toLatin1())), QString());
 }
 
 void TestWeaponFile::readsLines_data()

@@ -49,6 +49,7 @@ private slots:
     void damageAsTheGameReadsIt();
     void damageThatIsNoNumber();
     void clipsAndLoadTimes();
+    void wholeTableCommandsAsTheGameReadsThem();
     void rocketLauncher();
     void noRocketLauncher();
     void commandsWaitForTheLoad_data();
@@ -309,6 +310,29 @@ void WeaponMenuTest::clipsAndLoadTimes()
         const bool named = slot < 13;
         QCOMPARE(e->model().weapon(slot)[F::ClipSize], named ? QStringLiteral("1000000") : QString());
         QCOMPARE(e->model().weapon(slot)[F::ReloadTime], named ? QStringLiteral("0") : QString());
+    }
+}
+
+void WeaponMenuTest::wholeTableCommandsAsTheGameReadsThem()
+{
+    // Clip sizes, load times and the rocket launcher's jump, saved: the game
+    // reads whole numbers in those fields and every other field as it was.
+    MainFixture f;
+    const game::Reading before = game::readWeapons(TestEnv::readFile(gameWeaponPath(f)));
+    QVERIFY(openWeapons(f));
+    for (const char *item : {"mnuincclips", "mnunoload", "mnuenablejumprocket", "mnuincclips"})
+        QVERIFY(trigger(f, item));
+    QVERIFY(trigger(f, "mnusaveweaponstats"));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    const game::Reading after = game::readWeapons(TestEnv::readFile(gameWeaponPath(f)));
+    QCOMPARE(after.size(), before.size());
+    for (qsizetype w = 0; w < before.size(); ++w) {
+        QStringList expected = before[w];
+        expected[F::ClipSize] = QStringLiteral("1000000");
+        expected[F::ReloadTime] = QStringLiteral("0");
+        if (expected[F::Name] == u"RocketLauncher")
+            expected[F::Flags] = QStringLiteral("1024");
+        QCOMPARE(after[w], expected);
     }
 }
 
