@@ -8,8 +8,6 @@
 
 #include <QDir>
 
-#include <cmath>
-#include <limits>
 #include <vector>
 
 namespace tq {
@@ -213,7 +211,7 @@ QString PedStatsModel::fieldProblem(int field, QStringView value, bool typed)
     if (!num::isFileNumber(text))
         return QStringLiteral("holds %1, and the game reads a number there (digits with '.' as the decimal sign)")
             .arg(QuoteText(text));
-    if (std::abs(num::fileNumber(text)) > std::numeric_limits<float>::max())
+    if (!num::isGameFloat(text))
         return QStringLiteral("holds %1, which is too large for the game").arg(QuoteText(text));
     return {};
 }

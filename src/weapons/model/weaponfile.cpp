@@ -6,8 +6,6 @@
 #include "shell/model/miscfunctions.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace tq {
 
@@ -76,7 +74,7 @@ QString typedNumberProblem(const WeaponRecord &record, int field)
     if (!record.isEdited(field) || !isWeaponNumberField(field))
         return {};
     const QString &text = record[field];
-    const bool number = num::isFileNumber(text) && std::abs(num::fileNumber(text)) <= std::numeric_limits<float>::max();
+    const bool number = num::isGameFloat(text);
     const bool whole = isWeaponWholeField(field);
     if (whole ? num::isWholeFileNumber(text) : number)
         return {};
