@@ -164,8 +164,9 @@ void CarColCommandsTest::darkerAndLighter()
 
     o.f.dialogs.expectInput(QStringLiteral("darker by"), QStringLiteral("50"));
     QVERIFY(o.run("mnudarker"));
-    QVERIFY2(o.f.status().startsWith(QStringLiteral("Info: Colours have been made darker by '50'; not changed, as their "
-                                                    "R,G,B text is not three numbers: 'odd'")),
+    QVERIFY2(o.f.status().startsWith(QStringLiteral("Info: Colours have been made darker by '50'; not changed, as the game "
+                                                    "does not read three values from 0 to 255 from their R,G,B text: "
+                                                    "'odd'")),
              qPrintable(o.f.status()));
     QCOMPARE(o.rgb(2), QStringLiteral("150,0,0"));
     QCOMPARE(sliders(o.e), QStringLiteral("150,0,0"));

@@ -117,13 +117,15 @@ void CarColWindowTest::valuesOutOfRangeShownAsRead()
     writeCarcols(f, kSmallCarcols);
     frmcarcoleditor *e = openCarcols(f);
     QVERIFY(e);
+    // The game reads 300 and stops at "abc": the boxes show that, the scroll
+    // bars what they can hold.
     choose(e, "cmbcolours", 4);
-    QCOMPARE(sliders(e), QStringLiteral("255,0,13"));
-    QCOMPARE(valueBoxes(e), QStringLiteral("300,abc,12.6"));
+    QCOMPARE(sliders(e), QStringLiteral("255,0,0"));
+    QCOMPARE(valueBoxes(e), QStringLiteral("300,,"));
     QVERIFY(!control<QPushButton>(e, "cmdedit")->isEnabled());
     QCOMPARE(entryText(e->model().ColourTable[4]), QStringLiteral("300,abc,12.6-odd-Police"));
     choose(e, "cmbcolone", 4);
-    QCOMPARE(pictureOf(e, "picone"), QColor(255, 0, 13));
+    QCOMPARE(pictureOf(e, "picone"), QColor(255, 0, 0));
     // Looking at it changed nothing in the file.
     QVERIFY(e->SaveFile(false));
     QVERIFY(TestEnv::readFile(gameCarcolsPath(f)).contains("300,abc,12.6\t\t\t# 4 odd\t\t\t\tPolice\r\n"));
@@ -133,19 +135,24 @@ void CarColWindowTest::saveColourKeepsValuesAsRead_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("status"); // "" when saved
 
     // Only the name or the radio text changed: the values the game reads stay.
-    QTest::newRow("renamed") << "name" << "300,abc,12.6-odder-Police";
-    QTest::newRow("radio changed") << "radio" << "300,abc,12.6-odd-Rise FM";
-    // A value typed or a scroll bar moved: the colour the controls show.
-    QTest::newRow("value typed") << "box" << "255,0,13-odder-Police";
-    QTest::newRow("scroll bar moved") << "slider" << "255,7,13-odder-Police";
+    QTest::newRow("renamed") << "name" << "300,abc,12.6-odder-Police" << "";
+    QTest::newRow("radio changed") << "radio" << "300,abc,12.6-odd-Rise FM" << "";
+    // A value typed: the game reads no Green and no Blue to keep.
+    QTest::newRow("value typed") << "box" << "300,abc,12.6-odd-Police"
+                                 << "Error: The Green value must be a whole number from 0 to 255, not '': correct it or "
+                                    "move its scroll bar.";
+    // Green and Blue set: Red keeps the 300 the game reads, not the bar's 255.
+    QTest::newRow("scroll bar moved") << "slider" << "300,7,13-odder-Police" << "";
 }
 
 void CarColWindowTest::saveColourKeepsValuesAsRead()
 {
     QFETCH(QString, change);
     QFETCH(QString, entry);
+    QFETCH(QString, status);
 
     MainFixture f;
     writeCarcols(f, kSmallCarcols);
@@ -158,10 +165,14 @@ void CarColWindowTest::saveColourKeepsValuesAsRead()
         retype(control<QLineEdit>(e, "txtcolour"), QStringLiteral("odder"));
     if (change == QLatin1String("box"))
         retype(control<QLineEdit>(e, "txtrgb0"), QStringLiteral("255"));
-    if (change == QLatin1String("slider"))
+    if (change == QLatin1String("slider")) {
         control<QScrollBar>(e, "rgbslide1")->setValue(7);
+        control<QScrollBar>(e, "rgbslide2")->setValue(13);
+    }
     click(e, "cmdedit");
     QCOMPARE(entryText(e->model().ColourTable[4]), entry);
+    if (!status.isEmpty())
+        QCOMPARE(f.status(), status);
     QVERIFY(e->SaveFile(false));
     const QString rgb = entry.left(entry.indexOf(u'-'));
     QVERIFY(TestEnv::readFile(gameCarcolsPath(f)).contains("\r\n" + rgb.toLatin1() + (rgb.size() < 8 ? "\t\t\t\t# 4 " : "\t\t\t# 4 ")));
@@ -222,8 +233,9 @@ void CarColWindowTest::saveColourEnabling()
     QVERIFY(!save->isEnabled());
     retype(control<QLineEdit>(e, "txtcolour"), QStringLiteral("coal"));
     QVERIFY(save->isEnabled());
+    // A colour may have no radio text: clearing it is a change like any other.
     control<QComboBox>(e, "txtradio")->setEditText(QString());
-    QVERIFY(!save->isEnabled());
+    QVERIFY(save->isEnabled());
     // Showing a colour disables it again, though the scroll bars moved.
     choose(e, "cmbcolours", 1);
     QVERIFY(!save->isEnabled());
@@ -437,11 +449,14 @@ void CarColWindowTest::valueBoxesStoreWhatTheyShow_data()
     QTest::addColumn<QString>("stored"); // "" when Save Colour is refused
     QTest::addColumn<QString>("shown");  // the box once typing ended
 
-    QTest::newRow("300") << "300" << "" << "30";
-    QTest::newRow("1000") << "1000" << "" << "100";
+    // A text that is no whole number from 0 to 255 leaves the value from
+    // before the typing.
+    QTest::newRow("300") << "300" << "" << "200";
+    QTest::newRow("1000") << "1000" << "" << "200";
     QTest::newRow("abc") << "abc" << "" << "200";
-    QTest::newRow("12.7") << "12.7" << "13,20,30" << "13";
+    QTest::newRow("12.7") << "12.7" << "" << "200";
     QTest::newRow("12") << "12" << "12,20,30" << "12";
+    QTest::newRow("012") << "012" << "12,20,30" << "12";
 }
 
 void CarColWindowTest::valueBoxesStoreWhatTheyShow()
@@ -461,8 +476,8 @@ void CarColWindowTest::valueBoxesStoreWhatTheyShow()
     control<QPushButton>(e, "cmdedit")->setEnabled(true);
     click(e, "cmdedit");
     if (stored.isEmpty()) {
-        QCOMPARE(f.status(), QStringLiteral("Error: The Red value '") + typed
-                                 + QStringLiteral("' is no whole number from 0 to 255: correct it or move its scroll bar."));
+        QCOMPARE(f.status(), QStringLiteral("Error: The Red value must be a whole number from 0 to 255, not '") + typed
+                                 + QStringLiteral("': correct it or move its scroll bar."));
         QCOMPARE(e->model().ColourTable[2].rgb, QStringLiteral("200,20,30"));
     } else {
         QCOMPARE(e->model().ColourTable[2].rgb, stored);

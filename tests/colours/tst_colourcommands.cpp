@@ -125,7 +125,8 @@ void TestColourCommands::darkerAndLighter_data()
     QTest::addColumn<QStringList>("rgbs");
     QTest::addColumn<QString>("status");
 
-    const QString skipped = QStringLiteral("; not changed, as their R,G,B text is not three numbers: 'broken'");
+    const QString skipped = QStringLiteral("; not changed, as the game does not read three values from 0 to 255 from "
+                                           "their R,G,B text: 'broken'");
     QTest::newRow("darker 50") << false << "50" << QStringList{"0,50,205", "0,0,0", "200,200,200", "0,0,0", "1,2"}
                                << "Colours have been made darker by '50'" + skipped;
     QTest::newRow("lighter 50") << true << "50" << QStringList{"80,150,255", "50,50,50", "255,255,255", "51,52,53", "1,2"}
@@ -234,7 +235,7 @@ void TestColourCommands::copyRgb_data()
     QTest::newRow("number past the list") << "5" << "sky" << "30,100,255"
                                           << "Error: One of the colours you entered does not exist. Correct the error and retry.";
     QTest::newRow("source without values") << "sky" << "broken" << "30,100,255"
-                                           << "Error: The colour 'broken' has no R,G,B values to copy: its text is '1,2'";
+                                           << "Error: The colour 'broken' has no R,G,B values from 0 to 255 to copy: its text is '1,2'";
 }
 
 void TestColourCommands::copyRgb()
