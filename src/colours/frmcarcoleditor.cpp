@@ -322,8 +322,9 @@ void frmcarcoleditor::UpdateColourPreview(int k)
         setBoxText(m_txtrgb[k], QString::number(m_rgbslide[k]->value()));
         commitValueBox(k);
     }
+    // A moved scroll bar enables Save Colour, whatever the texts.
     m_valuesMoved = true;
-    enableSaveColour();
+    m_cmdedit->setEnabled(true);
 }
 
 void frmcarcoleditor::showSliderValues()
@@ -335,7 +336,7 @@ void frmcarcoleditor::showSliderValues()
     }
     fillPicture(m_picpreview, QColor(m_rgbslide[0]->value(), m_rgbslide[1]->value(), m_rgbslide[2]->value()));
     m_valuesMoved = true;
-    enableSaveColour();
+    m_cmdedit->setEnabled(true);
 }
 
 void frmcarcoleditor::commitValueBox(int k)
@@ -362,6 +363,9 @@ void frmcarcoleditor::txtrgb_Change(int k)
     int value = 0;
     m_typingBox = k;
     if (byteValue(text.trimmed(), value)) {
+        // A value the bar already holds is a change too ("255" for a "300" read).
+        if (m_rgbslide[k]->value() == value)
+            UpdateColourPreview(k);
         m_rgbslide[k]->setValue(value);
     } else {
         m_rgbslide[k]->setValue(m_committedValue[k]);
@@ -369,7 +373,6 @@ void frmcarcoleditor::txtrgb_Change(int k)
             refuseTypedValue(k, text);
     }
     m_typingBox = -1;
-    enableSaveColour();
 }
 
 void frmcarcoleditor::txtrgb_Finished(int k)
@@ -390,7 +393,6 @@ void frmcarcoleditor::txtrgb_Finished(int k)
             refuseTypedValue(k, text);
         box->setText(m_committedText[k]);
     }
-    enableSaveColour();
 }
 
 bool frmcarcoleditor::editedRgb(QString &rgb, bool saving)

@@ -78,6 +78,7 @@ private slots:
     void replaceRefused();
     void reset();
     void addOriginalPreset();
+    void addOriginalPresetWithoutColours();
     void addOriginalPresetRefused_data();
     void addOriginalPresetRefused();
     void addPairAsTheGameReadsIt_data();
@@ -85,6 +86,8 @@ private slots:
     void pairsOnTabbedLines();
     void colourNames();
     void removePairKeepsNumbers();
+    void valuesAsTheGameReadsThem_data();
+    void valuesAsTheGameReadsThem();
 };
 
 void TestColourCommands::hexToRgb_data()
@@ -373,6 +376,18 @@ void TestColourCommands::addOriginalPreset()
     QCOMPARE(m.CarCombinations[0], model().CarCombinations[0]);
 }
 
+void TestColourCommands::addOriginalPresetWithoutColours()
+{
+    CarcolsModel m;
+    QString error;
+    QVERIFY(m.load(QStringLiteral("col\nend\ncar\nbus, \nend\n"), {}, error));
+    int car = -1;
+    const ColourStatus s = m.AddOriginalPreset(QStringLiteral("0,0"), QStringLiteral("bus"), car);
+    QCOMPARE(s.kind + u' ' + s.text,
+             QStringLiteral("error carcols.dat lists no colours, so no original colour combination can be added"));
+    QCOMPARE(m.CarCombinations[0], QStringLiteral(","));
+}
+
 void TestColourCommands::addOriginalPresetRefused_data()
 {
     QTest::addColumn<QString>("colours");
@@ -493,6 +508,36 @@ void TestColourCommands::removePairKeepsNumbers()
     m.CarCombinations[1] = QStringLiteral("4,1,,");
     m.addPair(1, 2, 3);
     QCOMPARE(m.CarCombinations[1], QStringLiteral("4,1,2,3,"));
+}
+
+void TestColourCommands::valuesAsTheGameReadsThem_data()
+{
+    QTest::addColumn<QString>("rgb");    // colour 2's R,G,B text
+    QTest::addColumn<QString>("copied"); // colour 0 after copying colour 2 to it; "" when refused
+    QTest::addColumn<QString>("darker"); // colour 2 after Darker by 10
+
+    QTest::newRow("blanks") << "20 30 40" << "20,30,40" << "10,20,30";
+    QTest::newRow("fraction after blue") << "20,30,12.5" << "20,30,12" << "10,20,2";
+    QTest::newRow("sign and zeros") << "+20,030,40" << "20,30,40" << "10,20,30";
+    // Values the game does not read as a colour stay as they are.
+    QTest::newRow("fraction stops the reading") << "9.5,1,2" << "" << "9.5,1,2";
+    QTest::newRow("above 255") << "300,20,30" << "" << "300,20,30";
+}
+
+void TestColourCommands::valuesAsTheGameReadsThem()
+{
+    QFETCH(QString, rgb);
+    QFETCH(QString, copied);
+    QFETCH(QString, darker);
+
+    CarcolsModel m = model();
+    m.ColourTable[2].rgb = rgb;
+    ColourStatus s = m.CopyRGB(QStringLiteral("sky"), QStringLiteral("2"));
+    QCOMPARE(s.kind, copied.isEmpty() ? QStringLiteral("error") : QStringLiteral("info"));
+    QCOMPARE(m.ColourTable[0].rgb, copied.isEmpty() ? QStringLiteral("30,100,255") : copied);
+    s = m.MakeDarker(QStringLiteral("10"));
+    QCOMPARE(m.ColourTable[2].rgb, darker);
+    QCOMPARE(s.text.contains(QStringLiteral("'2'")), darker == rgb);
 }
 
 QTEST_GUILESS_MAIN(TestColourCommands)

@@ -42,6 +42,11 @@ QString joinRgb(const int (&values)[3])
     return QString::number(values[0]) + u',' + QString::number(values[1]) + u',' + QString::number(values[2]);
 }
 
+QString times(int n)
+{
+    return n == 1 ? QStringLiteral("once") : n == 2 ? QStringLiteral("twice") : QStringLiteral("%1 times").arg(n);
+}
+
 QString quotedList(const QStringList &names)
 {
     QStringList quoted;
@@ -445,10 +450,10 @@ ColourStatus CarcolsModel::Reset(int car, const QString &backupText, const QStri
     // A name listed more than once: the backup line at the same place among them.
     const int count = sameNameCount(car);
     if (lines.size() != count)
-        return error(QStringLiteral("The car ") + QuoteText(name)
-                     + QStringLiteral(" is listed %1 times in carcols.dat and %2 times in ").arg(count).arg(lines.size())
-                     + backup + QStringLiteral(", so which backup line belongs to this one is not clear; its colours "
-                                               "were not changed"));
+        return error(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" is listed ") + times(count)
+                     + QStringLiteral(" in carcols.dat and ") + times(static_cast<int>(lines.size()))
+                     + QStringLiteral(" in ") + backup
+                     + QStringLiteral(", so no backup line is known to belong to this one; its colours were not changed"));
     CarCombinations[static_cast<std::size_t>(car)] =
         original.CarCombinations[static_cast<std::size_t>(lines[sameNameIndex(car)])];
     return info(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" has now been reset"));
