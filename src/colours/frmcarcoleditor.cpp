@@ -103,6 +103,7 @@ void frmcarcoleditor::buildColourFrame()
         slide->setPageStep(50);
         place(slide, 1800, top + 15, 2400, 255);
         m_rgbslide[k] = slide;
+        commitValueBox(k);
     }
     m_picpreview = picture(f, "picpreview", 4320, 750, 1080, 1035);
 
