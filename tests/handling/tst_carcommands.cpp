@@ -278,8 +278,8 @@ void CarCommandsTest::addNewCar_data()
     QTest::newRow("cancel the name") << QStringList{""} << "" << "";
     QTest::newRow("cancel the source") << QStringList{"MYCAR", ""} << "" << "";
     // A comment line of the backup holds no car to copy.
-    QTest::newRow("source a comment") << QStringList{"MYCAR", "; A "} << ""
-                                      << "Error: Could not find the original '; A ' stats.";
+    QTest::newRow("source a comment") << QStringList{"MYCAR", "; A"} << ""
+                                      << "Error: Could not find the original '; A' stats.";
     // A name the save would refuse, or another car's, is refused before the
     // source is asked for.
     QTest::newRow("name with a blank") << QStringList{"MY CAR"} << ""
