@@ -257,6 +257,12 @@ void CarStatsWindowTest::lookingKeepsWhatTheGameReads()
                       carColumns(QStringLiteral("BUS~2")).join(QStringLiteral(" \t ")),
                       carLine(QStringLiteral("WIDE"), {{F::Mass, QStringLiteral("123456789012.5")},
                                                        {F::Flags, QStringLiteral("a0f1")}}),
+                      // Whole-number fields the game reads only in part: ABS 0
+                      // (shown after ODD's clear box), 4 gears, money 1.
+                      carLine(QStringLiteral("HALF"), {{F::ABS, QStringLiteral("0.6")},
+                                                       {F::Gears, QStringLiteral("4.5")},
+                                                       {F::MonetaryValue, QStringLiteral("1e5")},
+                                                       {F::PercentSubmerged, QStringLiteral("75.9")}}),
                       carLine(QStringLiteral("ODD"), {{F::DriveType, QStringLiteral("x")},
                                                       {F::FrontLights, QStringLiteral("9")},
                                                       {F::ABS, QStringLiteral("7")},
@@ -267,7 +273,7 @@ void CarStatsWindowTest::lookingKeepsWhatTheGameReads()
     QVERIFY(e);
     auto *selector = control<QComboBox>(e, "cmbeditor");
     auto *cars = control<QComboBox>(e, "cmbcars");
-    QCOMPARE(cars->count(), 4);
+    QCOMPARE(cars->count(), 5);
     for (int page = 0; page < selector->count(); ++page) {
         selector->setCurrentIndex(page);
         for (int car = cars->count() - 1; car >= 0; --car)
