@@ -287,16 +287,16 @@ QString handlingRecordProblem(const HandlingRecord &record, int slot)
         if (!record.isEdited(k))
             return QString();
         const QString &text = handlingWrittenText(k, record[k]);
-        const QString shown = QuoteText(text.size() > 24 ? text.left(20) + QStringLiteral("...") : text);
+        const auto shown = [&] { return QuoteText(text.size() > 24 ? text.left(20) + QStringLiteral("...") : text); };
         if (isHandlingWholeField(k)) {
             if (num::isWholeFileNumber(text))
                 return QString();
             return QStringLiteral("holds %1, which is no whole number the game reads as written (it reads %2)")
-                .arg(shown, QString::number(num::gameWhole(text).value_or(0)));
+                .arg(shown(), QString::number(num::gameWhole(text).value_or(0)));
         }
         if (!isHandlingNumberField(k) || isGameNumber(text))
             return QString();
-        return QStringLiteral("holds %1, which is no number the game reads").arg(shown);
+        return QStringLiteral("holds %1, which is no number the game reads").arg(shown());
     };
     // Most cars are sound; look for what is wrong only when something is.
     bool sound = !record[HandlingRecord::Name].startsWith(u';');
