@@ -342,6 +342,9 @@ void IdeFileTest::changedNumbersMustRead_data()
     QTest::newRow("wheels fraction") << 90 << int(C::Wheels) << QStringLiteral("160.0") << onlyStart(160);
     QTest::newRow("mesh count exponent") << 170 << int(WeaponDef::Data2) << QStringLiteral("1e1") << onlyStart(1);
     QTest::newRow("mesh count") << 170 << int(WeaponDef::Data2) << QStringLiteral("one") << noWhole;
+    // The flags follow the draw distance of the one mesh the line reads.
+    QTest::newRow("flags fraction") << 170 << int(WeaponDef::Data4) << QStringLiteral("2.5") << onlyStart(2);
+    QTest::newRow("flags whole") << 170 << int(WeaponDef::Data4) << QStringLiteral("4") << QString();
     // Hexadecimal fields take a sign and "0x", up to the game's 32 bits.
     QTest::newRow("rules hex") << 90 << int(C::Rules) << QStringLiteral("1F") << QString();
     QTest::newRow("rules 0x") << 90 << int(C::Rules) << QStringLiteral("0x1f") << QString();

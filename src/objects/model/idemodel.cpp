@@ -329,7 +329,7 @@ enum class NumberForm { None, Whole, Hex, Decimal };
 
 // How the game reads a field: the numbers of a vehicle line, a ped's mask, and
 // the mesh count and the numbers after it on an object line.
-NumberForm numberForm(IdeKind kind, int field)
+NumberForm numberForm(IdeKind kind, const Definition &record, int field)
 {
     switch (kind) {
     case IdeKind::Car:
@@ -350,7 +350,19 @@ NumberForm numberForm(IdeKind kind, int field)
     case IdeKind::Wheel:
     case IdeKind::Weapon:
     case IdeKind::Misc:
-        return field == 2 ? NumberForm::Whole : field > 2 ? NumberForm::Decimal : NumberForm::None;
+    {
+        // Name, TXD, the mesh count, a draw distance per mesh (one to three),
+        // then the flags, a whole number.
+        constexpr int kMeshCount = 2;
+        if (field < kMeshCount)
+            return NumberForm::None;
+        if (field == kMeshCount)
+            return NumberForm::Whole;
+        const int meshes = num::gameWhole(record[kMeshCount]).value_or(0);
+        if (meshes >= 1 && meshes <= 3 && field == kMeshCount + meshes + 1)
+            return NumberForm::Whole;
+        return NumberForm::Decimal;
+    }
     case IdeKind::Cutscene:
         break;
     }
@@ -431,7 +443,7 @@ QString definitionProblem(const DefTableInfo &table, int id, const Definition &r
         }
         // A value read from the file stays as read; a changed one must be a number the game reads whole.
         if (!text.isEmpty() && (!asRead || (*asRead)[static_cast<std::size_t>(k)] != text)) {
-            const QString why = numberProblem(numberForm(table.kind, k), text);
+            const QString why = numberProblem(numberForm(table.kind, record, k), text);
             if (!why.isEmpty())
                 return problem(k, QStringLiteral("holds %1, %2").arg(QuoteText(text), why));
         }
