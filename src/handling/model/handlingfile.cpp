@@ -10,8 +10,6 @@
 #include <QStringView>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace tq {
 
@@ -249,17 +247,6 @@ const QString &handlingTitleLine()
     return line;
 }
 
-namespace {
-
-// Whether the game reads a text as a number: "." as the decimal sign, within
-// a float's range.
-bool isGameNumber(const QString &text)
-{
-    return num::isFileNumber(text) && std::abs(num::fileNumber(text)) <= std::numeric_limits<float>::max();
-}
-
-} // namespace
-
 QString handlingTextProblem(int field, QStringView text)
 {
     if (text.isEmpty())
@@ -294,7 +281,7 @@ QString handlingRecordProblem(const HandlingRecord &record, int slot)
             return QStringLiteral("holds %1, which is no whole number the game reads as written (it reads %2)")
                 .arg(shown(), QString::number(num::gameWhole(text).value_or(0)));
         }
-        if (!isHandlingNumberField(k) || isGameNumber(text))
+        if (!isHandlingNumberField(k) || num::isGameFloat(text))
             return QString();
         return QStringLiteral("holds %1, which is no number the game reads").arg(shown());
     };
