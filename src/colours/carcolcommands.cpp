@@ -51,7 +51,7 @@ void frmcarcoleditor::HEXtoRGB()
     const int values[3] = {red, green, blue};
     for (int k = 0; k < 3; ++k)
         m_rgbslide[k]->setValue(values[k]);
-    UpdateColourPreview();
+    showSliderValues();
 }
 
 void frmcarcoleditor::CopyRGB()
@@ -125,7 +125,7 @@ void frmcarcoleditor::SetColour(const QString &r, const QString &g, const QStrin
     }
     for (int k = 0; k < 3; ++k)
         m_rgbslide[k]->setValue(values[k]);
-    UpdateColourPreview();
+    showSliderValues();
 }
 
 void frmcarcoleditor::RandomCars()

@@ -103,6 +103,7 @@ void frmcarcoleditor::buildColourFrame()
         slide->setPageStep(50);
         place(slide, 1800, top + 15, 2400, 255);
         m_rgbslide[k] = slide;
+        commitValueBox(k);
     }
     m_picpreview = picture(f, "picpreview", 4320, 750, 1080, 1035);
 
@@ -117,8 +118,8 @@ void frmcarcoleditor::buildColourFrame()
     connect(m_cmbcolours, &QComboBox::currentIndexChanged, this, [this] { cmbcolours_Click(); });
     connect(cmdremovecolour, &QPushButton::clicked, this, [this] { cmdremovecolour_Click(); });
     for (int k = 0; k < 3; ++k) {
-        connect(m_rgbslide[k], &QScrollBar::valueChanged, this, [this] { UpdateColourPreview(); });
-        connect(m_txtrgb[k], &QLineEdit::textChanged, this, [this] { txtrgb_Change(); });
+        connect(m_rgbslide[k], &QScrollBar::valueChanged, this, [this, k] { UpdateColourPreview(k); });
+        connect(m_txtrgb[k], &QLineEdit::textChanged, this, [this, k] { txtrgb_Change(k); });
         connect(m_txtrgb[k], &QLineEdit::editingFinished, this, [this, k] { txtrgb_Finished(k); });
     }
     connect(m_txtcolour, &QLineEdit::textChanged, this, [this] { enableSaveColour(); });
@@ -195,9 +196,12 @@ void frmcarcoleditor::LoadFile()
     for (QComboBox *list : {m_cmbcolours, m_cmbcolone, m_cmbcoltwo, m_cmbcarlist}) {
         const QSignalBlocker block(list);
         list->clear();
-        list->addItems(list == m_cmbcarlist ? QStringList(m_model.CarNames.begin(),
-                                                          m_model.CarNames.begin() + m_model.carcount)
-                                            : m_model.colourList);
+        if (list == m_cmbcarlist) {
+            for (int car = 0; car < m_model.carcount; ++car)
+                list->addItem(m_model.carListText(car));
+        } else {
+            list->addItems(m_model.colourList);
+        }
         list->setCurrentIndex(list->count() > 0 ? 0 : -1);
     }
     cmbcolours_Click();
@@ -281,96 +285,152 @@ int frmcarcoleditor::selectedCar() const
     return i >= 0 && i < m_model.carcount ? i : -1;
 }
 
-QString frmcarcoleditor::sliderRgb() const
-{
-    return QString::number(m_rgbslide[0]->value()) + u',' + QString::number(m_rgbslide[1]->value()) + u','
-           + QString::number(m_rgbslide[2]->value());
-}
-
 void frmcarcoleditor::cmbcolours_Click()
 {
     const int i = selectedColour();
     if (i < 0)
         return;
     const ColourEntry &entry = m_model.ColourTable[static_cast<std::size_t>(i)];
-    const QString &rgb = entry.rgb;
-    const qsizetype c1 = rgb.indexOf(u',');
-    const qsizetype c2 = c1 < 0 ? -1 : rgb.indexOf(u',', c1 + 1);
-    const QString parts[3] = {c1 < 0 ? rgb : rgb.left(c1), c1 < 0 ? QString() : rgb.mid(c1 + 1, c2 < 0 ? -1 : c2 - c1 - 1),
-                              c2 < 0 ? QString() : rgb.mid(c2 + 1)};
-    for (int k = 0; k < 3; ++k)
-        m_rgbslide[k]->setValue(shownByte(parts[k]));
-    // The preview follows even when the scroll bars did not move.
-    fillPicture(m_picpreview, QColor(m_rgbslide[0]->value(), m_rgbslide[1]->value(), m_rgbslide[2]->value()));
-    // A value the scroll bars cannot hold is shown as read; nothing is stored.
+    // The values the game reads; the scroll bars hold only 0 to 255, the
+    // boxes show the values as read.
+    m_shownRgb = gameRgb(entry.rgb);
+    m_shownName = m_cmbcolours->itemText(i);
+    m_shownRadio = entry.radio;
     for (int k = 0; k < 3; ++k) {
+        m_shownParts[k] = k < m_shownRgb.count ? QString::number(m_shownRgb.values[k]) : QString();
+        {
+            const QSignalBlocker block(m_rgbslide[k]);
+            m_rgbslide[k]->setValue(m_shownRgb.shown(k));
+        }
         const QSignalBlocker block(m_txtrgb[k]);
-        m_txtrgb[k]->setText(parts[k]);
-        m_shownParts[k] = parts[k];
+        m_txtrgb[k]->setText(m_shownParts[k]);
+        commitValueBox(k);
     }
-    m_txtcolour->setText(m_cmbcolours->itemText(i));
-    m_txtradio->setEditText(entry.radio);
+    fillPicture(m_picpreview, QColor(m_shownRgb.shown(0), m_shownRgb.shown(1), m_shownRgb.shown(2)));
+    m_valuesMoved = false;
+    m_txtcolour->setText(m_shownName);
+    m_txtradio->setEditText(m_shownRadio);
     m_cmdedit->setEnabled(false);
 }
 
-void frmcarcoleditor::UpdateColourPreview()
+void frmcarcoleditor::UpdateColourPreview(int k)
 {
     fillPicture(m_picpreview, QColor(m_rgbslide[0]->value(), m_rgbslide[1]->value(), m_rgbslide[2]->value()));
-    for (int k = 0; k < 3; ++k) {
+    // Only the moved bar's box: the others keep what they show, values the
+    // scroll bars cannot hold among them.
+    if (k != m_typingBox) {
         const QSignalBlocker block(m_txtrgb[k]);
         setBoxText(m_txtrgb[k], QString::number(m_rgbslide[k]->value()));
+        commitValueBox(k);
     }
+    // A moved scroll bar enables Save Colour, whatever the texts.
+    m_valuesMoved = true;
     m_cmdedit->setEnabled(true);
 }
 
-void frmcarcoleditor::txtrgb_Change()
+void frmcarcoleditor::showSliderValues()
 {
     for (int k = 0; k < 3; ++k) {
-        int value = 0;
-        if (typedByte(m_txtrgb[k]->text(), value))
-            m_rgbslide[k]->setValue(value);
+        const QSignalBlocker block(m_txtrgb[k]);
+        setBoxText(m_txtrgb[k], QString::number(m_rgbslide[k]->value()));
+        commitValueBox(k);
     }
+    fillPicture(m_picpreview, QColor(m_rgbslide[0]->value(), m_rgbslide[1]->value(), m_rgbslide[2]->value()));
+    m_valuesMoved = true;
+    m_cmdedit->setEnabled(true);
+}
+
+void frmcarcoleditor::commitValueBox(int k)
+{
+    m_committedText[k] = m_txtrgb[k]->text();
+    m_committedValue[k] = m_rgbslide[k]->value();
+}
+
+namespace {
+const char *const kValueNames[] = {"Red", "Green", "Blue"};
+} // namespace
+
+void frmcarcoleditor::refuseTypedValue(int k, const QString &typed)
+{
+    ShowStatus(QStringLiteral("error"), QStringLiteral("The %1 value must be a whole number from 0 to 255: %2 was not taken")
+                                            .arg(QLatin1String(kValueNames[k]), QuoteText(typed)));
+}
+
+void frmcarcoleditor::txtrgb_Change(int k)
+{
+    // The scroll bar follows a typed value; while the text is none, it keeps
+    // the value from before the typing (a partly typed "256" is not "25").
+    const QString text = m_txtrgb[k]->text();
+    int value = 0;
+    m_typingBox = k;
+    if (byteValue(text.trimmed(), value)) {
+        // A value the bar already holds is a change too ("255" for a "300" read).
+        if (m_rgbslide[k]->value() == value)
+            UpdateColourPreview(k);
+        m_rgbslide[k]->setValue(value);
+    } else {
+        m_rgbslide[k]->setValue(m_committedValue[k]);
+        if (!text.trimmed().isEmpty() && text != m_committedText[k])
+            refuseTypedValue(k, text);
+    }
+    m_typingBox = -1;
 }
 
 void frmcarcoleditor::txtrgb_Finished(int k)
 {
-    // A typed text the scroll bar did not take gives way to the bar's value,
-    // so that the box shows what Save Colour stores.
+    // Typing ended: the box shows the value its scroll bar holds, or, for a
+    // text that is none, the value from before the typing again.
     QLineEdit *box = m_txtrgb[k];
     if (!box->isModified())
         return;
+    const QString text = box->text();
+    int value = 0;
     const QSignalBlocker block(box);
-    box->setText(QString::number(m_rgbslide[k]->value()));
+    if (byteValue(text.trimmed(), value)) {
+        box->setText(QString::number(m_rgbslide[k]->value()));
+        commitValueBox(k);
+    } else {
+        if (text != m_committedText[k])
+            refuseTypedValue(k, text);
+        box->setText(m_committedText[k]);
+    }
 }
 
-bool frmcarcoleditor::editedRgb(QString &rgb)
+bool frmcarcoleditor::editedRgb(QString &rgb, bool saving)
 {
-    // The value boxes still show the stored text as read when no value was
-    // typed and no scroll bar moved: the colour keeps the values the game
-    // reads, also those the scroll bars cannot hold.
     const int i = selectedColour();
-    if (i >= 0 && m_txtrgb[0]->text() == m_shownParts[0] && m_txtrgb[1]->text() == m_shownParts[1]
-        && m_txtrgb[2]->text() == m_shownParts[2]) {
+    bool asShown = i >= 0;
+    for (int k = 0; k < 3; ++k)
+        asShown = asShown && m_txtrgb[k]->text() == m_shownParts[k];
+    // Nothing typed and no scroll bar moved: the colour keeps its text as read.
+    if (saving && asShown) {
         rgb = m_model.ColourTable[static_cast<std::size_t>(i)].rgb;
         return true;
     }
-    static const char *const names[] = {"Red", "Green", "Blue"};
+    int values[3];
     for (int k = 0; k < 3; ++k) {
-        int value = 0;
-        if (!typedByte(m_txtrgb[k]->text(), value)) {
-            ShowStatus(QStringLiteral("error"), QStringLiteral("The %1 value %2 is no whole number from 0 to 255: "
-                                                               "correct it or move its scroll bar")
-                                                    .arg(QLatin1String(names[k]), QuoteText(m_txtrgb[k]->text())));
+        const QString text = m_txtrgb[k]->text();
+        // A box that still shows what the game reads keeps that value.
+        if (i >= 0 && text == m_shownParts[k] && k < m_shownRgb.count) {
+            values[k] = m_shownRgb.values[k];
+        } else if (!byteValue(text.trimmed(), values[k])) {
+            ShowStatus(QStringLiteral("error"), QStringLiteral("The %1 value must be a whole number from 0 to 255, not "
+                                                               "%2: correct it or move its scroll bar")
+                                                    .arg(QLatin1String(kValueNames[k]), QuoteText(text)));
             return false;
         }
     }
-    rgb = sliderRgb();
+    rgb = QString::number(values[0]) + u',' + QString::number(values[1]) + u',' + QString::number(values[2]);
     return true;
 }
 
 void frmcarcoleditor::enableSaveColour()
 {
-    m_cmdedit->setEnabled(!m_txtcolour->text().isEmpty() && !m_txtradio->currentText().isEmpty());
+    // A name is needed; a radio text may be empty, as the file allows.
+    bool changed = m_valuesMoved || m_txtcolour->text() != m_shownName || m_txtradio->currentText() != m_shownRadio;
+    for (int k = 0; k < 3; ++k)
+        changed = changed || m_txtrgb[k]->text() != m_shownParts[k];
+    m_cmdedit->setEnabled(!m_txtcolour->text().isEmpty() && changed);
 }
 
 void frmcarcoleditor::appendColourItem(const QString &text)
@@ -384,7 +444,7 @@ void frmcarcoleditor::appendColourItem(const QString &text)
 void frmcarcoleditor::cmdadd_Click()
 {
     QString rgb;
-    if (!editedRgb(rgb))
+    if (!editedRgb(rgb, false))
         return;
     int slot = -1;
     const ColourStatus status = m_model.AddColour(rgb, m_txtcolour->text(), m_txtradio->currentText(), slot);
@@ -401,7 +461,7 @@ void frmcarcoleditor::cmdedit_Click()
     if (i < 0)
         return;
     QString rgb;
-    if (!editedRgb(rgb))
+    if (!editedRgb(rgb, true))
         return;
     const ColourStatus status = m_model.SaveColour(i, rgb, m_txtcolour->text(), m_txtradio->currentText());
     if (status.changed) {
@@ -450,9 +510,8 @@ void frmcarcoleditor::fillWithColour(QWidget *picture, int slot)
         fillPicture(picture, buttonFace());
         return;
     }
-    const QString &rgb = m_model.ColourTable[static_cast<std::size_t>(slot)].rgb;
-    const QStringList parts = rgb.split(u',');
-    fillPicture(picture, QColor(shownByte(parts.value(0)), shownByte(parts.value(1)), shownByte(parts.value(2))));
+    const GameRgb read = gameRgb(m_model.ColourTable[static_cast<std::size_t>(slot)].rgb);
+    fillPicture(picture, QColor(read.shown(0), read.shown(1), read.shown(2)));
 }
 
 void frmcarcoleditor::cmbcarlist_Click()

@@ -68,13 +68,22 @@ private:
     void buildColourFrame();
     void buildCarFrame();
     void fillRadioList();
-    void UpdateColourPreview();
-    void txtrgb_Change();
+    // Scroll bar k moved: the preview, its value box, Save Colour.
+    void UpdateColourPreview(int k);
+    // The three scroll bars were set by a command: all three boxes follow.
+    void showSliderValues();
+    void txtrgb_Change(int k);
     void txtrgb_Finished(int k);
-    // The R,G,B text Save Colour and Add Colour store: the stored one while
-    // the boxes show it, else the scroll bars' values. False, with an error
-    // status, while a box shows a value that no scroll bar holds.
-    bool editedRgb(QString &rgb);
+    // Value box k takes its scroll bar's value as the value before any typing.
+    void commitValueBox(int k);
+    // The status for a typed text that is no value.
+    void refuseTypedValue(int k, const QString &typed);
+    // The R,G,B text Save Colour (`saving`) and Add Colour store: each value
+    // whose box still shows what the game reads from the shown colour keeps
+    // that value (Save Colour keeps the whole text as read while all three
+    // do); the others are the scroll bars'. False, with an error status,
+    // while a box shows no value from 0 to 255 and no value read.
+    bool editedRgb(QString &rgb, bool saving);
     void enableSaveColour();
     void cmdadd_Click();
     void cmdedit_Click();
@@ -82,8 +91,6 @@ private:
     void cmbaddcolour_Click();
     void cmdremove_Click();
     void cmdremoveall_Click();
-    // The colour the three scroll bars show, as an R,G,B text.
-    QString sliderRgb() const;
     // Fills a picture box with colour `slot` of the table, or the button face.
     void fillWithColour(QWidget *picture, int slot);
     void fillPicture(QWidget *picture, const QColor &colour);
@@ -100,7 +107,17 @@ private:
     QComboBox *m_cmbcolours = nullptr;
     std::array<QScrollBar *, 3> m_rgbslide{};
     std::array<QLineEdit *, 3> m_txtrgb{};
-    std::array<QString, 3> m_shownParts; // what the colour display put into the value boxes
+    // What the colour display showed: the values the game reads (and their
+    // box texts, "" for a value not read), the name and the radio text.
+    GameRgb m_shownRgb;
+    std::array<QString, 3> m_shownParts;
+    QString m_shownName;
+    QString m_shownRadio;
+    bool m_valuesMoved = false; // a scroll bar moved since the colour was shown
+    // The value boxes before the typing: their texts and scroll-bar values.
+    std::array<QString, 3> m_committedText;
+    std::array<int, 3> m_committedValue{};
+    int m_typingBox = -1; // the box whose typing moves its scroll bar
     QWidget *m_picpreview = nullptr;
     QLineEdit *m_txtcolour = nullptr;
     QComboBox *m_txtradio = nullptr;

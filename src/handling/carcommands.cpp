@@ -137,6 +137,11 @@ void frmcarstatseditor::AddNewCar()
                                             QStringLiteral("NEWCAR"));
     if (newName.isEmpty())
         return;
+    // A name the save would refuse, or one another car has, is refused now.
+    if (const HandlingStatus refused = m_model.checkNewCarName(newName); !refused.kind.isEmpty()) {
+        report(refused);
+        return;
+    }
     const QString sourceName =
         dialogs().input(QStringLiteral("Enter the name of the car to use data from:\r\n\r\n"
                                        "The editor will read the original data of the car from the backup file."),

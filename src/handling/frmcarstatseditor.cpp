@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
+#include <optional>
+
 namespace tq {
 
 namespace {
@@ -254,12 +256,11 @@ void frmcarstatseditor::showListWord(QComboBox *list, const QString &word)
 
 void frmcarstatseditor::showAbs(const QString &abs)
 {
-    if (num::isFileNumber(abs)) {
-        const long long value = num::roundHalfEven(num::fileNumber(abs));
-        if (value >= 0 && value <= 2) {
-            m_chkabs->setCheckState(absState(static_cast<int>(value)));
-            return;
-        }
+    // The box shows what the game reads ("1.5" and "1e5" are 1 to it), so a
+    // state change during the display stores that same value.
+    if (const std::optional<qint32> value = num::gameWhole(abs); value && *value >= 0 && *value <= 2) {
+        m_chkabs->setCheckState(absState(*value));
+        return;
     }
     // Not 0, 1 or 2: show a clear box and keep the field's text.
     const QSignalBlocker block(m_chkabs);

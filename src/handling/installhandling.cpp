@@ -2,10 +2,13 @@
 
 #include "handling/frmcarcomments.h"
 #include "handling/frmcarstatseditor.h"
+#include "handling/model/handlingfile.h"
 #include "platform/dialogs.h"
 #include "platform/model/numbers.h"
 #include "platform/twips.h"
 #include "shell/frmmain.h"
+#include "shell/model/miscfunctions.h"
+#include "shell/showstatus.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -26,8 +29,17 @@ void mnuaddcarauthor_Click(frmcarstatseditor *editor)
     const QString author = dialogs().input(QStringLiteral("Enter name of author:"), QStringLiteral("Author"), QString());
     if (author.isEmpty())
         return;
+    // A line the save would refuse is refused now, by the save's own rule.
+    const QString line = QStringLiteral("; Author: ") + author;
+    qsizetype at = 0;
+    if (const QString why = handlingCommentsProblem(line, at); !why.isEmpty()) {
+        ShowStatus(QStringLiteral("error"),
+                   QStringLiteral("The author line %1 was not added: %2%3")
+                       .arg(QuoteText(line), at > 1 ? QStringLiteral("its line %1 ").arg(at) : QStringLiteral("it "), why));
+        return;
+    }
     frmcarcomments *c = editor->commentsWindow();
-    c->setCommentText(QStringLiteral("; Author: ") + author + QStringLiteral("\r\n") + c->commentText());
+    c->setCommentText(line + QStringLiteral("\r\n") + c->commentText());
 }
 
 void mnushowhidecomments_Click(frmcarstatseditor *editor, QAction *item)

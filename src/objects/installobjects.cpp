@@ -2,13 +2,11 @@
 
 #include "objects/frmideeditor.h"
 #include "platform/dialogs.h"
-#include "platform/model/numbers.h"
 #include "shell/frmmain.h"
 #include "shell/showstatus.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QRegularExpression>
 
 namespace tq {
 
@@ -19,36 +17,19 @@ frmideeditor *openEditor(const frmmain &main)
     return main.commandTargetAs<frmideeditor>(EditorKind::Ide);
 }
 
-// A tire size as the game reads it: a number with "." for the decimal sign.
-// The player may type the locale's sign too; "abc", "inf" and "" are refused.
-bool tireSize(const QString &answer, QString &size)
-{
-    const QString t = answer.trimmed();
-    const QChar sign = num::decimalSign();
-    static const QRegularExpression dotted(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (dotted.match(t).hasMatch()) {
-        size = t;
-        return true;
-    }
-    if (sign != u'.' && num::isNumber(t)) {
-        QString withDot = t;
-        withDot.replace(sign, u'.');
-        if (dotted.match(withDot).hasMatch()) {
-            size = withDot;
-            return true;
-        }
-    }
-    return false;
-}
-
 void mnutirespecify_Click(frmideeditor *editor)
 {
     const QString answer =
         dialogs().input(QStringLiteral("Enter the tire size to use for all vehicles."), QStringLiteral("Tire Size"),
                         QStringLiteral("0.7"));
+    if (answer.isEmpty()) // cancelled
+        return;
     QString size;
-    if (!answer.isEmpty() && tireSize(answer, size))
+    QString why;
+    if (typedTireSize(answer, size, why))
         editor->ExtremeTires(size);
+    else
+        ShowStatus(QStringLiteral("error"), why);
 }
 
 void mnugangnumbers_Click()

@@ -95,29 +95,26 @@ void PedPanel::cmbpeds_Click()
     m_cmbpedtypes->setEditText(r[P::PedType]);
     m_cmbpedanim->setEditText(r[P::Animation]);
 
-    // Each box shows its own bit. A box that changes rewrites only its bit, so
-    // the mask keeps its value ("07" may become "7", never another number);
-    // a mask without digits, or too large for 16 bits, is kept as read.
-    quint64 value = 0;
-    int digits = 0;
-    const bool readable = readHexMask(r[P::VehicleMask], value, digits);
-    m_keepMask = !readable || digits == 0 || digits > 4 || value >= 0x8000;
+    // Each box shows its own bit of the value the game reads ("0x3f", "+3f"
+    // and "3F" are one). Showing stores nothing: the mask keeps its text.
+    const quint32 value = maskValue(r[P::VehicleMask]);
+    m_showing = true;
     for (int bit = 6; bit >= 0; --bit)
         m_boxes[static_cast<std::size_t>(bit)]->setChecked(((value >> bit) & 1) != 0);
-    m_keepMask = false;
+    m_showing = false;
 }
 
 void PedPanel::UpdatePedCars(int bit, bool ticked)
 {
-    if (m_keepMask || selectedId() < 0)
+    if (m_showing || selectedId() < 0)
         return;
+    // Only the box's own bit changes; the bits no box shows survive.
     QString &mask = record()[P::VehicleMask];
-    quint64 value = 0;
-    int digits = 0;
-    if (!readHexMask(mask, value, digits))
-        return;
-    const quint64 b = quint64(1) << bit;
-    mask = hexMask(ticked ? (value | b) : (value & ~b));
+    const quint32 value = maskValue(mask);
+    const quint32 b = quint32(1) << bit;
+    const quint32 now = ticked ? (value | b) : (value & ~b);
+    if (now != value)
+        mask = hexMask(now);
 }
 
 void PedPanel::txtpedname_Change(const QString &text)

@@ -32,9 +32,8 @@ private:
     QComboBox *m_cmbpedtypes;
     QComboBox *m_cmbpedanim;
     std::array<QCheckBox *, 7> m_boxes{}; // bit 0 (Poor) to bit 6 (Taxi)
-    // Set while the display shows a mask that it must not rewrite (no digits,
-    // or too large for the boxes): box changes then store nothing.
-    bool m_keepMask = false;
+    // Set while the display ticks the boxes: showing never stores a mask.
+    bool m_showing = false;
 };
 
 // The wheel, weapon, misc and cut-scene panels: a name box and data boxes.

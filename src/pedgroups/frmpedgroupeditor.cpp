@@ -142,10 +142,10 @@ void frmpedgroupeditor::cmbped_Change()
     const int i = shownIndex();
     if (i < 0)
         return;
-    QStringList peds;
+    QStringList boxes;
     for (QComboBox *box : m_cmbped)
-        peds << box->currentText();
-    m_model.AreaPeds[static_cast<std::size_t>(i)] = peds.join(u',');
+        boxes << box->currentText();
+    m_model.storeBoxes(i, boxes);
 }
 
 void frmpedgroupeditor::fillAreaList(int select)
@@ -155,7 +155,7 @@ void frmpedgroupeditor::fillAreaList(int select)
         m_cmbareas->clear();
         const int n = m_model.listedAreas();
         for (int i = 0; i < n; ++i)
-            m_cmbareas->addItem(m_model.AreaNames[static_cast<std::size_t>(i)]);
+            m_cmbareas->addItem(m_model.label(i));
         m_cmbareas->setCurrentIndex(select < n ? select : -1);
     }
     cmbareas_Click();

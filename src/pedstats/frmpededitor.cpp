@@ -174,15 +174,13 @@ void frmpededitor::cmbpeds_Click()
 
 void frmpededitor::ShowStatFlags(const QString &value)
 {
-    // Each box shows its own bit; a text that is no plain number ticks none.
-    // A number too large for the game's whole number ticks none either.
-    std::optional<qint64> bits = pedFlagValue(value);
-    if (bits && *bits > kPedFlagsMax)
-        bits.reset();
+    // Each box shows its own bit of the number the game reads; a text it
+    // reads no number from ticks none.
+    const std::optional<qint32> bits = pedFlagBits(value);
     const bool before = m_showing;
     m_showing = true;
     for (int b = 0; b < kPedFlagCount; ++b)
-        m_flags[static_cast<std::size_t>(b)]->setChecked(bits && (*bits & (qint64(1) << b)));
+        m_flags[static_cast<std::size_t>(b)]->setChecked(bits && (*bits & (1 << b)));
     m_showing = before;
 }
 
@@ -190,7 +188,7 @@ void frmpededitor::valueChanged(const ValueBox &v)
 {
     const QString text = v.box->text();
     if (!m_showing && CurrentStat > 0)
-        m_model.stat(CurrentStat).set(v.field, text);
+        m_model.stat(CurrentStat).edit(v.field, text);
     if (!v.spinner)
         return;
     // The spinner follows a whole number from 0 to 100 and writes nothing back.
@@ -233,7 +231,7 @@ void frmpededitor::flagChanged(int b, bool on)
         m_showing = before;
         return;
     }
-    r.set(F::Flags, *flags);
+    r.edit(F::Flags, *flags);
 }
 
 void frmpededitor::showAgain()

@@ -88,6 +88,12 @@ void frmpededitor::AddAuthor()
                                            QStringLiteral("Author"), QStringLiteral("Your Name / Handle"));
     if (author.isEmpty())
         return;
+    // A line every later save would refuse does not get in.
+    if (const QString why = PedStatsModel::commentLineProblem(PedStatsModel::authorLine(author)); !why.isEmpty()) {
+        ShowStatus(QStringLiteral("error"),
+                   QStringLiteral("Cannot add the author line: the name %1 %2").arg(QuoteText(author), why));
+        return;
+    }
     frmpedcomments *c = commentsWindow();
     m_model.comments = c->commentText();
     m_model.addAuthorLine(author);
@@ -108,10 +114,13 @@ void frmpededitor::NewStat()
                    QStringLiteral("All %1 stat slots are in use, so no stat can be added").arg(kPedStatSlots));
         return;
     }
-    PedStatRecord &r = m_model.stat(n);
-    const auto abandon = [&] {
-        // The other fields keep what was typed, unseen and never written.
-        r.set(F::Name, QString());
+    // The answers go into the slot only when all of them are good.
+    PedStatRecord added;
+    const auto refuse = [&](const QString &why) {
+        ShowStatus(QStringLiteral("error"),
+                   QStringLiteral("Cannot add the stat %1: %2").arg(QuoteText(added.value(F::Name)), why));
+    };
+    const auto abandon = [] {
         ShowStatus(QStringLiteral("error"),
                    QuoteText(QStringLiteral("New Stat")) + QStringLiteral(" function exited, cleared saved data"));
     };
@@ -121,21 +130,27 @@ void frmpededitor::NewStat()
                                          QStringLiteral("Name Value"), QStringLiteral("NEW_PERSON"));
     if (name.isEmpty())
         return abandon();
-    r.set(F::Name, QStringLiteral("STAT_") + name);
+    added.edit(F::Name, QStringLiteral("STAT_") + name);
     // Stats cannot be renamed: a name no save would take must not get in.
-    if (const QString why = PedStatsModel::valueProblem(r.value(F::Name)); !why.isEmpty()) {
-        const QString stored = r.value(F::Name);
-        r.set(F::Name, QString());
-        ShowStatus(QStringLiteral("error"),
-                   QStringLiteral("Cannot add the stat %1: its name %2").arg(QuoteText(stored), why));
-        return;
+    if (const QString why = PedStatsModel::valueProblem(added.value(F::Name)); !why.isEmpty())
+        return refuse(QStringLiteral("its name ") + why);
+    // The game reads every line as a stat, but a ped names its stat: of two
+    // lines of one name, a ped gets only one.
+    if (const int other = m_model.slotNamed(added.value(F::Name)); other > 0) {
+        return refuse(
+            QStringLiteral("stat #%1 has that name already, and a ped that names it would get only one of the two")
+                .arg(other));
     }
     for (const Question &q : kNewStatQuestions) {
         const QString answer =
             dialogs().input(QLatin1String(q.prompt), QLatin1String(q.title), QLatin1String(q.defaultText));
         if (answer.isEmpty())
             return abandon();
-        r.set(q.field, answer);
+        if (const QString why = PedStatsModel::fieldProblem(q.field, answer, true); !why.isEmpty()) {
+            return refuse(QStringLiteral("its %1 %2")
+                              .arg(QLatin1String(PedStatRecord::kFieldNames[static_cast<std::size_t>(q.field)]), why));
+        }
+        added.edit(q.field, answer);
     }
 
     int flags = 0;
@@ -146,7 +161,9 @@ void frmpededitor::NewStat()
         if (a == Answer::Yes)
             flags += 1 << b;
     }
-    r.set(F::Flags, QString::number(flags));
+    added.edit(F::Flags, QString::number(flags));
+    PedStatRecord &r = m_model.stat(n);
+    r = added;
 
     // The slots in use form one run from slot 1, so the new entry is slot n.
     m_cmbpeds->addItem(r[F::Name]);

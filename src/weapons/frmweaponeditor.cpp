@@ -20,8 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cstdint>
-
 namespace tq {
 
 namespace {
@@ -191,7 +189,7 @@ void frmweaponeditor::ShowWeaponFlags(const QString &flags)
     // Showing ticks each box by its own bit and stores nothing: bits no box
     // shows, and a text that is no flag value, stay as they are.
     m_showingFlags = true;
-    int value = static_cast<std::uint16_t>(readWeaponFlags(flags).value_or(0));
+    auto value = static_cast<int>(readWeaponFlags(flags).value_or(0));
     for (const WeaponFlagBit &b : kWeaponFlagBits)
         value = DecodeWeaponFlagBit(findChild<QCheckBox *>(QLatin1String(b.box)), value, b.bit);
     m_showingFlags = false;

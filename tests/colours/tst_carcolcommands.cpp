@@ -3,6 +3,7 @@
 #include "carcoltest.h"
 
 #include "shell/model/shared.h"
+#include "support/gamereading.h"
 
 #include <QAction>
 #include <QFile>
@@ -66,8 +67,10 @@ private slots:
     void setTo();
     void setActiveColour();
     void addOriginalColour();
+    void addOriginalColourWithoutColours();
     void replace();
     void resetCar();
+    void carListedTwice();
     void randomCommands();
 };
 
@@ -164,8 +167,9 @@ void CarColCommandsTest::darkerAndLighter()
 
     o.f.dialogs.expectInput(QStringLiteral("darker by"), QStringLiteral("50"));
     QVERIFY(o.run("mnudarker"));
-    QVERIFY2(o.f.status().startsWith(QStringLiteral("Info: Colours have been made darker by '50'; not changed, as their "
-                                                    "R,G,B text is not three numbers: 'odd'")),
+    QVERIFY2(o.f.status().startsWith(QStringLiteral("Info: Colours have been made darker by '50'; not changed, as the game "
+                                                    "does not read three values from 0 to 255 from their R,G,B text: "
+                                                    "'odd'")),
              qPrintable(o.f.status()));
     QCOMPARE(o.rgb(2), QStringLiteral("150,0,0"));
     QCOMPARE(sliders(o.e), QStringLiteral("150,0,0"));
@@ -264,6 +268,18 @@ void CarColCommandsTest::addOriginalColour()
     QCOMPARE(o.e->model().CarCombinations[0], QStringLiteral("0,1,2,1,1,1,"));
 }
 
+void CarColCommandsTest::addOriginalColourWithoutColours()
+{
+    MainFixture f;
+    writeCarcols(f, {"col", "end", "car", "banshee, ", "end"});
+    frmcarcoleditor *e = openCarcols(f);
+    QVERIFY(e);
+    QVERIFY(triggerListItem(f, "mnuaddoriginal", "mnuaddcol", 0)); // 1,1 for banshee
+    QCOMPARE(f.status(),
+             QStringLiteral("Error: carcols.dat lists no colours, so no original colour combination can be added."));
+    QCOMPARE(e->model().CarCombinations[0], QStringLiteral(","));
+}
+
 void CarColCommandsTest::replace()
 {
     Opened o;
@@ -320,6 +336,49 @@ void CarColCommandsTest::resetCar()
                                      + QStringLiteral("carcols.backup'")),
              qPrintable(o.f.status()));
     QCOMPARE(o.e->model().CarCombinations[0], QString());
+}
+
+void CarColCommandsTest::carListedTwice()
+{
+    // The game keeps the later line of a name listed twice.
+    MainFixture f;
+    writeCarcols(f, {"col", "0,0,0\t# 0 black\tr", "9,9,9\t# 1 grey\tr", "200,0,0\t# 2 red\tr", "end", "car",
+                     "banshee, 0,1", "idaho, 1,1", "banshee, 2,1", "end"});
+    TestEnv::writeFile(f.env.programDir() + QStringLiteral("carcols.backup"),
+                       "car\r\nbanshee, 0,0\r\nidaho, 1,1\r\nbanshee, 2,2\r\nend\r\n");
+    frmcarcoleditor *e = openCarcols(f);
+    QVERIFY(e);
+    QComboBox *cars = control<QComboBox>(e, "cmbcarlist");
+    QCOMPARE(items(cars), (QStringList{"banshee (1 of 2)", "idaho", "banshee (2 of 2, read by the game)"}));
+
+    // Reset takes the backup line at the same place among the lines of the name.
+    cars->setCurrentIndex(2);
+    control<QPushButton>(e, "cmdremoveall")->click();
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuresetcar")));
+    QCOMPARE(f.status(), QStringLiteral("Info: The car 'banshee' has now been reset."));
+    QCOMPARE(e->model().CarCombinations[2], QStringLiteral("2,2,"));
+    QCOMPARE(e->model().CarCombinations[0], QStringLiteral("0,1,"));
+    cars->setCurrentIndex(0);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuresetcar")));
+    QCOMPARE(e->model().CarCombinations[0], QStringLiteral("0,0,"));
+    QCOMPARE(e->model().CarCombinations[2], QStringLiteral("2,2,"));
+
+    // An original colour goes to the line the game reads.
+    QVERIFY(triggerListItem(f, "mnuaddoriginal", "mnuaddcol", 0)); // 1,1 for banshee
+    QCOMPARE(cars->currentIndex(), 2);
+    QCOMPARE(e->model().CarCombinations[2], QStringLiteral("2,2,1,1,"));
+    QCOMPARE(e->model().CarCombinations[0], QStringLiteral("0,0,"));
+    QVERIFY(e->SaveFile(false));
+    const game::Reading read = game::readCarcols(TestEnv::readFile(gameCarcolsPath(f)));
+    QCOMPARE(read.last(), (QStringList{"car", "banshee", "2", "2", "1", "1"}));
+
+    // A backup that lists the name once gives no line for either entry.
+    TestEnv::writeFile(f.env.programDir() + QStringLiteral("carcols.backup"), "car\r\nbanshee, 1,2\r\nend\r\n");
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuresetcar")));
+    QCOMPARE(f.status(), QStringLiteral("Error: The car 'banshee' is listed twice in carcols.dat and once in "
+                                        "'carcols.backup', so no backup line is known to belong to this one; its "
+                                        "colours were not changed."));
+    QCOMPARE(e->model().CarCombinations[2], QStringLiteral("2,2,1,1,"));
 }
 
 void CarColCommandsTest::randomCommands()

@@ -355,6 +355,14 @@ void TestCarcolsFile::gameReadsTheSave_data()
     QTest::newRow("carriage return inside") << "col\n1,2,3\t# 0 a\rb\tr\r\nend\r\n" + cars << 1 << 1;
     QTest::newRow("carriage return ending the file") << "car\nbanshee, 1,2\n\r" << 0 << 1;
     QTest::newRow("cars first") << cars + "col\n1,2,3\t# 0 a\tr\nend\n" << 1 << 1;
+    // Control characters are blanks: a form feed before "car" still opens the cars.
+    QTest::newRow("form feed before car") << "col\n1,2,3\t# 0 a\tr\n4,5,6\t# 1 b\tr\nend\n\fcar\nbanshee, 0,1\nend\n"
+                                          << 2 << 1;
+    QTest::newRow("form feed before cars to the end") << "col\n1,2,3\t# 0 a\tr\nend\n\fcar\nbanshee, 0,1\n" << 1 << 1;
+    QTest::newRow("control characters as blanks")
+        << "\vcol\n\x01" "1\f2\x02" "3\t# 0 a\tr\n\x1f" "end\n\x03" "car\n\f# note\nbanshee,\f0\v1\x04" "2 1\nend\n"
+        << 1 << 1;
+    QTest::newRow("control character in a name") << "car\nban\x05" "shee, 0,1\nend\n" << 0 << 1;
 }
 
 void TestCarcolsFile::gameReadsTheSave()

@@ -6,6 +6,7 @@
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
 #include "shell/model/shared.h"
+#include "support/gamereading.h"
 
 #include <QApplication>
 #include <QFile>
@@ -49,6 +50,12 @@ class CarColWindowTest : public QObject
 private slots:
     void opening();
     void valuesOutOfRangeShownAsRead();
+    void valuesAsTheGameReadsThem_data();
+    void valuesAsTheGameReadsThem();
+    void typingKeepsTheValueBefore_data();
+    void typingKeepsTheValueBefore();
+    void saveColourAfterNameOrRadio_data();
+    void saveColourAfterNameOrRadio();
     void saveColourKeepsValuesAsRead_data();
     void saveColourKeepsValuesAsRead();
     void scrollBarsAndValueBoxes_data();
@@ -117,35 +124,184 @@ void CarColWindowTest::valuesOutOfRangeShownAsRead()
     writeCarcols(f, kSmallCarcols);
     frmcarcoleditor *e = openCarcols(f);
     QVERIFY(e);
+    // The game reads 300 and stops at "abc": the boxes show that, the scroll
+    // bars what they can hold.
     choose(e, "cmbcolours", 4);
-    QCOMPARE(sliders(e), QStringLiteral("255,0,13"));
-    QCOMPARE(valueBoxes(e), QStringLiteral("300,abc,12.6"));
+    QCOMPARE(sliders(e), QStringLiteral("255,0,0"));
+    QCOMPARE(valueBoxes(e), QStringLiteral("300,,"));
     QVERIFY(!control<QPushButton>(e, "cmdedit")->isEnabled());
     QCOMPARE(entryText(e->model().ColourTable[4]), QStringLiteral("300,abc,12.6-odd-Police"));
     choose(e, "cmbcolone", 4);
-    QCOMPARE(pictureOf(e, "picone"), QColor(255, 0, 13));
+    QCOMPARE(pictureOf(e, "picone"), QColor(255, 0, 0));
     // Looking at it changed nothing in the file.
     QVERIFY(e->SaveFile(false));
     QVERIFY(TestEnv::readFile(gameCarcolsPath(f)).contains("300,abc,12.6\t\t\t# 4 odd\t\t\t\tPolice\r\n"));
+}
+
+void CarColWindowTest::valuesAsTheGameReadsThem_data()
+{
+    QTest::addColumn<QString>("rgb");    // the R,G,B text of colour 0's line
+    QTest::addColumn<QString>("boxes");  // the value boxes once it is shown
+    QTest::addColumn<QString>("bars");   // the scroll bars
+    QTest::addColumn<QString>("action"); // a scroll bar nudged and Save Colour, or Add Colour
+    QTest::addColumn<QString>("stored"); // the R,G,B text then stored; "" when refused
+
+    QTest::newRow("blanks") << "42 119 161" << "42,119,161" << "42,119,161" << "rgbslide2" << "42,119,162";
+    QTest::newRow("control characters") << "42\f119\v161" << "42,119,161" << "42,119,161" << "rgbslide2"
+                                        << "42,119,162";
+    QTest::newRow("sign and zeros") << "+42,042,7" << "42,42,7" << "42,42,7" << "rgbslide0" << "43,42,7";
+    // A value outside the scroll bars' range is kept as read, not as the bar shows it.
+    QTest::newRow("above 255") << "300,20,30" << "300,20,30" << "255,20,30" << "rgbslide1" << "300,21,30";
+    QTest::newRow("below 0") << "-5,20,30" << "-5,20,30" << "0,20,30" << "rgbslide1" << "-5,21,30";
+    // The game reads 12 from "12.5": a copy of the colour is written whole.
+    QTest::newRow("fraction after blue") << "20,30,12.5" << "20,30,12" << "20,30,12" << "add" << "20,30,12";
+    // "9.5" gives 9 and ends the reading: there is no Green or Blue to keep.
+    QTest::newRow("fraction stops the reading") << "9.5,1,2" << "9,," << "9,0,0" << "rgbslide0" << "";
+}
+
+void CarColWindowTest::valuesAsTheGameReadsThem()
+{
+    QFETCH(QString, rgb);
+    QFETCH(QString, boxes);
+    QFETCH(QString, bars);
+    QFETCH(QString, action);
+    QFETCH(QString, stored);
+
+    MainFixture f;
+    writeCarcols(f, {"col", rgb + "\t# 0 teal\tK-Jah", "1,1,1\t# 1 grey\tK-Jah", "end", "car", "banshee, 0,1", "end"});
+    const game::Reading before = game::readCarcols(TestEnv::readFile(gameCarcolsPath(f)));
+    frmcarcoleditor *e = openCarcols(f);
+    QVERIFY(e);
+    QCOMPARE(valueBoxes(e), boxes);
+    QCOMPARE(sliders(e), bars);
+    const QStringList shown = bars.split(u',');
+    QCOMPARE(pictureOf(e, "picpreview"), QColor(shown[0].toInt(), shown[1].toInt(), shown[2].toInt()));
+    int changed = 0;
+    if (action == QLatin1String("add")) {
+        retype(control<QLineEdit>(e, "txtcolour"), QStringLiteral("teal copy"));
+        click(e, "cmdadd");
+        changed = 2;
+    } else {
+        control<QScrollBar>(e, qPrintable(action))->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        click(e, "cmdedit");
+    }
+    const QString status = f.status();
+    QVERIFY(e->SaveFile(false));
+    const game::Reading after = game::readCarcols(TestEnv::readFile(gameCarcolsPath(f)));
+    if (stored.isEmpty()) {
+        QCOMPARE(status, QStringLiteral("Error: The Green value must be a whole number from 0 to 255, not '': "
+                                        "correct it or move its scroll bar."));
+        QCOMPARE(e->model().ColourTable[0].rgb, rgb);
+        QCOMPARE(game::compare(before, after), QString());
+        return;
+    }
+    QCOMPARE(e->model().ColourTable[static_cast<std::size_t>(changed)].rgb, stored);
+    // The game reads what was stored, and every other colour as before.
+    QCOMPARE(after.at(changed), QStringList{"colour"} + stored.split(u','));
+    QCOMPARE(after.at(1), before.at(1));
+    if (changed == 2)
+        QCOMPARE(after.at(0), before.at(0));
+}
+
+void CarColWindowTest::typingKeepsTheValueBefore_data()
+{
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("256") << "256";
+    QTest::newRow("300") << "300";
+    QTest::newRow("999") << "999";
+    QTest::newRow("fraction") << "12.5";
+    QTest::newRow("minus") << "-1";
+}
+
+void CarColWindowTest::typingKeepsTheValueBefore()
+{
+    QFETCH(QString, typed);
+
+    MainFixture f;
+    writeCarcols(f, kSmallCarcols);
+    frmcarcoleditor *e = openCarcols(f);
+    QVERIFY(e);
+    f.main->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    choose(e, "cmbcolours", 2); // 200,20,30
+    QLineEdit *red = control<QLineEdit>(e, "txtrgb0");
+    red->setFocus();
+    QTRY_VERIFY(red->hasFocus());
+    retype(red, typed);
+    // The scroll bar keeps the value from before the typing, not a part of it.
+    QCOMPARE(control<QScrollBar>(e, "rgbslide0")->value(), 200);
+    const QString refused = QStringLiteral("Error: The Red value must be a whole number from 0 to 255: '") + typed
+                            + QStringLiteral("' was not taken.");
+    QCOMPARE(f.status(), refused);
+    // Leaving the box shows that value again; saving stores it.
+    control<QLineEdit>(e, "txtcolour")->setFocus();
+    QTRY_COMPARE(red->text(), QStringLiteral("200"));
+    QCOMPARE(f.status(), refused);
+    retype(control<QLineEdit>(e, "txtcolour"), QStringLiteral("scarlet"));
+    click(e, "cmdedit");
+    QCOMPARE(entryText(e->model().ColourTable[2]), QStringLiteral("200,20,30-scarlet-Lips 106"));
+}
+
+void CarColWindowTest::saveColourAfterNameOrRadio_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("control"); // what is changed: Details or Radio
+    QTest::addColumn<QString>("entry");   // stored by Save Colour
+
+    const QString noRadio = QStringLiteral("10,20,30\t\t\t# 0 navy\t\t\t");
+    const QString blanks = QStringLiteral("10,20,30 # 0 navy Rise FM");
+    QTest::newRow("no radio, new name") << noRadio << "txtcolour" << "10,20,30-midnight-";
+    QTest::newRow("no radio, new radio") << noRadio << "txtradio" << "10,20,30-navy-Flash FM";
+    QTest::newRow("blanks for tabs, new name") << blanks << "txtcolour" << "10,20,30-midnight-";
+    QTest::newRow("blanks for tabs, new radio") << blanks << "txtradio" << "10,20,30-navy Rise FM-Flash FM";
+}
+
+void CarColWindowTest::saveColourAfterNameOrRadio()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, control);
+    QFETCH(QString, entry);
+
+    MainFixture f;
+    writeCarcols(f, {"col", line, "end", "car", "banshee, 0,0", "end"});
+    frmcarcoleditor *e = openCarcols(f);
+    QVERIFY(e);
+    QPushButton *save = tq::test::control<QPushButton>(e, "cmdedit");
+    QVERIFY(!save->isEnabled());
+    QCOMPARE(tq::test::control<QComboBox>(e, "txtradio")->currentText(), QString());
+    if (control == QLatin1String("txtcolour"))
+        retype(tq::test::control<QLineEdit>(e, "txtcolour"), QStringLiteral("midnight"));
+    else
+        tq::test::control<QComboBox>(e, "txtradio")->setEditText(QStringLiteral("Flash FM"));
+    QVERIFY(save->isEnabled());
+    save->click();
+    QCOMPARE(entryText(e->model().ColourTable[0]), entry);
+    QCOMPARE(tq::test::control<QComboBox>(e, "cmbcolours")->itemText(0), e->model().ColourTable[0].name);
 }
 
 void CarColWindowTest::saveColourKeepsValuesAsRead_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("status"); // "" when saved
 
     // Only the name or the radio text changed: the values the game reads stay.
-    QTest::newRow("renamed") << "name" << "300,abc,12.6-odder-Police";
-    QTest::newRow("radio changed") << "radio" << "300,abc,12.6-odd-Rise FM";
-    // A value typed or a scroll bar moved: the colour the controls show.
-    QTest::newRow("value typed") << "box" << "255,0,13-odder-Police";
-    QTest::newRow("scroll bar moved") << "slider" << "255,7,13-odder-Police";
+    QTest::newRow("renamed") << "name" << "300,abc,12.6-odder-Police" << "";
+    QTest::newRow("radio changed") << "radio" << "300,abc,12.6-odd-Rise FM" << "";
+    // A value typed: the game reads no Green and no Blue to keep.
+    QTest::newRow("value typed") << "box" << "300,abc,12.6-odd-Police"
+                                 << "Error: The Green value must be a whole number from 0 to 255, not '': correct it or "
+                                    "move its scroll bar.";
+    // Green and Blue set: Red keeps the 300 the game reads, not the bar's 255.
+    QTest::newRow("scroll bar moved") << "slider" << "300,7,13-odder-Police" << "";
 }
 
 void CarColWindowTest::saveColourKeepsValuesAsRead()
 {
     QFETCH(QString, change);
     QFETCH(QString, entry);
+    QFETCH(QString, status);
 
     MainFixture f;
     writeCarcols(f, kSmallCarcols);
@@ -158,10 +314,14 @@ void CarColWindowTest::saveColourKeepsValuesAsRead()
         retype(control<QLineEdit>(e, "txtcolour"), QStringLiteral("odder"));
     if (change == QLatin1String("box"))
         retype(control<QLineEdit>(e, "txtrgb0"), QStringLiteral("255"));
-    if (change == QLatin1String("slider"))
+    if (change == QLatin1String("slider")) {
         control<QScrollBar>(e, "rgbslide1")->setValue(7);
+        control<QScrollBar>(e, "rgbslide2")->setValue(13);
+    }
     click(e, "cmdedit");
     QCOMPARE(entryText(e->model().ColourTable[4]), entry);
+    if (!status.isEmpty())
+        QCOMPARE(f.status(), status);
     QVERIFY(e->SaveFile(false));
     const QString rgb = entry.left(entry.indexOf(u'-'));
     QVERIFY(TestEnv::readFile(gameCarcolsPath(f)).contains("\r\n" + rgb.toLatin1() + (rgb.size() < 8 ? "\t\t\t\t# 4 " : "\t\t\t# 4 ")));
@@ -222,8 +382,9 @@ void CarColWindowTest::saveColourEnabling()
     QVERIFY(!save->isEnabled());
     retype(control<QLineEdit>(e, "txtcolour"), QStringLiteral("coal"));
     QVERIFY(save->isEnabled());
+    // A colour may have no radio text: clearing it is a change like any other.
     control<QComboBox>(e, "txtradio")->setEditText(QString());
-    QVERIFY(!save->isEnabled());
+    QVERIFY(save->isEnabled());
     // Showing a colour disables it again, though the scroll bars moved.
     choose(e, "cmbcolours", 1);
     QVERIFY(!save->isEnabled());
@@ -437,11 +598,14 @@ void CarColWindowTest::valueBoxesStoreWhatTheyShow_data()
     QTest::addColumn<QString>("stored"); // "" when Save Colour is refused
     QTest::addColumn<QString>("shown");  // the box once typing ended
 
-    QTest::newRow("300") << "300" << "" << "30";
-    QTest::newRow("1000") << "1000" << "" << "100";
+    // A text that is no whole number from 0 to 255 leaves the value from
+    // before the typing.
+    QTest::newRow("300") << "300" << "" << "200";
+    QTest::newRow("1000") << "1000" << "" << "200";
     QTest::newRow("abc") << "abc" << "" << "200";
-    QTest::newRow("12.7") << "12.7" << "13,20,30" << "13";
+    QTest::newRow("12.7") << "12.7" << "" << "200";
     QTest::newRow("12") << "12" << "12,20,30" << "12";
+    QTest::newRow("012") << "012" << "12,20,30" << "12";
 }
 
 void CarColWindowTest::valueBoxesStoreWhatTheyShow()
@@ -461,8 +625,8 @@ void CarColWindowTest::valueBoxesStoreWhatTheyShow()
     control<QPushButton>(e, "cmdedit")->setEnabled(true);
     click(e, "cmdedit");
     if (stored.isEmpty()) {
-        QCOMPARE(f.status(), QStringLiteral("Error: The Red value '") + typed
-                                 + QStringLiteral("' is no whole number from 0 to 255: correct it or move its scroll bar."));
+        QCOMPARE(f.status(), QStringLiteral("Error: The Red value must be a whole number from 0 to 255, not '") + typed
+                                 + QStringLiteral("': correct it or move its scroll bar."));
         QCOMPARE(e->model().ColourTable[2].rgb, QStringLiteral("200,20,30"));
     } else {
         QCOMPARE(e->model().ColourTable[2].rgb, stored);

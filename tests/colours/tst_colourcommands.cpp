@@ -78,6 +78,7 @@ private slots:
     void replaceRefused();
     void reset();
     void addOriginalPreset();
+    void addOriginalPresetWithoutColours();
     void addOriginalPresetRefused_data();
     void addOriginalPresetRefused();
     void addPairAsTheGameReadsIt_data();
@@ -85,6 +86,8 @@ private slots:
     void pairsOnTabbedLines();
     void colourNames();
     void removePairKeepsNumbers();
+    void valuesAsTheGameReadsThem_data();
+    void valuesAsTheGameReadsThem();
 };
 
 void TestColourCommands::hexToRgb_data()
@@ -125,7 +128,8 @@ void TestColourCommands::darkerAndLighter_data()
     QTest::addColumn<QStringList>("rgbs");
     QTest::addColumn<QString>("status");
 
-    const QString skipped = QStringLiteral("; not changed, as their R,G,B text is not three numbers: 'broken'");
+    const QString skipped = QStringLiteral("; not changed, as the game does not read three values from 0 to 255 from "
+                                           "their R,G,B text: 'broken'");
     QTest::newRow("darker 50") << false << "50" << QStringList{"0,50,205", "0,0,0", "200,200,200", "0,0,0", "1,2"}
                                << "Colours have been made darker by '50'" + skipped;
     QTest::newRow("lighter 50") << true << "50" << QStringList{"80,150,255", "50,50,50", "255,255,255", "51,52,53", "1,2"}
@@ -234,7 +238,7 @@ void TestColourCommands::copyRgb_data()
     QTest::newRow("number past the list") << "5" << "sky" << "30,100,255"
                                           << "Error: One of the colours you entered does not exist. Correct the error and retry.";
     QTest::newRow("source without values") << "sky" << "broken" << "30,100,255"
-                                           << "Error: The colour 'broken' has no R,G,B values to copy: its text is '1,2'";
+                                           << "Error: The colour 'broken' has no R,G,B values from 0 to 255 to copy: its text is '1,2'";
 }
 
 void TestColourCommands::copyRgb()
@@ -372,6 +376,18 @@ void TestColourCommands::addOriginalPreset()
     QCOMPARE(m.CarCombinations[0], model().CarCombinations[0]);
 }
 
+void TestColourCommands::addOriginalPresetWithoutColours()
+{
+    CarcolsModel m;
+    QString error;
+    QVERIFY(m.load(QStringLiteral("col\nend\ncar\nbus, \nend\n"), {}, error));
+    int car = -1;
+    const ColourStatus s = m.AddOriginalPreset(QStringLiteral("0,0"), QStringLiteral("bus"), car);
+    QCOMPARE(s.kind + u' ' + s.text,
+             QStringLiteral("error carcols.dat lists no colours, so no original colour combination can be added"));
+    QCOMPARE(m.CarCombinations[0], QStringLiteral(","));
+}
+
 void TestColourCommands::addOriginalPresetRefused_data()
 {
     QTest::addColumn<QString>("colours");
@@ -492,6 +508,36 @@ void TestColourCommands::removePairKeepsNumbers()
     m.CarCombinations[1] = QStringLiteral("4,1,,");
     m.addPair(1, 2, 3);
     QCOMPARE(m.CarCombinations[1], QStringLiteral("4,1,2,3,"));
+}
+
+void TestColourCommands::valuesAsTheGameReadsThem_data()
+{
+    QTest::addColumn<QString>("rgb");    // colour 2's R,G,B text
+    QTest::addColumn<QString>("copied"); // colour 0 after copying colour 2 to it; "" when refused
+    QTest::addColumn<QString>("darker"); // colour 2 after Darker by 10
+
+    QTest::newRow("blanks") << "20 30 40" << "20,30,40" << "10,20,30";
+    QTest::newRow("fraction after blue") << "20,30,12.5" << "20,30,12" << "10,20,2";
+    QTest::newRow("sign and zeros") << "+20,030,40" << "20,30,40" << "10,20,30";
+    // Values the game does not read as a colour stay as they are.
+    QTest::newRow("fraction stops the reading") << "9.5,1,2" << "" << "9.5,1,2";
+    QTest::newRow("above 255") << "300,20,30" << "" << "300,20,30";
+}
+
+void TestColourCommands::valuesAsTheGameReadsThem()
+{
+    QFETCH(QString, rgb);
+    QFETCH(QString, copied);
+    QFETCH(QString, darker);
+
+    CarcolsModel m = model();
+    m.ColourTable[2].rgb = rgb;
+    ColourStatus s = m.CopyRGB(QStringLiteral("sky"), QStringLiteral("2"));
+    QCOMPARE(s.kind, copied.isEmpty() ? QStringLiteral("error") : QStringLiteral("info"));
+    QCOMPARE(m.ColourTable[0].rgb, copied.isEmpty() ? QStringLiteral("30,100,255") : copied);
+    s = m.MakeDarker(QStringLiteral("10"));
+    QCOMPARE(m.ColourTable[2].rgb, darker);
+    QCOMPARE(s.text.contains(QStringLiteral("'2'")), darker == rgb);
 }
 
 QTEST_GUILESS_MAIN(TestColourCommands)

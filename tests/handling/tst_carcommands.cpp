@@ -225,7 +225,7 @@ void CarCommandsTest::restoreOriginalLine_data()
     QTest::newRow("own line") << "BANSHEE" << "" << "BANSHEE" << "Info: Original line for 'BANSHEE' restored.";
     // The backup lists BUSDEPOT before BUS: the first line that begins with the name wins.
     QTest::newRow("longer name first") << "BUS" << "" << "BUSDEPOT" << "Info: Original line for 'BUS' restored.";
-    QTest::newRow("no line") << "BANSHEE" << "NOSUCHCAR" << "" << "Info: Could not find original line for 'NOSUCHCAR'.";
+    QTest::newRow("no line") << "BANSHEE" << "NOSUCHCAR" << "" << "Error: Could not find original line for 'NOSUCHCAR'.";
 }
 
 void CarCommandsTest::restoreOriginalLine()
@@ -274,9 +274,27 @@ void CarCommandsTest::addNewCar_data()
     QTest::newRow("lower-case name") << QStringList{"mycar", "KURUMA"} << "MYCAR"
                                      << "Info: New car 'mycar' has been created using the original 'KURUMA' stats.";
     QTest::newRow("source in lower case") << QStringList{"MYCAR", "kuruma"} << ""
-                                          << "Info: Could not find the original 'kuruma' stats.";
+                                          << "Error: Could not find the original 'kuruma' stats.";
     QTest::newRow("cancel the name") << QStringList{""} << "" << "";
     QTest::newRow("cancel the source") << QStringList{"MYCAR", ""} << "" << "";
+    // A comment line of the backup holds no car to copy.
+    QTest::newRow("source a comment") << QStringList{"MYCAR", "; A"} << ""
+                                      << "Error: Could not find the original '; A' stats.";
+    // A name the save would refuse, or another car's, is refused before the
+    // source is asked for.
+    QTest::newRow("name with a blank") << QStringList{"MY CAR"} << ""
+                                       << "Error: Cannot add the car 'MY CAR': its name holds a blank or tab.";
+    QTest::newRow("name of blanks") << QStringList{"  "} << ""
+                                    << "Error: Cannot add the car '  ': its name holds a blank or tab.";
+    QTest::newRow("name as a comment") << QStringList{";X"} << ""
+                                       << "Error: Cannot add the car ';X': its name begins with ';' and would read "
+                                          "back as a comment.";
+    QTest::newRow("name the file cannot hold") << QStringList{"CAR\u20ac"} << ""
+                                               << "Error: Cannot add the car 'CAR\u20ac': its name holds the character "
+                                                  "'\u20ac', which the file cannot hold.";
+    QTest::newRow("another car's name") << QStringList{"third"} << ""
+                                        << "Error: Cannot add the car 'THIRD': car #3 has that name, and the game "
+                                           "would read only the later of the two.";
 }
 
 void CarCommandsTest::addNewCar()

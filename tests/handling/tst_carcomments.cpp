@@ -214,24 +214,39 @@ void CarCommentsTest::authorLine_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Tom") << "Tom" << "; Author: Tom\r\n; Handling legend";
-    QTest::newRow("cancel") << "" << "; Handling legend";
+    QTest::addColumn<QString>("status"); // "" when the status line is left alone
+    QTest::newRow("Tom") << "Tom" << "; Author: Tom\r\n; Handling legend" << "";
+    QTest::newRow("cancel") << "" << "; Handling legend" << "";
+    QTest::newRow("Latin-1 letters") << "J\u00f6rg" << "; Author: J\u00f6rg\r\n; Handling legend" << "";
+    // A line every later save would refuse is refused now, by the save's rule.
+    QTest::newRow("not single-byte") << "\u0141ukasz" << "; Handling legend"
+                                     << "Error: The author line '; Author: \u0141ukasz' was not added: it holds the "
+                                        "character '\u0141', which the file cannot hold.";
+    QTest::newRow("a line break") << "Tom\nand Ann" << "; Handling legend"
+                                  << "Error: The author line '; Author: Tom\nand Ann' was not added: its line 2 does "
+                                     "not begin with ';'.";
 }
 
 void CarCommentsTest::authorLine()
 {
     QFETCH(QString, answer);
     QFETCH(QString, expected);
+    QFETCH(QString, status);
     MainFixture f;
     writeHandling(f, {QStringLiteral("; Handling legend"), carLine(QStringLiteral("ALPHA"))});
     frmcarstatseditor *e = openCarStats(f);
     QVERIFY(e);
+    const QString statusBefore = f.status();
     f.dialogs.expectInput(QStringLiteral("Enter name of author:"), answer);
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuaddcarauthor")));
     QVERIFY(f.dialogs.allAnswered());
     QCOMPARE(f.dialogs.seen.last().title, QStringLiteral("Author"));
     QCOMPARE(f.dialogs.seen.last().defaultText, QString());
     QCOMPARE(e->comments()->commentText(), expected);
+    QCOMPARE(f.status(), status.isEmpty() ? statusBefore : status);
+    // Whatever was taken, the next save is not refused.
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
 }
 
 void CarCommentsTest::clearComments()

@@ -113,6 +113,8 @@ private slots:
     void saveFailures_data();
     void saveFailures();
     void noNumberFromTheFileSaves();
+    void wholeNumbersTyped_data();
+    void wholeNumbersTyped();
     void lookingKeepsWhatTheGameReads();
     void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
@@ -255,6 +257,12 @@ void CarStatsWindowTest::lookingKeepsWhatTheGameReads()
                       carColumns(QStringLiteral("BUS~2")).join(QStringLiteral(" \t ")),
                       carLine(QStringLiteral("WIDE"), {{F::Mass, QStringLiteral("123456789012.5")},
                                                        {F::Flags, QStringLiteral("a0f1")}}),
+                      // Whole-number fields the game reads only in part: ABS 0
+                      // (shown after ODD's clear box), 4 gears, money 1.
+                      carLine(QStringLiteral("HALF"), {{F::ABS, QStringLiteral("0.6")},
+                                                       {F::Gears, QStringLiteral("4.5")},
+                                                       {F::MonetaryValue, QStringLiteral("1e5")},
+                                                       {F::PercentSubmerged, QStringLiteral("75.9")}}),
                       carLine(QStringLiteral("ODD"), {{F::DriveType, QStringLiteral("x")},
                                                       {F::FrontLights, QStringLiteral("9")},
                                                       {F::ABS, QStringLiteral("7")},
@@ -265,7 +273,7 @@ void CarStatsWindowTest::lookingKeepsWhatTheGameReads()
     QVERIFY(e);
     auto *selector = control<QComboBox>(e, "cmbeditor");
     auto *cars = control<QComboBox>(e, "cmbcars");
-    QCOMPARE(cars->count(), 4);
+    QCOMPARE(cars->count(), 5);
     for (int page = 0; page < selector->count(); ++page) {
         selector->setCurrentIndex(page);
         for (int car = cars->count() - 1; car >= 0; --car)
@@ -435,8 +443,14 @@ void CarStatsWindowTest::abs_data()
     QTest::newRow("2 greyed") << "0" << "2" << int(Qt::PartiallyChecked) << "2";
     QTest::newRow("1.0 after clear: box changes") << "0" << "1.0" << int(Qt::Checked) << "1";
     QTest::newRow("1.0 after ticked: kept") << "1" << "1.0" << int(Qt::Checked) << "1.0";
-    QTest::newRow("1.5 rounds to even") << "0" << "1.5" << int(Qt::PartiallyChecked) << "2";
-    QTest::newRow("0.5 rounds to even") << "0" << "0.5" << int(Qt::Unchecked) << "0.5";
+    // The box shows what the game reads, which is what a change of state stores.
+    QTest::newRow("1.5 reads 1") << "0" << "1.5" << int(Qt::Checked) << "1";
+    QTest::newRow("0.5 reads 0") << "0" << "0.5" << int(Qt::Unchecked) << "0.5";
+    QTest::newRow("0.6 reads 0") << "0" << "0.6" << int(Qt::Unchecked) << "0.6";
+    QTest::newRow("0.6 after ticked reads 0") << "1" << "0.6" << int(Qt::Unchecked) << "0";
+    QTest::newRow("2.9 reads 2") << "1" << "2.9" << int(Qt::PartiallyChecked) << "2";
+    QTest::newRow("1e5 reads 1") << "0" << "1e5" << int(Qt::Checked) << "1";
+    QTest::newRow("1e5 after ticked: kept") << "1" << "1e5" << int(Qt::Checked) << "1e5";
     QTest::newRow("not a number kept") << "1" << "yes" << int(Qt::Unchecked) << "yes";
     QTest::newRow("out of range kept") << "1" << "7" << int(Qt::Unchecked) << "7";
 }
@@ -737,6 +751,58 @@ void CarStatsWindowTest::noNumberFromTheFileSaves()
     const QByteArray written = TestEnv::readFile(gameHandlingPath(f));
     QVERIFY(written.contains("ALPHA\t\t\theavy\t"));
     QVERIFY(written.contains("\t180.5\t"));
+}
+
+void CarStatsWindowTest::wholeNumbersTyped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal"); // "" when the save goes through
+    QTest::newRow("exponent in money") << "txtmoney" << "1e5"
+                                       << "car 'BETA' #2, MONEY (MonetaryValue) holds '1e5', which is no whole number "
+                                          "the game reads as written (it reads 1)";
+    QTest::newRow("past the game's largest") << "txtmoney" << "2147483648"
+                                             << "car 'BETA' #2, MONEY (MonetaryValue) holds '2147483648'";
+    QTest::newRow("fraction in submerged") << "txtsubmerged" << "75.5"
+                                           << "car 'BETA' #2, SUBM. (PercentSubmerged) holds '75.5'";
+    QTest::newRow("fraction in gears") << "cmbgears" << "4.5" << "car 'BETA' #2, GEARS (Gears) holds '4.5'";
+    QTest::newRow("the game's largest money") << "txtmoney" << "2147483647" << "";
+    QTest::newRow("six gears") << "cmbgears" << "6" << "";
+}
+
+void CarStatsWindowTest::wholeNumbersTyped()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    MainFixture f;
+    writeHandling(f, {carLine(QStringLiteral("ALPHA"), {{F::MonetaryValue, QStringLiteral("1e4")}}),
+                      carLine(QStringLiteral("BETA"))});
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    const QByteArray before = TestEnv::readFile(gameHandlingPath(f));
+    control<QComboBox>(e, "cmbcars")->setCurrentIndex(1);
+    QWidget *box = e->findChild<QWidget *>(field);
+    QVERIFY(box);
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        retype(combo->lineEdit(), typed);
+    else
+        retype(qobject_cast<QLineEdit *>(box), typed);
+    QCOMPARE(e->model().car(1)[field == u"cmbgears" ? F::Gears : field == u"txtmoney" ? F::MonetaryValue
+                                                                                          : F::PercentSubmerged],
+             typed);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
+    const QByteArray after = TestEnv::readFile(gameHandlingPath(f));
+    if (!refusal.isEmpty()) {
+        QVERIFY2(f.status().startsWith(QStringLiteral("Error: Cannot save '")), qPrintable(f.status()));
+        QVERIFY2(f.status().contains(refusal), qPrintable(f.status()));
+        QCOMPARE(after, before);
+        return;
+    }
+    // The value read from the file (ALPHA's 1e4) is written as read.
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    QVERIFY(after.contains("\t1e4\t"));
+    QVERIFY(after.contains('\t' + typed.toLatin1() + '\t'));
 }
 
 void CarStatsWindowTest::fullDiskKeepsOldFile_data()

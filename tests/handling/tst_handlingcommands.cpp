@@ -2,10 +2,13 @@
 #include "handling/model/handlingmodel.h"
 #include "handlingtestdata.h"
 #include "platform/model/textfile.h"
+#include "support/gamereading.h"
 #include "support/testenv.h"
 
 #include <QFile>
 #include <QtTest>
+
+#include <memory>
 
 using namespace tq;
 using tq::test::carLine;
@@ -49,6 +52,15 @@ HandlingModel fixtureModel()
     return model;
 }
 
+// What the game reads from the model's save.
+game::Reading gameReading(const HandlingModel &model)
+{
+    QString text, error;
+    if (!model.fileText(QStringLiteral("V1.2"), QStringLiteral("now"), text, error))
+        qWarning("unexpected refusal: %s", qPrintable(error));
+    return game::readHandling(toFileBytes(text));
+}
+
 int slotOf(const HandlingModel &model, const QString &name)
 {
     for (int slot = 0; slot <= model.LastCar; ++slot) {
@@ -77,6 +89,10 @@ private slots:
     void restoreFailures();
     void addNewCar();
     void addNewCarRefused();
+    void addNewCarRefusesNames_data();
+    void addNewCarRefusesNames();
+    void restoreRefusesAnotherCarsName();
+    void commandsKeepWhatTheGameReads();
     void missingBackupNamesFile();
 };
 
@@ -200,18 +216,27 @@ void TestHandlingCommands::findBackupLine_data()
     QTest::addColumn<QString>("line");
     QTest::newRow("exact") << QStringLiteral("TAXI") << QStringLiteral("TAXI 1");
     QTest::newRow("earlier longer name") << QStringLiteral("BUS") << QStringLiteral("BUSDEPOT 2");
-    QTest::newRow("case-sensitive") << QStringLiteral("bus") << QStringLiteral("bus 4");
-    QTest::newRow("after a lone CR") << QStringLiteral("KURUMA") << QStringLiteral("KURUMA 5");
+    QTest::newRow("case-sensitive") << QStringLiteral("bus") << QStringLiteral("bus 4\rKURUMA 5");
+    QTest::newRow("indented") << QStringLiteral("PONY") << QStringLiteral(" \tPONY 6");
+    // Only LF ends a line, as the game reads the file.
+    QTest::newRow("after a lone CR") << QStringLiteral("KURUMA") << QString();
     QTest::newRow("other case missing") << QStringLiteral("Kuruma") << QString();
     QTest::newRow("missing") << QStringLiteral("STINGER") << QString();
     QTest::newRow("empty name") << QString() << QString();
+    // Comment lines and lines after ";the end" hold no car; names hold no blank.
+    QTest::newRow("a comment line") << QStringLiteral("; A") << QString();
+    QTest::newRow("a comment's start") << QStringLiteral(";") << QString();
+    QTest::newRow("after the end") << QStringLiteral("BANSHEE") << QString();
+    QTest::newRow("past the name") << QStringLiteral("TAXI 1") << QString();
+    QTest::newRow("blank") << QStringLiteral(" ") << QString();
 }
 
 void TestHandlingCommands::findBackupLine()
 {
     QFETCH(QString, name);
     QFETCH(QString, line);
-    const QString backup = QStringLiteral("; BUS in a comment\r\nTAXI 1\r\nBUSDEPOT 2\r\nBUS 3\nbus 4\rKURUMA 5\r\n");
+    const QString backup = QStringLiteral("; A\tB\tC\r\n; BUS in a comment\r\nTAXI 1\r\nBUSDEPOT 2\r\nBUS 3\nbus 4\rKURUMA 5\r\n"
+                                          " \tPONY 6\r\n \r\n;\r\n;the end\r\nBANSHEE 7\r\n");
     QString found = QStringLiteral("unset");
     QCOMPARE(tq::findBackupLine(backup, name, found), !line.isEmpty());
     QCOMPARE(found, line.isEmpty() ? QStringLiteral("unset") : line);
@@ -258,7 +283,7 @@ void TestHandlingCommands::restoreFailures()
     const HandlingModel before = model;
 
     HandlingStatus status = model.RestoreOriginalLine(1, QStringLiteral("BUS 1 2 3\r\n"));
-    QCOMPARE(status.kind, QStringLiteral("info"));
+    QCOMPARE(status.kind, QStringLiteral("error"));
     QCOMPARE(status.text, QStringLiteral("Could not find original line for 'TAXI'"));
     QVERIFY(!status.changed);
 
@@ -299,7 +324,7 @@ void TestHandlingCommands::addNewCar()
 
     // The source name is compared case-sensitively.
     const HandlingStatus missing = model.AddNewCar(QStringLiteral("OTHER"), QStringLiteral("kuruma"), fixtureBackup());
-    QCOMPARE(missing.kind, QStringLiteral("info"));
+    QCOMPARE(missing.kind, QStringLiteral("error"));
     QCOMPARE(missing.text, QStringLiteral("Could not find the original 'kuruma' stats."));
     QVERIFY(!missing.changed);
     QCOMPARE(model.LastCar, lastCar + 1);
@@ -338,6 +363,132 @@ void TestHandlingCommands::addNewCarRefused()
     QVERIFY(full.RemoveCar(0).changed);
     QVERIFY(full.AddNewCar(QStringLiteral("NEW"), QStringLiteral("KURUMA"), backup).changed);
     QCOMPARE(full.car(200)[HandlingRecord::Name], QStringLiteral("NEW"));
+}
+
+void TestHandlingCommands::addNewCarRefusesNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("text"); // %1: the slot number of the fixture's BANSHEE
+    // Names a save would refuse: refused by the save's own words.
+    QTest::newRow("a blank") << "my car" << "KURUMA" << "Cannot add the car 'MY CAR': its name holds a blank or tab";
+    QTest::newRow("only blanks") << "   " << "KURUMA" << "Cannot add the car '   ': its name holds a blank or tab";
+    QTest::newRow("a comment") << ";X" << "KURUMA"
+                               << "Cannot add the car ';X': its name begins with ';' and would read back as a comment";
+    QTest::newRow("not single-byte") << "CAR\u20ac" << "KURUMA"
+                                     << "Cannot add the car 'CAR\u20ac': its name holds the character '\u20ac', which "
+                                        "the file cannot hold";
+    // A second line of a name would take the place of the first for the game.
+    QTest::newRow("a car's name") << "BANSHEE" << "KURUMA"
+                                  << "Cannot add the car 'BANSHEE': car #%1 has that name, and the game would read "
+                                     "only the later of the two";
+    QTest::newRow("a car's name in lower case") << "banshee" << "KURUMA"
+                                                << "Cannot add the car 'BANSHEE': car #%1 has that name, and the game "
+                                                   "would read only the later of the two";
+    // A comment line of the backup is no car, and neither is its letter line.
+    QTest::newRow("source in a comment") << "NEWCAR" << "; A " << "Could not find the original '; A ' stats.";
+    QTest::newRow("source the letter line") << "NEWCAR" << "; A" << "Could not find the original '; A' stats.";
+    QTest::newRow("source any comment") << "NEWCAR" << ";" << "Could not find the original ';' stats.";
+    QTest::newRow("source past its name") << "NEWCAR" << "KURUMA 6700.0"
+                                          << "Could not find the original 'KURUMA 6700.0' stats.";
+}
+
+void TestHandlingCommands::addNewCarRefusesNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, source);
+    QFETCH(QString, text);
+    HandlingModel model = fixtureModel();
+    if (text.contains(QStringLiteral("%1")))
+        text = text.arg(slotOf(model, QStringLiteral("BANSHEE")) + 1);
+    const HandlingModel before = model;
+
+    const HandlingStatus status = model.AddNewCar(name, source, fixtureBackup());
+    QCOMPARE(status.kind, QStringLiteral("error"));
+    QCOMPARE(status.text, text);
+    QVERIFY(!status.changed);
+    QVERIFY(model.table == before.table);
+    QCOMPARE(model.LastCar, before.LastCar);
+    // The window asks the question about the name before the source.
+    if (!text.startsWith(QStringLiteral("Could not find")))
+        QCOMPARE(model.checkNewCarName(name).text, text);
+    else
+        QVERIFY(model.checkNewCarName(name).kind.isEmpty());
+}
+
+void TestHandlingCommands::restoreRefusesAnotherCarsName()
+{
+    // The backup's first line that begins with BUS is BUSDEPOT's, a car of the
+    // table: a second BUSDEPOT would hide the first from the game.
+    HandlingModel model = carsNamed({"TAXI", "BUS", "BUSDEPOT"});
+    const HandlingModel before = model;
+    const HandlingStatus status = model.RestoreOriginalLine(1, fixtureBackup(), QStringLiteral("/prog/handling.backup"));
+    QCOMPARE(status.kind, QStringLiteral("error"));
+    QCOMPARE(status.text, QStringLiteral("The original line for 'BUS' in '/prog/handling.backup' is that of 'BUSDEPOT', "
+                                         "the name of car #3; the car was not changed"));
+    QVERIFY(!status.changed);
+    QVERIFY(model.table == before.table);
+    // Its own name is no other car's.
+    QVERIFY(model.RestoreOriginalLine(2, fixtureBackup()).changed);
+    QCOMPARE(model.car(2)[HandlingRecord::Name], QStringLiteral("BUSDEPOT"));
+}
+
+void TestHandlingCommands::commandsKeepWhatTheGameReads()
+{
+    // After each command the game reads the fields it sets and nothing else
+    // changed; a restored or added car reads as its backup line. So no
+    // command changes a whole-number field of a car it does not restore.
+    using F = HandlingRecord::Field;
+    const HandlingModel fixture = fixtureModel();
+    const game::Reading before = gameReading(fixture);
+    QCOMPARE(before.size(), fixture.carCount());
+
+    struct Preset {
+        HandlingStatus (HandlingModel::*run)();
+        QList<int> fields;
+    };
+    const Preset presets[] = {
+        {&HandlingModel::AllFours, {F::DriveType}},
+        {&HandlingModel::NoFlips, {F::CenterMassZ}},
+        {&HandlingModel::FastCars, {F::Velocity, F::Acceleration}},
+        {&HandlingModel::MonsterTrucks, {F::SuspensionUpper, F::SuspensionLower, F::SuspensionBias}},
+        {&HandlingModel::NoDamage, {F::CollisionMultiplier}},
+    };
+    auto model = std::make_unique<HandlingModel>();
+    for (const Preset &preset : presets) {
+        *model = fixture;
+        QVERIFY(((*model).*preset.run)().changed);
+        const game::Reading after = gameReading(*model);
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype car = 0; car < before.size(); ++car) {
+            for (int k = 0; k < HandlingRecord::kFieldCount; ++k) {
+                if (!preset.fields.contains(k))
+                    QCOMPARE(after[car].value(k), before[car].value(k));
+            }
+        }
+    }
+
+    const QString backup = fixtureBackup();
+    const auto backupReading = [&](const QString &name, const QString &newName) {
+        QString line;
+        if (!tq::findBackupLine(backup, name, line))
+            return QStringList();
+        QStringList fields = game::readHandling(toFileBytes(line)).value(0);
+        if (!newName.isEmpty())
+            fields[0] = newName;
+        return fields;
+    };
+    *model = fixture;
+    for (int slot = 0; slot <= model->LastCar; ++slot) {
+        const QString name = model->car(slot)[F::Name];
+        if (model->RestoreOriginalLine(slot, backup).changed)
+            QCOMPARE(gameReading(*model).value(slot), backupReading(name, {}));
+    }
+    *model = fixture;
+    QCOMPARE(model->AddNewCar(QStringLiteral("NEWCAR"), QStringLiteral("KURUMA"), backup).kind, QStringLiteral("info"));
+    const game::Reading added = gameReading(*model);
+    QCOMPARE(added.mid(0, before.size()), before);
+    QCOMPARE(added.value(before.size()), backupReading(QStringLiteral("KURUMA"), QStringLiteral("NEWCAR")));
 }
 
 void TestHandlingCommands::missingBackupNamesFile()

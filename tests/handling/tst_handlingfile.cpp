@@ -613,6 +613,28 @@ void TestHandlingFile::refusedSave_data()
                                            << QStringLiteral("LOSS (TractionLoss) holds '0,8', which is no number the game reads");
     QTest::newRow("name as a comment") << int(HandlingRecord::Name) << QStringLiteral(";CAR")
                                        << QStringLiteral("NAME (Name) begins with ';'");
+    // A whole-number field the player changed must hold a sign and digits
+    // within the game's range: of anything else the game reads only a part.
+    QTest::newRow("exponent in money") << int(HandlingRecord::MonetaryValue) << QStringLiteral("1e5")
+                                       << QStringLiteral("MONEY (MonetaryValue) holds '1e5', which is no whole number "
+                                                         "the game reads as written (it reads 1)");
+    QTest::newRow("fraction in gears") << int(HandlingRecord::Gears) << QStringLiteral("4.5")
+                                       << QStringLiteral("GEARS (Gears) holds '4.5', which is no whole number the game "
+                                                         "reads as written (it reads 4)");
+    QTest::newRow("fraction in submerged") << int(HandlingRecord::PercentSubmerged) << QStringLiteral("75.0")
+                                           << QStringLiteral("SUBM. (PercentSubmerged) holds '75.0'");
+    QTest::newRow("fraction in ABS") << int(HandlingRecord::ABS) << QStringLiteral("0.5")
+                                     << QStringLiteral("ABS (ABS) holds '0.5', which is no whole number the game reads "
+                                                       "as written (it reads 0)");
+    QTest::newRow("past the game's largest") << int(HandlingRecord::MonetaryValue) << QStringLiteral("2147483648")
+                                             << QStringLiteral("(it reads -2147483648)");
+    QTest::newRow("letters in a whole number") << int(HandlingRecord::Gears) << QStringLiteral("five")
+                                               << QStringLiteral("GEARS (Gears) holds 'five', which is no whole number "
+                                                                 "the game reads as written (it reads 0)");
+    QTest::newRow("fraction as lights") << int(HandlingRecord::FrontLights) << QStringLiteral("1.5")
+                                        << QStringLiteral("FLIGHTS (FrontLights) holds '1.5'");
+    QTest::newRow("fraction as rear lights") << int(HandlingRecord::RearLights) << QStringLiteral("+2e1")
+                                             << QStringLiteral("RLIGHTS (RearLights) holds '+2e1'");
 }
 
 void TestHandlingFile::refusedSave()
@@ -653,6 +675,10 @@ void TestHandlingFile::typedNumbers_data()
     QTest::newRow("letters in the name") << int(HandlingRecord::Name) << QStringLiteral("MYCAR");
     QTest::newRow("hexadecimal flags") << int(HandlingRecord::Flags) << QStringLiteral("C00B");
     QTest::newRow("unknown code") << int(HandlingRecord::EngineType) << QStringLiteral("X");
+    QTest::newRow("the game's largest money") << int(HandlingRecord::MonetaryValue) << QStringLiteral("2147483647");
+    QTest::newRow("negative submerged") << int(HandlingRecord::PercentSubmerged) << QStringLiteral("-5");
+    QTest::newRow("signed gears") << int(HandlingRecord::Gears) << QStringLiteral("+4");
+    QTest::newRow("a light's code") << int(HandlingRecord::RearLights) << QStringLiteral("2");
 }
 
 void TestHandlingFile::typedNumbers()
@@ -675,13 +701,22 @@ void TestHandlingFile::readTextsStayAsRead()
     // read, also after the car was read again from a backup line.
     QStringList columns = tq::test::validColumns();
     columns[HandlingRecord::Mass - 1] = QStringLiteral("heavy");
+    // The game reads 1 and 4 from these, the same from the file written.
+    columns[HandlingRecord::MonetaryValue - 1] = QStringLiteral("1e5");
+    columns[HandlingRecord::Gears - 1] = QStringLiteral("4.5");
     const QString line = QStringLiteral("BUS ") + columns.join(u' ');
     HandlingModel model;
     QString error;
     QVERIFY2(model.load(line, {}, error), qPrintable(error));
     model.car(0).edit(HandlingRecord::Mass, QStringLiteral("abc"));
+    model.car(0).edit(HandlingRecord::MonetaryValue, QStringLiteral("1e6"));
     QCOMPARE(model.RestoreOriginalLine(0, line).kind, QStringLiteral("info"));
     QVERIFY(saved(model).contains(QStringLiteral("BUS\t\t\theavy\t")));
+    QVERIFY(saved(model).contains(QStringLiteral("\t4.5\t")));
+    QVERIFY(saved(model).contains(QStringLiteral("\t1e5\t")));
+    // Another field edited leaves them as read.
+    model.car(0).edit(HandlingRecord::Velocity, QStringLiteral("180.5"));
+    QVERIFY(saved(model).contains(QStringLiteral("\t1e5\t")));
 }
 
 void TestHandlingFile::readsAsTheGame_data()

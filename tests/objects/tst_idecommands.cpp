@@ -1,5 +1,6 @@
 // The Options > "Default.IDE" commands on the tables, without a window.
 #include "objects/model/idemodel.h"
+#include "platform/model/numbers.h"
 
 #include <QtTest>
 
@@ -56,6 +57,7 @@ private slots:
     void ped2Criminal();
     void drivingMasks();
     void pedCommandsWithoutPeds();
+    void commandsWriteWholeNumbers();
 };
 
 void IdeCommandsTest::listVehicles()
@@ -249,11 +251,18 @@ void IdeCommandsTest::drivingMasks()
     m.PedDefs[4] = ped(QStringLiteral("hooker3"), QStringLiteral("STAT_PROSTITUTE"), QStringLiteral("7f"));
     m.PedDefs[5] = ped(QStringLiteral("lady"), QStringLiteral("stat_prostitute"), QStringLiteral("2"));
     m.PedDefs[6] = ped(QStringLiteral("cop"), QStringLiteral("STAT_COP"), QString());
+    // Masks as the game reads them: a "0x" and a sign count.
+    m.PedDefs[7] = ped(QStringLiteral("hooker4"), QStringLiteral("STAT_PROSTITUTE"), QStringLiteral("0x80"));
+    m.PedDefs[8] = ped(QStringLiteral("hooker5"), QStringLiteral("STAT_PROSTITUTE"), QStringLiteral("+7f"));
+    m.PedDefs[9] = ped(QStringLiteral("hooker6"), QStringLiteral("STAT_PROSTITUTE"), QStringLiteral("0X1"));
     IdeStatus s = m.ProsDrive();
     QCOMPARE(s.text, QStringLiteral("Prostitutes will now drive all vehicles."));
     QCOMPARE(m.PedDefs[2][P::VehicleMask], QStringLiteral("7F"));
     QCOMPARE(m.PedDefs[3][P::VehicleMask], QStringLiteral("FF")); // the bit above the seven survives
     QCOMPARE(m.PedDefs[4][P::VehicleMask], QStringLiteral("7f")); // already all of them
+    QCOMPARE(m.PedDefs[7][P::VehicleMask], QStringLiteral("FF"));
+    QCOMPARE(m.PedDefs[8][P::VehicleMask], QStringLiteral("+7f"));
+    QCOMPARE(m.PedDefs[9][P::VehicleMask], QStringLiteral("7F"));
     QCOMPARE(m.PedDefs[5][P::VehicleMask], QStringLiteral("2"));
     s = m.AllDrive();
     QCOMPARE(s.text, QStringLiteral("All peds will now drive all vehicles."));
@@ -272,6 +281,36 @@ void IdeCommandsTest::pedCommandsWithoutPeds()
     }
     QCOMPARE(m.PedDefs[0][P::PedType], QStringLiteral("STAT_PLAYER"));
     QCOMPARE(IdeModel().AllDrive().kind, QStringLiteral("error"));
+}
+
+void IdeCommandsTest::commandsWriteWholeNumbers()
+{
+    // Read values the game reads only in part: a command that changes such a
+    // field writes a whole number, one that leaves it keeps it as read.
+    QString input = QStringLiteral("cars\r\n");
+    for (int id = 90; id <= 159; ++id)
+        input += QStringLiteral("%1, m%1, t%1, car, H, g%1, ignore, 1e1, 7.5, 0, 160.0, 0.7\r\n").arg(id);
+    input += QStringLiteral("end\r\n");
+    IdeModel m;
+    QString error;
+    QVERIFY2(m.load(input, {}, error), qPrintable(error));
+    m.IncFrq();
+    m.IncMrWhoopee();
+    m.IncSecuricar();
+    m.EnableGangCars();
+    m.MakeNormal(QStringLiteral("g140"), QStringLiteral("worker"), 0);
+    m.ExtremeTires(QStringLiteral("2.2"));
+    for (int id = 90; id <= 159; ++id) {
+        for (const int field : {int(C::Frequency), int(C::Level), int(C::Wheels)}) {
+            const QString &text = m.CarDefs[id][static_cast<std::size_t>(field)];
+            QVERIFY2(text == m.CarDefs.asRead(id)[static_cast<std::size_t>(field)] || num::isWholeFileNumber(text),
+                     qPrintable(QStringLiteral("vehicle %1: %2").arg(id).arg(text)));
+        }
+    }
+    QCOMPARE(m.CarDefs[140][C::Level], QStringLiteral("7"));
+    QCOMPARE(m.CarDefs[141][C::Level], QStringLiteral("7.5"));
+    QString text;
+    QVERIFY2(m.fileText(QStringLiteral("1.2"), QStringLiteral("now"), text, error), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(IdeCommandsTest)

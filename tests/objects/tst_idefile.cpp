@@ -74,6 +74,8 @@ private slots:
     void savesWhatTheGameReads_data();
     void savesWhatTheGameReads();
     void hashInPedLineIsKeptAndRefused();
+    void pedLineKeepsWhatFollows_data();
+    void pedLineKeepsWhatFollows();
     void changedNumbersMustRead_data();
     void changedNumbersMustRead();
     void wholeFileForSmallTable();
@@ -85,8 +87,8 @@ private slots:
     void roundTripOfFixture();
     void pedComment_data();
     void pedComment();
-    void hexMask_data();
-    void hexMask();
+    void maskValue_data();
+    void maskValue();
     void labels();
 };
 
@@ -100,7 +102,9 @@ void IdeFileTest::readsFixture()
     QCOMPARE(m.CarDefs[95][C::Rules], QStringLiteral("0"));
     QVERIFY(m.CarDefs[95][C::Wheels].isEmpty());
     QVERIFY(m.CarDefs[96][C::Rules].isEmpty());
-    // Blanks and tabs around the commas are gone; the remark after "#" too.
+    // Blanks and tabs around the commas are gone; the remark after the mask
+    // is kept apart from the fields.
+    QCOMPARE(m.PedDefs.extras(7), (QStringList{QStringLiteral("#"), QStringLiteral("walks"), QStringLiteral("about")}));
     QCOMPARE(m.PedDefs[7][P::ModelId], QStringLiteral("street1"));
     QCOMPARE(m.PedDefs[7][P::PedType], QStringLiteral("STAT_STREET_GUY"));
     QCOMPARE(m.PedDefs[7][P::VehicleMask], QStringLiteral("07"));
@@ -154,12 +158,24 @@ void IdeFileTest::refusedLines_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("why");
-    QTest::newRow("word") << QStringLiteral("objs, x") << QStringLiteral("'objs' is not a whole number");
-    QTest::newRow("comma first") << QStringLiteral(", x") << QStringLiteral("'x' is not a whole number");
-    QTest::newRow("too large") << QStringLiteral("40000, x") << QStringLiteral("from -32768 to 32767");
+    // A section left without its "end": the next section's word stands inside it.
+    QTest::newRow("no end before peds")
+        << QStringLiteral("peds") << QStringLiteral("this line opens the peds section, but the cars section opened on "
+                                                     "line 1 has no 'end' line before it");
+    QTest::newRow("no end before objs, more words")
+        << QStringLiteral("objs, x") << QStringLiteral("opens the objs section, but the cars section");
+    QTest::newRow("no end before 2dfx") << QStringLiteral("2dfx") << QStringLiteral("opens the 2dfx section");
+    QTest::newRow("comma first") << QStringLiteral(", x")
+                                 << QStringLiteral("the line starts with no id: 'x' is not a whole number");
+    QTest::newRow("id glued to its name")
+        << QStringLiteral("94wheel_alloy, generic, 1, 20, 0")
+        << QStringLiteral("the line starts with no id: '94wheel_alloy' is not a whole number (a blank or comma must "
+                          "follow the id 94)");
+    QTest::newRow("too large") << QStringLiteral("40000, x") << QStringLiteral("the id '40000' is not from -32768 to 32767");
     QTest::newRow("too small") << QStringLiteral("-32769, x") << QStringLiteral("from -32768 to 32767");
     // The game reads 91 and takes ".5" for the model name.
-    QTest::newRow("fraction") << QStringLiteral("91.5, a, b, car, X, up") << QStringLiteral("'91.5'");
+    QTest::newRow("fraction") << QStringLiteral("91.5, a, b, car, X, up")
+                              << QStringLiteral("the line starts with no id: '91.5' is not a whole number");
     QTest::newRow("defined again") << QStringLiteral("90, c, d, car, Y, again")
                                    << QStringLiteral("vehicle 90 is defined a second time (first on line 2)");
     QTest::newRow("no game name") << QStringLiteral("92, a, b, car, X")
@@ -269,26 +285,87 @@ void IdeFileTest::hashInPedLineIsKeptAndRefused()
     QVERIFY2(error.contains(QStringLiteral("ped 5 'cop#1', MODEL NAME (ModelName) holds a '#'")), qPrintable(error));
 }
 
+void IdeFileTest::pedLineKeepsWhatFollows_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("written"); // the saved line
+    QTest::newRow("more fields") << QStringLiteral("5, cop, cop, COP, STAT_COP, man, 7F, 12, extra")
+                                 << QStringLiteral("5,\tcop,\t\tcop,\t\tCOP,\t\tSTAT_COP,\t\tman,\t\t7F,\t12,\textra");
+    QTest::newRow("remark") << QStringLiteral("5, cop, cop, COP, STAT_COP, man, 7F # police, on foot")
+                            << QStringLiteral("5,\tcop,\t\tcop,\t\tCOP,\t\tSTAT_COP,\t\tman,\t\t7F\t# police on foot");
+    QTest::newRow("field and remark") << QStringLiteral("5 cop cop COP STAT_COP man 7F 2\t#x")
+                                      << QStringLiteral("5,\tcop,\t\tcop,\t\tCOP,\t\tSTAT_COP,\t\tman,\t\t7F,\t2\t#x");
+    // The editor's own remark is written anew; one that does not match the
+    // mask is the player's.
+    QTest::newRow("own remark") << QStringLiteral("13, gang13, gang13, gang13, STAT_GANG, gang1, 7F\t# 127 [red jack]")
+                                << QStringLiteral("13,\tgang13,\t\tgang13,\t\tgang13,\t\tSTAT_GANG,\t\tgang1,\t\t7F\t# 127 [red jack]");
+    QTest::newRow("stale remark") << QStringLiteral("5, cop, cop, COP, STAT_COP, man, 3\t# 127 ")
+                                  << QStringLiteral("5,\tcop,\t\tcop,\t\tCOP,\t\tSTAT_COP,\t\tman,\t\t3\t# 127");
+}
+
+void IdeFileTest::pedLineKeepsWhatFollows()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, written);
+    const QString input = crlf(section("peds", {line}));
+    const IdeModel m = loaded(input);
+    const QString text = saved(m);
+    QVERIFY2(text.contains(QStringLiteral("\r\n") + written + QStringLiteral("\r\n")), qPrintable(text));
+    QVERIFY2(gameDifference(toFileBytes(input), text).isEmpty(), qPrintable(gameDifference(toFileBytes(input), text)));
+    // Read back, it is written the same again.
+    QCOMPARE(saved(loaded(text)), text);
+}
+
 void IdeFileTest::changedNumbersMustRead_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("saves");
-    QTest::newRow("level word") << 90 << int(C::Level) << QStringLiteral("abc") << false;
-    QTest::newRow("level fraction") << 90 << int(C::Level) << QStringLiteral("7.5") << false;
-    QTest::newRow("level huge") << 90 << int(C::Level) << QString(300, u'9') << false;
-    QTest::newRow("level signed") << 90 << int(C::Level) << QStringLiteral("-3") << true;
-    QTest::newRow("rules hex") << 90 << int(C::Rules) << QStringLiteral("1F") << true;
-    QTest::newRow("rules not hex") << 90 << int(C::Rules) << QStringLiteral("1G") << false;
-    QTest::newRow("wheels word") << 90 << int(C::Wheels) << QStringLiteral("x") << false;
-    QTest::newRow("scale decimal") << 90 << int(C::WheelScale) << QStringLiteral("0.75") << true;
-    QTest::newRow("scale exponent") << 90 << int(C::WheelScale) << QStringLiteral("7e-1") << true;
-    QTest::newRow("scale inf") << 90 << int(C::WheelScale) << QStringLiteral("inf") << false;
-    QTest::newRow("mask word") << 5 << int(P::VehicleMask) << QStringLiteral("zz") << false;
-    QTest::newRow("mesh count") << 170 << int(WeaponDef::Data2) << QStringLiteral("one") << false;
-    QTest::newRow("draw distance") << 170 << int(WeaponDef::Data3) << QStringLiteral("30.5") << true;
-    QTest::newRow("txd is a name") << 170 << int(WeaponDef::Data1) << QStringLiteral("abc") << true;
+    QTest::addColumn<QString>("why"); // "": saved
+    const QString noWhole = QStringLiteral("which the game reads as no whole number");
+    const QString beyondWhole = QStringLiteral("which is beyond the game's whole numbers (-2147483648 to 2147483647)");
+    const auto onlyStart = [](int n) {
+        return QStringLiteral("which is no whole number: the game would read only its start, %1").arg(n);
+    };
+    const QString hexStart = QStringLiteral("which is no hexadecimal number: the game would read only its start");
+    const QString beyond = QStringLiteral("which is beyond the largest number the game holds there (3.40282346638529e+38)");
+    // Whole-number fields: what the game reads, or refused.
+    QTest::newRow("level word") << 90 << int(C::Level) << QStringLiteral("abc") << noWhole;
+    QTest::newRow("level fraction") << 90 << int(C::Level) << QStringLiteral("7.5") << onlyStart(7);
+    QTest::newRow("level exponent") << 90 << int(C::Level) << QStringLiteral("1e3") << onlyStart(1);
+    QTest::newRow("level huge") << 90 << int(C::Level) << QString(300, u'9') << beyondWhole;
+    QTest::newRow("level past the largest") << 90 << int(C::Level) << QStringLiteral("2147483648") << beyondWhole;
+    QTest::newRow("level signed") << 90 << int(C::Level) << QStringLiteral("-3") << QString();
+    QTest::newRow("level plus, zeros") << 90 << int(C::Level) << QStringLiteral("+007") << QString();
+    QTest::newRow("frequency fraction") << 90 << int(C::Frequency) << QStringLiteral("2.5") << onlyStart(2);
+    QTest::newRow("wheels word") << 90 << int(C::Wheels) << QStringLiteral("x") << noWhole;
+    QTest::newRow("wheels fraction") << 90 << int(C::Wheels) << QStringLiteral("160.0") << onlyStart(160);
+    QTest::newRow("mesh count exponent") << 170 << int(WeaponDef::Data2) << QStringLiteral("1e1") << onlyStart(1);
+    QTest::newRow("mesh count") << 170 << int(WeaponDef::Data2) << QStringLiteral("one") << noWhole;
+    // The flags follow the draw distance of the one mesh the line reads.
+    QTest::newRow("flags fraction") << 170 << int(WeaponDef::Data4) << QStringLiteral("2.5") << onlyStart(2);
+    QTest::newRow("flags whole") << 170 << int(WeaponDef::Data4) << QStringLiteral("4") << QString();
+    // Hexadecimal fields take a sign and "0x", up to the game's 32 bits.
+    QTest::newRow("rules hex") << 90 << int(C::Rules) << QStringLiteral("1F") << QString();
+    QTest::newRow("rules 0x") << 90 << int(C::Rules) << QStringLiteral("0x1f") << QString();
+    QTest::newRow("rules signed") << 90 << int(C::Rules) << QStringLiteral("+1F") << QString();
+    QTest::newRow("rules not hex") << 90 << int(C::Rules) << QStringLiteral("1G") << hexStart;
+    QTest::newRow("rules nine digits") << 90 << int(C::Rules) << QStringLiteral("123456789")
+                                       << QStringLiteral("which is beyond the game's 32 bits (8 hexadecimal digits)");
+    QTest::newRow("rules eight, zeros") << 90 << int(C::Rules) << QStringLiteral("0x0012345678") << QString();
+    QTest::newRow("mask word") << 5 << int(P::VehicleMask) << QStringLiteral("zz")
+                               << QStringLiteral("which the game reads as no hexadecimal number");
+    QTest::newRow("mask 0X") << 5 << int(P::VehicleMask) << QStringLiteral("0X3F") << QString();
+    QTest::newRow("mask minus") << 5 << int(P::VehicleMask) << QStringLiteral("-1") << QString();
+    // Floats: what a float holds.
+    QTest::newRow("scale decimal") << 90 << int(C::WheelScale) << QStringLiteral("0.75") << QString();
+    QTest::newRow("scale exponent") << 90 << int(C::WheelScale) << QStringLiteral("7e-1") << QString();
+    QTest::newRow("scale inf") << 90 << int(C::WheelScale) << QStringLiteral("inf")
+                               << QStringLiteral("which is no number the game reads");
+    QTest::newRow("scale beyond a float") << 90 << int(C::WheelScale) << QStringLiteral("1e39") << beyond;
+    QTest::newRow("scale beyond a double") << 90 << int(C::WheelScale) << QStringLiteral("-1e400") << beyond;
+    QTest::newRow("draw distance") << 170 << int(WeaponDef::Data3) << QStringLiteral("30.5") << QString();
+    QTest::newRow("txd is a name") << 170 << int(WeaponDef::Data1) << QStringLiteral("abc") << QString();
 }
 
 void IdeFileTest::changedNumbersMustRead()
@@ -296,20 +373,20 @@ void IdeFileTest::changedNumbersMustRead()
     QFETCH(int, id);
     QFETCH(int, field);
     QFETCH(QString, text);
-    QFETCH(bool, saves);
+    QFETCH(QString, why);
     // Values read from the file stay as read, numbers or not.
-    IdeModel m = loaded(crlf(section("objs", {QStringLiteral("170, phone, tx, 1, far, 0")})
-                             + section("cars", {QStringLiteral("90, a, b, car, A, f, big, 1, x, 0, 160, 0.7")})
-                             + section("peds", {QStringLiteral("5, cop, cop, COP, STAT_COP, man, 7F")})));
+    IdeModel m = loaded(crlf(section("objs", {QStringLiteral("170, phone, tx, 1.5, far, 0")})
+                             + section("cars", {QStringLiteral("90, a, b, car, A, f, big, 1e1, x, 0x1g, 160.5, 2e39")})
+                             + section("peds", {QStringLiteral("5, cop, cop, COP, STAT_COP, man, 0x7F.5")})));
     QString out, error;
     QVERIFY2(m.fileText(QStringLiteral("1.2"), QStringLiteral("now"), out, error), qPrintable(error));
     DefTable &t = id < 90 ? m.PedDefs : id < 160 ? m.CarDefs : m.WeaponDefs;
     t[id][static_cast<std::size_t>(field)] = text;
-    QCOMPARE(m.fileText(QStringLiteral("1.2"), QStringLiteral("now"), out, error), saves);
-    if (!saves)
+    QCOMPARE(m.fileText(QStringLiteral("1.2"), QStringLiteral("now"), out, error), why.isEmpty());
+    if (!why.isEmpty())
         QVERIFY2(error.contains(QStringLiteral(" %1 ").arg(id))
                      && error.contains(QLatin1String(t.info().columns[static_cast<std::size_t>(field)].title))
-                     && error.contains(QStringLiteral("which the game reads as no")),
+                     && error.contains(QStringLiteral("holds '%1', %2").arg(text, why)),
                  qPrintable(error));
 }
 
@@ -466,6 +543,8 @@ void IdeFileTest::pedComment_data()
     QTest::newRow("purple nine") << QStringLiteral("") << QStringLiteral("gang14") << QStringLiteral("\t# 0 [purple nine]");
     QTest::newRow("colombian") << QStringLiteral("80") << QStringLiteral("gang12") << QStringLiteral("\t# 128 [colombian]");
     QTest::newRow("leading digits") << QStringLiteral("1fz") << QStringLiteral("gang10") << QStringLiteral("\t# 31 [yardie]");
+    QTest::newRow("0x") << QStringLiteral("0x3f") << QStringLiteral("gang09") << QStringLiteral("\t# 63 [yardie]");
+    QTest::newRow("signed") << QStringLiteral("+3F") << QStringLiteral("cop") << QStringLiteral("\t# 63 ");
 }
 
 void IdeFileTest::pedComment()
@@ -476,34 +555,30 @@ void IdeFileTest::pedComment()
     QCOMPARE(PedLineComment(mask, model), comment);
 }
 
-void IdeFileTest::hexMask_data()
+void IdeFileTest::maskValue_data()
 {
     QTest::addColumn<QString>("mask");
-    QTest::addColumn<bool>("fits");
-    QTest::addColumn<quint64>("value");
-    QTest::addColumn<int>("digits");
-    QTest::newRow("7f") << QStringLiteral("7f") << true << quint64(127) << 2;
-    QTest::newRow("leading zero") << QStringLiteral("07") << true << quint64(7) << 2;
-    QTest::newRow("empty") << QString() << true << quint64(0) << 0;
-    QTest::newRow("zero") << QStringLiteral("0") << true << quint64(0) << 1;
-    QTest::newRow("word") << QStringLiteral("xyz") << true << quint64(0) << 0;
-    QTest::newRow("five digits") << QStringLiteral("1FFFF") << true << quint64(0x1FFFF) << 5;
-    QTest::newRow("too long") << QStringLiteral("1234567890ABCDEF") << false << quint64(0) << 16;
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<QString>("written"); // hexMask of the value
+    QTest::newRow("7f") << QStringLiteral("7f") << quint32(127) << QStringLiteral("7F");
+    QTest::newRow("leading zero") << QStringLiteral("07") << quint32(7) << QStringLiteral("7");
+    QTest::newRow("empty") << QString() << quint32(0) << QStringLiteral("0");
+    QTest::newRow("word") << QStringLiteral("xyz") << quint32(0) << QStringLiteral("0");
+    QTest::newRow("0x") << QStringLiteral("0x3f") << quint32(63) << QStringLiteral("3F");
+    QTest::newRow("0X") << QStringLiteral("0X3F") << quint32(63) << QStringLiteral("3F");
+    QTest::newRow("plus") << QStringLiteral("+3f") << quint32(63) << QStringLiteral("3F");
+    QTest::newRow("minus") << QStringLiteral("-1") << quint32(0xFFFFFFFF) << QStringLiteral("FFFFFFFF");
+    QTest::newRow("digits, then more") << QStringLiteral("3fzz") << quint32(63) << QStringLiteral("3F");
+    QTest::newRow("five digits") << QStringLiteral("1FFFF") << quint32(0x1FFFF) << QStringLiteral("1FFFF");
 }
 
-void IdeFileTest::hexMask()
+void IdeFileTest::maskValue()
 {
     QFETCH(QString, mask);
-    QFETCH(bool, fits);
-    QFETCH(quint64, value);
-    QFETCH(int, digits);
-    quint64 v = 0;
-    int d = 0;
-    QCOMPARE(readHexMask(mask, v, d), fits);
-    if (fits) {
-        QCOMPARE(v, value);
-        QCOMPARE(d, digits);
-    }
+    QFETCH(quint32, value);
+    QFETCH(QString, written);
+    QCOMPARE(tq::maskValue(mask), value);
+    QCOMPARE(hexMask(value), written);
 }
 
 void IdeFileTest::labels()

@@ -159,33 +159,40 @@ void IdeMenuTest::specifyTireSize_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("stored"); // "": nothing changes
-    QTest::newRow("number") << QStringLiteral("1.25") << QStringLiteral("1.25");
-    QTest::newRow("whole") << QStringLiteral("2") << QStringLiteral("2");
-    QTest::newRow("word") << QStringLiteral("abc") << QString();
-    QTest::newRow("cancel") << QString() << QString();
-    QTest::newRow("infinity") << QStringLiteral("inf") << QString();
+    QTest::addColumn<QString>("status"); // "": the status stays
+    const QString enabled = QStringLiteral("Info: Extreme tire mode enabled.");
+    QTest::newRow("number") << QStringLiteral("1.25") << QStringLiteral("1.25") << enabled;
+    QTest::newRow("whole") << QStringLiteral("2") << QStringLiteral("2") << enabled;
+    // The game reads the size as a float: an exponent is a number.
+    QTest::newRow("exponent") << QStringLiteral("1e3") << QStringLiteral("1e3") << enabled;
+    QTest::newRow("fraction and exponent") << QStringLiteral(" 1.7e2 ") << QStringLiteral("1.7e2") << enabled;
+    QTest::newRow("beyond a float")
+        << QStringLiteral("1e39") << QString()
+        << QStringLiteral("Error: The tire size '1e39' was not used: it is beyond the largest number the game holds "
+                          "there (3.40282346638529e+38).");
+    QTest::newRow("word") << QStringLiteral("abc") << QString()
+                          << QStringLiteral("Error: The tire size 'abc' was not used: it is no number the game reads.");
+    QTest::newRow("infinity") << QStringLiteral("inf") << QString()
+                              << QStringLiteral("Error: The tire size 'inf' was not used: it is no number the game reads.");
+    QTest::newRow("cancel") << QString() << QString() << QString();
 }
 
 void IdeMenuTest::specifyTireSize()
 {
     QFETCH(QString, answer);
     QFETCH(QString, stored);
+    QFETCH(QString, status);
     MainFixture f;
     frmideeditor *e = openIde(f);
     QVERIFY(e);
-    const QString status = f.status();
+    const QString before = f.status();
     f.dialogs.expectInput(QStringLiteral("Enter the tire size to use for all vehicles."), answer);
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnutirespecify")));
     QVERIFY(f.dialogs.allAnswered());
     QCOMPARE(f.dialogs.seen.last().title, QStringLiteral("Tire Size"));
     QCOMPARE(f.dialogs.seen.last().defaultText, QStringLiteral("0.7"));
-    if (stored.isEmpty()) {
-        QCOMPARE(e->model().CarDefs[127][C::WheelScale], QStringLiteral("0.7"));
-        QCOMPARE(f.status(), status);
-    } else {
-        QCOMPARE(e->model().CarDefs[127][C::WheelScale], stored);
-        QCOMPARE(f.status(), QStringLiteral("Info: Extreme tire mode enabled."));
-    }
+    QCOMPARE(e->model().CarDefs[127][C::WheelScale], stored.isEmpty() ? QStringLiteral("0.7") : stored);
+    QCOMPARE(f.status(), status.isEmpty() ? before : status);
 }
 
 void IdeMenuTest::specifyWithCommaLocale()
@@ -197,9 +204,11 @@ void IdeMenuTest::specifyWithCommaLocale()
         frmideeditor *e = openIde(f);
         QVERIFY(e);
         // The game reads "." only: a size typed with the locale's sign is stored with ".".
-        f.dialogs.expectInput(QStringLiteral("tire size"), QStringLiteral("1,25"));
-        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnutirespecify")));
-        QCOMPARE(e->model().CarDefs[127][C::WheelScale], QStringLiteral("1.25"));
+        for (const auto &[typed, size] : {std::pair{"1,25", "1.25"}, std::pair{"1,7e2", "170"}}) {
+            f.dialogs.expectInput(QStringLiteral("tire size"), QLatin1String(typed));
+            QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnutirespecify")));
+            QCOMPARE(e->model().CarDefs[127][C::WheelScale], QLatin1String(size));
+        }
     }
     QLocale::setDefault(before);
 }

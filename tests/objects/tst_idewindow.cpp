@@ -106,6 +106,7 @@ private slots:
     void pedMaskDisplay();
     void pedBoxesChangeOnlyTheirBit_data();
     void pedBoxesChangeOnlyTheirBit();
+    void pedMaskSurvivesLookAndSave();
     void pedNames();
     void smallPanels();
     void nothingStoredWithoutRecord();
@@ -588,25 +589,29 @@ void IdeWindowTest::pedMaskDisplay_data()
 {
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("bits"); // Poor first
-    QTest::addColumn<QString>("stored");
-    QTest::newRow("all") << QStringLiteral("7F") << QStringLiteral("1111111") << QStringLiteral("7F");
-    QTest::newRow("lower case") << QStringLiteral("7f") << QStringLiteral("1111111") << QStringLiteral("7F");
-    QTest::newRow("poor and rich") << QStringLiteral("3") << QStringLiteral("1100000") << QStringLiteral("3");
-    QTest::newRow("taxi") << QStringLiteral("40") << QStringLiteral("0000001") << QStringLiteral("40");
-    QTest::newRow("leading zero") << QStringLiteral("07") << QStringLiteral("1110000") << QStringLiteral("7");
-    QTest::newRow("empty") << QString() << QStringLiteral("0000000") << QString();
-    QTest::newRow("above seven bits") << QStringLiteral("80") << QStringLiteral("0000000") << QStringLiteral("80");
-    QTest::newRow("high and low") << QStringLiteral("C1") << QStringLiteral("1000001") << QStringLiteral("C1");
-    QTest::newRow("negative as 16 bits") << QStringLiteral("8001") << QStringLiteral("1000000") << QStringLiteral("8001");
-    QTest::newRow("five digits") << QStringLiteral("10003") << QStringLiteral("1100000") << QStringLiteral("10003");
-    QTest::newRow("no digits") << QStringLiteral("zz") << QStringLiteral("0000000") << QStringLiteral("zz");
+    QTest::newRow("all") << QStringLiteral("7F") << QStringLiteral("1111111");
+    QTest::newRow("lower case") << QStringLiteral("7f") << QStringLiteral("1111111");
+    QTest::newRow("poor and rich") << QStringLiteral("3") << QStringLiteral("1100000");
+    QTest::newRow("taxi") << QStringLiteral("40") << QStringLiteral("0000001");
+    QTest::newRow("leading zero") << QStringLiteral("07") << QStringLiteral("1110000");
+    QTest::newRow("empty") << QString() << QStringLiteral("0000000");
+    QTest::newRow("above seven bits") << QStringLiteral("80") << QStringLiteral("0000000");
+    QTest::newRow("high and low") << QStringLiteral("C1") << QStringLiteral("1000001");
+    QTest::newRow("four digits") << QStringLiteral("8001") << QStringLiteral("1000000");
+    QTest::newRow("five digits") << QStringLiteral("10003") << QStringLiteral("1100000");
+    QTest::newRow("no digits") << QStringLiteral("zz") << QStringLiteral("0000000");
+    // The game takes a sign and a "0x" prefix.
+    QTest::newRow("0x") << QStringLiteral("0x3f") << QStringLiteral("1111110");
+    QTest::newRow("0X") << QStringLiteral("0X3F") << QStringLiteral("1111110");
+    QTest::newRow("plus") << QStringLiteral("+3f") << QStringLiteral("1111110");
+    QTest::newRow("minus") << QStringLiteral("-1") << QStringLiteral("1111111");
+    QTest::newRow("digits, then more") << QStringLiteral("5g") << QStringLiteral("1010000");
 }
 
 void IdeWindowTest::pedMaskDisplay()
 {
     QFETCH(QString, mask);
     QFETCH(QString, bits);
-    QFETCH(QString, stored);
     MainFixture f;
     writeGameData(f, QStringLiteral("default.ide"),
                   inSection("peds", {QStringLiteral("0, null, null, PLAYER, STAT_PLAYER, player, 7F"),
@@ -614,15 +619,14 @@ void IdeWindowTest::pedMaskDisplay()
                                      QStringLiteral("2, medic, medic, medic, STAT_MEDIC, man, %1").arg(mask)}));
     frmideeditor *e = openIde(f);
     QVERIFY(e);
-    // Shown after a ped of another pattern, so that boxes change.
-    showPed(e, 1);
-    showPed(e, 2);
-    QCOMPARE(tickedBits(e), bits);
-    QCOMPARE(e->model().PedDefs[2][P::VehicleMask], stored);
-    // When no box changes, the text stays as it is.
-    e->model().PedDefs[2][P::VehicleMask] = mask;
-    e->pedPanel()->cmbpeds_Click();
-    QCOMPARE(e->model().PedDefs[2][P::VehicleMask], mask);
+    // Shown after peds of other patterns, so that boxes change; showing never
+    // changes the mask.
+    for (const int from : {0, 1}) {
+        showPed(e, from);
+        showPed(e, 2);
+        QCOMPARE(tickedBits(e), bits);
+        QCOMPARE(e->model().PedDefs[2][P::VehicleMask], mask);
+    }
 }
 
 void IdeWindowTest::pedBoxesChangeOnlyTheirBit_data()
@@ -635,6 +639,10 @@ void IdeWindowTest::pedBoxesChangeOnlyTheirBit_data()
     QTest::newRow("taxi off") << QStringLiteral("7F") << 6 << QStringLiteral("3F");
     QTest::newRow("poor on empty") << QString() << 0 << QStringLiteral("1");
     QTest::newRow("rich on five digits") << QStringLiteral("10000") << 1 << QStringLiteral("10002");
+    QTest::newRow("taxi on 0x3f") << QStringLiteral("0x3f") << 6 << QStringLiteral("7F");
+    QTest::newRow("big off +3f") << QStringLiteral("+3f") << 5 << QStringLiteral("1F");
+    QTest::newRow("poor on 0X80") << QStringLiteral("0X80") << 0 << QStringLiteral("81");
+    QTest::newRow("poor off -1") << QStringLiteral("-1") << 0 << QStringLiteral("FFFFFFFE");
 }
 
 void IdeWindowTest::pedBoxesChangeOnlyTheirBit()
@@ -651,6 +659,33 @@ void IdeWindowTest::pedBoxesChangeOnlyTheirBit()
     showPed(e, 3);
     QTest::mouseClick(pedBoxes(e)[bit], Qt::LeftButton);
     QCOMPARE(e->model().PedDefs[3][P::VehicleMask], stored);
+}
+
+void IdeWindowTest::pedMaskSurvivesLookAndSave()
+{
+    // Show > Ped Editor, pick ped 25 coming from ped 0 (every box ticked),
+    // Ctrl+S: the game reads the mask it read before.
+    MainFixture f;
+    const QByteArray input = "peds\r\n"
+                             "0, null, null, PLAYER, STAT_PLAYER, player, 7F\r\n"
+                             "25, taxi_d, taxi_d, taxi_d, STAT_TAXI_DRIVER, man, 0x3f\r\n"
+                             "26, bus_d, bus_d, bus_d, STAT_CIVMALE, man, +3f\r\n"
+                             "end\r\n";
+    TestEnv::writeFile(gameIdePath(f), input);
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuideped")));
+    showPed(e, 0);
+    QCOMPARE(tickedBits(e), QStringLiteral("1111111"));
+    showPed(e, 25);
+    QCOMPARE(tickedBits(e), QStringLiteral("1111110"));
+    showPed(e, 26);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveall"))); // Ctrl+S
+    QCOMPARE(f.status(), QStringLiteral("Info: All files saved."));
+    const QByteArray written = TestEnv::readFile(gameIdePath(f));
+    const QString difference = game::compare(game::readIde(input), game::readIde(written));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QVERIFY(written.contains("man,\t\t0x3f\t# 63 \r\n"));
 }
 
 void IdeWindowTest::pedNames()
@@ -767,7 +802,15 @@ void IdeWindowTest::loadFailures_data()
     QTest::addColumn<QByteArray>("file"); // empty: no file
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << QByteArray() << QStringLiteral("default.ide");
-    QTest::newRow("bad id") << QByteArray("objs\r\n160, w, g\r\nwheel, x, y\r\n") << QStringLiteral("line 3");
+    QTest::newRow("bad id") << QByteArray("objs\r\n160, w, g\r\nwheel, x, y\r\n")
+                            << QStringLiteral("line 3: the line starts with no id: 'wheel' is not a whole number");
+    QTest::newRow("glued id") << QByteArray("objs\r\n160, w, g\r\n164wheel_alloy, generic, 1, 20, 0\r\nend\r\n")
+                              << QStringLiteral("line 3: the line starts with no id: '164wheel_alloy' is not a whole "
+                                                "number (a blank or comma must follow the id 164).");
+    QTest::newRow("section without end")
+        << QByteArray("cars\r\n90, a, b, car, A, first\r\npeds\r\n5, cop, cop, COP, STAT_COP, man, 7F\r\nend\r\n")
+        << QStringLiteral("line 3: this line opens the peds section, but the cars section opened on line 1 has no "
+                          "'end' line before it.");
 }
 
 void IdeWindowTest::loadFailures()

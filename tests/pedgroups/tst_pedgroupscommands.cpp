@@ -13,7 +13,8 @@ RandomSource fixedSource(QList<double> values)
     return [values, i] { return values[(*i)++ % values.size()]; };
 }
 
-// Areas One, Two and Three, an unlisted area after an empty name, and four known peds.
+// Areas One, Two and Three, an area without a name, Five after it, and four
+// known peds.
 PedGroupsModel sampleModel()
 {
     PedGroupsModel m;
@@ -24,11 +25,14 @@ PedGroupsModel sampleModel()
     m.AreaPeds[1] = QStringLiteral("gang01,cop,Gang01,gang01x,cop,cop,cop,gang01");
     m.AreaNames[2] = QStringLiteral("Three");
     m.AreaPeds[2] = QStringLiteral("swat,swat,swat");
-    m.AreaPeds[4] = QStringLiteral("medic,medic,medic,medic,medic,medic,medic,medic"); // after the unnamed slot 4
+    m.AreaPeds[3] = QStringLiteral("medic,medic,medic,medic,medic,medic,medic,medic");
+    m.AreaNames[4] = QStringLiteral("Five");
+    m.AreaPeds[4] = QStringLiteral("swat,swat,swat,swat,swat,swat,swat,gang01");
     return m;
 }
 
 const QString kOne = QStringLiteral("cop,cop,swat,swat,medic,medic,cop,cop");
+constexpr int kSampleAreas = 5;
 
 } // namespace
 
@@ -44,8 +48,12 @@ private slots:
     void randomWithoutKnownPeds();
     void setGangWars();
     void setComboAndGangWars();
+    void refusesCombinationTheSaveRefuses_data();
+    void refusesCombinationTheSaveRefuses();
     void replace();
     void setAreaAndLiberty();
+    void refusesPedTheSaveRefuses_data();
+    void refusesPedTheSaveRefuses();
     void createArea();
     void createAreaWithoutRoom();
     void commandsWithoutAreas();
@@ -67,9 +75,11 @@ void TestPedGroupsCommands::errorScan_data()
     // Six names: five, two empty places, and the sixth in the eighth place.
     QTest::newRow("six names") << 1 << "cop,cop,cop,cop,cop,swat" << "error"
                                << "The pedestrian '' does not exist. This is ped number '6' in 'Two'";
-    // Unlisted areas are scanned too.
-    QTest::newRow("unlisted") << 4 << "cop,cop,cop,cop,cop,cop,cop,army" << "error"
-                              << "The pedestrian 'army' does not exist. This is ped number '8' in ''";
+    // An area without a name goes by its label, and the areas after it are scanned too.
+    QTest::newRow("no name") << 3 << "cop,cop,cop,cop,cop,cop,cop,army" << "error"
+                             << "The pedestrian 'army' does not exist. This is ped number '8' in '(area 4, no name)'";
+    QTest::newRow("after no name") << 4 << "cop,army,cop,cop,cop,cop,cop,cop" << "error"
+                                   << "The pedestrian 'army' does not exist. This is ped number '2' in 'Five'";
 }
 
 void TestPedGroupsCommands::errorScan()
@@ -107,13 +117,19 @@ void TestPedGroupsCommands::randomizeArea()
 void TestPedGroupsCommands::randomizeLiberty()
 {
     PedGroupsModel m = sampleModel();
-    const QString unlisted = m.AreaPeds[4];
     const PedGroupStatus s = m.RandomizeLiberty(fixedSource({0.0, 0.5}));
     QCOMPARE(s.text, QStringLiteral("Random peds have been placed in all areas"));
-    // Every listed area, the damaged one included, gets eight peds.
-    for (int i = 0; i < 3; ++i)
+    // Every area, the damaged one, the one without a name and the one after it
+    // included, gets eight peds.
+    QCOMPARE(m.listedAreas(), kSampleAreas);
+    for (int i = 0; i < kSampleAreas; ++i)
         QCOMPARE(m.AreaPeds[static_cast<std::size_t>(i)], QStringLiteral("cop,medic,cop,medic,cop,medic,cop,medic"));
-    QCOMPARE(m.AreaPeds[4], unlisted);
+    QVERIFY(m.AreaPeds[kSampleAreas].isEmpty());
+
+    // The area without a name can be shown and randomized on its own.
+    QCOMPARE(m.RandomizeArea(3, fixedSource({0.25})).text,
+             QStringLiteral("Random peds have been placed in '(area 4, no name)'"));
+    QCOMPARE(m.AreaPeds[3], QStringLiteral("swat,swat,swat,swat,swat,swat,swat,swat"));
 }
 
 void TestPedGroupsCommands::randomWithoutKnownPeds()
@@ -138,7 +154,9 @@ void TestPedGroupsCommands::setGangWars()
     QCOMPARE(m.AreaPeds[0], QStringLiteral("gang01,gang14,gang08,gang01,gang14,gang08,gang01,gang14"));
     QCOMPARE(m.AreaPeds[1], QStringLiteral("gang08,gang01,gang14,gang08,gang01,gang14,gang08,gang01"));
     QVERIFY(m.AreaPeds[2].startsWith(QStringLiteral("gang14,gang08")));
-    QVERIFY(m.AreaPeds[4].startsWith(QStringLiteral("medic")));
+    QVERIFY(m.AreaPeds[3].startsWith(QStringLiteral("gang01,gang14")));
+    QVERIFY(m.AreaPeds[4].startsWith(QStringLiteral("gang08,gang01")));
+    QVERIFY(m.AreaPeds[5].isEmpty());
 }
 
 void TestPedGroupsCommands::setComboAndGangWars()
@@ -147,35 +165,72 @@ void TestPedGroupsCommands::setComboAndGangWars()
     const QString combo = QStringLiteral("b_man1,b_man2,b_man3,b_wom1,b_wom2,b_wom3,b_man1,b_wom1");
     PedGroupStatus s = m.SetCombo(combo);
     QCOMPARE(s.text, QStringLiteral("Special combination has been completed"));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kSampleAreas; ++i)
         QCOMPARE(m.AreaPeds[static_cast<std::size_t>(i)], combo);
-    QVERIFY(m.AreaPeds[4].startsWith(QStringLiteral("medic")));
 
-    s = m.FixGangWars(QStringLiteral("gang01,gang02"), QStringLiteral("mafia vs triads"));
+    const QString gangs = QStringLiteral("gang01,gang02,gang01,gang02,gang03,gang04,gang03,gang04");
+    s = m.FixGangWars(gangs, QStringLiteral("mafia vs triads"));
     QCOMPARE(s.kind, QStringLiteral("info"));
     QCOMPARE(s.text, QStringLiteral("Liberty City is now a fight between the mafia vs triads!"));
-    QCOMPARE(m.AreaPeds[2], QStringLiteral("gang01,gang02"));
+    for (int i = 0; i < kSampleAreas; ++i)
+        QCOMPARE(m.AreaPeds[static_cast<std::size_t>(i)], gangs);
 
     // The empty "Set Peds" item of an info.ini without combinations wipes nothing.
     s = m.SetCombo(QString());
     QCOMPARE(s.kind, QStringLiteral("error"));
     QVERIFY(!s.changed);
-    QCOMPARE(m.AreaPeds[2], QStringLiteral("gang01,gang02"));
+    QCOMPARE(m.AreaPeds[2], gangs);
+}
+
+void TestPedGroupsCommands::refusesCombinationTheSaveRefuses_data()
+{
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("seven peds") << "cop,cop,cop,cop,cop,cop,cop"
+                                << "The combination 'cop,cop,cop,cop,cop,cop,cop' has 7 of its eight peds";
+    QTest::newRow("blank from a tilde") << "cop,cop,b man,cop,cop,cop,cop,cop"
+                                        << "The combination 'cop,cop,b man,cop,cop,cop,cop,cop', ped 3 'b man' holds "
+                                           "a blank, tab or '#'";
+    QTest::newRow("empty ped") << "cop,,cop,cop,cop,cop,cop,cop"
+                               << "The combination 'cop,,cop,cop,cop,cop,cop,cop', ped 2 is empty";
+    QTest::newRow("wide character") << QStringLiteral("cop,cop,cop,cop,cop,cop,cop,\u4e2d")
+                                    << QStringLiteral("The combination 'cop,cop,cop,cop,cop,cop,cop,\u4e2d', ped 8 "
+                                                      "'\u4e2d' holds the character '\u4e2d', which the file cannot "
+                                                      "hold");
+}
+
+void TestPedGroupsCommands::refusesCombinationTheSaveRefuses()
+{
+    QFETCH(QString, combo);
+    QFETCH(QString, error);
+    PedGroupsModel m = sampleModel();
+    const auto before = m.AreaPeds;
+    for (const PedGroupStatus &s : {m.SetCombo(combo), m.FixGangWars(combo, QStringLiteral("x vs y"))}) {
+        QCOMPARE(s.kind, QStringLiteral("error"));
+        QCOMPARE(s.text, error);
+        QVERIFY(!s.changed);
+    }
+    QCOMPARE(m.AreaPeds, before);
 }
 
 void TestPedGroupsCommands::replace()
 {
     PedGroupsModel m = sampleModel();
     m.AreaPeds[2] = QStringLiteral("cop,cop,cop,cop,cop,cop,cop,gang01,gang01");
-    const QString unlisted = m.AreaPeds[4];
     PedGroupStatus s = m.Replace(QStringLiteral("gang01"), QStringLiteral("gang02"));
     QCOMPARE(s.kind, QStringLiteral("info"));
-    QCOMPARE(s.text, QStringLiteral("'gang01' has been replaced with 'gang02'"));
+    QCOMPARE(s.text, QStringLiteral("'gang01' has been replaced with 'gang02' in 2 of 5 areas"));
     QCOMPARE(m.AreaPeds[0], kOne);
     QCOMPARE(m.AreaPeds[1], QStringLiteral("gang02,cop,Gang01,gang01x,cop,cop,cop,gang02"));
     // A ninth name shares the eighth place: "gang01,gang01" is not "gang01".
     QCOMPARE(m.AreaPeds[2], QStringLiteral("cop,cop,cop,cop,cop,cop,cop,gang01,gang01"));
-    QCOMPARE(m.AreaPeds[4], unlisted);
+    // The area after the one without a name is reached.
+    QCOMPARE(m.AreaPeds[4], QStringLiteral("swat,swat,swat,swat,swat,swat,swat,gang02"));
+
+    s = m.Replace(QStringLiteral("medic"), QStringLiteral("fbi"));
+    QCOMPARE(s.text, QStringLiteral("'medic' has been replaced with 'fbi' in 2 of 5 areas"));
+    QCOMPARE(m.AreaPeds[3], QStringLiteral("fbi,fbi,fbi,fbi,fbi,fbi,fbi,fbi"));
 
     const auto before = m.AreaPeds;
     s = m.Replace(QStringLiteral("army"), QStringLiteral("cop"));
@@ -191,6 +246,8 @@ void TestPedGroupsCommands::setAreaAndLiberty()
     QCOMPARE(s.text, QStringLiteral("All peds in this area changed to 'medic'"));
     QCOMPARE(m.AreaPeds[2], QStringLiteral("medic,medic,medic,medic,medic,medic,medic,medic"));
     QCOMPARE(m.AreaPeds[0], kOne);
+    QVERIFY(m.SetArea(3, QStringLiteral("cop")).changed);
+    QCOMPARE(m.AreaPeds[3], QStringLiteral("cop,cop,cop,cop,cop,cop,cop,cop"));
 
     const auto before = m.AreaPeds;
     for (const PedGroupStatus &refused : {m.SetArea(0, QStringLiteral("Medic")), m.SetLiberty(QStringLiteral("army"))}) {
@@ -202,9 +259,45 @@ void TestPedGroupsCommands::setAreaAndLiberty()
 
     s = m.SetLiberty(QStringLiteral("swat"));
     QCOMPARE(s.text, QStringLiteral("All peds changed to 'swat'"));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kSampleAreas; ++i)
         QCOMPARE(m.AreaPeds[static_cast<std::size_t>(i)], QStringLiteral("swat,swat,swat,swat,swat,swat,swat,swat"));
-    QVERIFY(m.AreaPeds[4].startsWith(QStringLiteral("medic")));
+    QVERIFY(m.AreaPeds[kSampleAreas].isEmpty());
+}
+
+void TestPedGroupsCommands::refusesPedTheSaveRefuses_data()
+{
+    QTest::addColumn<QString>("ped");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("two words") << "two words" << "'two words' holds a blank, tab or '#'";
+    QTest::newRow("hash") << "a#b" << "'a#b' holds a blank, tab or '#'";
+    QTest::newRow("comma") << "a,b" << "'a,b' holds a comma, which the game reads as two names";
+    QTest::newRow("tab") << "a\tb" << "'a\tb' holds a blank, tab or '#'";
+    QTest::newRow("wide character") << QStringLiteral("\u4e2d")
+                                    << QStringLiteral("'\u4e2d' holds the character '\u4e2d', which the file cannot "
+                                                      "hold");
+}
+
+void TestPedGroupsCommands::refusesPedTheSaveRefuses()
+{
+    // Each would make every later save refuse the file.
+    QFETCH(QString, ped);
+    QFETCH(QString, why);
+    PedGroupsModel m = sampleModel();
+    const auto before = m.AreaPeds;
+    PedGroupStatus s = m.Replace(QStringLiteral("cop"), ped);
+    QCOMPARE(s.kind, QStringLiteral("error"));
+    QCOMPARE(s.text, QStringLiteral("Cannot replace 'cop': the new pedestrian ") + why);
+    QVERIFY(!s.changed);
+
+    // A hand-edited info.ini can make such a name known; it is refused all the same.
+    m.KnownPeds << ped;
+    for (const PedGroupStatus &refused : {m.SetArea(0, ped), m.SetLiberty(ped)}) {
+        QCOMPARE(refused.kind, QStringLiteral("error"));
+        QCOMPARE(refused.text, QStringLiteral("The pedestrian ") + why);
+        QVERIFY(!refused.changed);
+    }
+    QCOMPARE(m.AreaPeds, before);
 }
 
 void TestPedGroupsCommands::createArea()
@@ -232,18 +325,17 @@ void TestPedGroupsCommands::createArea()
 void TestPedGroupsCommands::createAreaWithoutRoom()
 {
     PedGroupsModel m = sampleModel();
-    // Slot 4 has no name and no peds: the next area goes there.
+    // The area without a name keeps its peds: the new one goes after the last area.
     QString error;
-    QCOMPARE(m.newAreaIndex(error), 3);
-    // An area without a name ends the list: taking its slot would overwrite it.
-    m.AreaPeds[3] = kOne;
-    QCOMPARE(m.newAreaIndex(error), -1);
-    QCOMPARE(error, QStringLiteral("Cannot create a new area: area number '4' has peds but no name, and the area list "
-                                   "ends before it"));
+    QCOMPARE(m.newAreaIndex(error), kSampleAreas);
     int index = 0;
     const auto before = m.AreaPeds;
-    QCOMPARE(m.CreateArea(QStringLiteral("New"), index).kind, QStringLiteral("error"));
-    QCOMPARE(m.AreaPeds, before);
+    PedGroupStatus s = m.CreateArea(QStringLiteral("New"), index);
+    QCOMPARE(s.text, QStringLiteral("New area 'New' created as area number '6'"));
+    QCOMPARE(index, kSampleAreas);
+    QCOMPARE(m.AreaPeds[3], before[3]);
+    QVERIFY(m.AreaNames[3].isEmpty());
+    QCOMPARE(m.listedAreas(), kSampleAreas + 1);
 
     for (int i = 0; i < kAreaSlots; ++i)
         m.AreaNames[static_cast<std::size_t>(i)] = QStringLiteral("A");

@@ -53,9 +53,11 @@ private slots:
     void damagedAndFailedLeaveModel_data();
     void damagedAndFailedLeaveModel();
     void fullTable();
-    void emptyNameEndsList();
-    void unlistedAreasWrittenAsRead_data();
-    void unlistedAreasWrittenAsRead();
+    void unnamedAreasListed();
+    void unnamedAreasSavedLikeAny_data();
+    void unnamedAreasSavedLikeAny();
+    void refusesCommaTypedIntoBox_data();
+    void refusesCommaTypedIntoBox();
     void fileWithoutAreas();
     void refusesAreasThatReadBackOtherwise_data();
     void refusesAreasThatReadBackOtherwise();
@@ -310,52 +312,68 @@ void TestPedGroupsFile::fullTable()
                                    "areas"));
 }
 
-void TestPedGroupsFile::emptyNameEndsList()
+void TestPedGroupsFile::unnamedAreasListed()
 {
+    // The game reads every line of peds as the next group, named or not.
     PedGroupsModel model;
     QString error;
     QCOMPARE(model.load(crlfLines({QStringLiteral("a a a a a a a a # One"), QStringLiteral("b b b b b b b b # "),
-                                   QStringLiteral("c c c c c c c c # Three")}),
+                                   QStringLiteral("c c c c c c c c"), QStringLiteral("d d d d d d d d # Four")}),
                         {}, error),
              PedGroupsModel::LoadResult::Loaded);
-    QCOMPARE(model.listedAreas(), 1);
-    // Unlisted areas are written all the same.
+    QCOMPARE(model.listedAreas(), 4);
+    QCOMPARE(model.label(0), QStringLiteral("One"));
+    QCOMPARE(model.label(1), QStringLiteral("(area 2, no name)"));
+    QCOMPARE(model.label(2), QStringLiteral("(area 3, no name)"));
+    QCOMPARE(model.label(3), QStringLiteral("Four"));
+    // The label is shown, never stored: the save writes no name.
+    QVERIFY(model.AreaNames[1].isEmpty());
     const QString text = saved(model);
     QVERIFY(text.contains(QStringLiteral("b\t\t# \r\nc,")));
-    QVERIFY(text.endsWith(QStringLiteral("# Three\r\n")));
+    QVERIFY(text.contains(QStringLiteral("c\t\t# \r\nd,")));
+    QVERIFY(!text.contains(QStringLiteral("no name")));
+
+    // No name can be taken for a label: a name never holds a comma.
+    QCOMPARE(model.load(QStringLiteral("a a a a a a a a # (area 1, no name)\r\n"), {}, error),
+             PedGroupsModel::LoadResult::Loaded);
+    QCOMPARE(model.AreaNames[0], QStringLiteral("(area 1 no name)"));
+    QVERIFY(model.label(0) != areaLabel(0, QString()));
 }
 
-void TestPedGroupsFile::unlistedAreasWrittenAsRead_data()
+void TestPedGroupsFile::unnamedAreasSavedLikeAny_data()
 {
     QTest::addColumn<QString>("line");
-    QTest::newRow("six peds") << "b b b b b b # ";
-    QTest::newRow("seven peds") << "b,\tb,\tb,\tb,\tb,\tb,\tb\t# ";
-    QTest::newRow("tilde ped") << "~ b b b b b b b # ";
+    QTest::addColumn<QString>("error"); // "" : saved
+
+    QTest::newRow("eight peds") << "b b b b b b b b" << "";
+    QTest::newRow("tilde ped") << "~ b b b b b b b # " << "";
+    // Listed now, a short area without a name is mended like any other.
+    QTest::newRow("six peds") << "b b b b b b # " << "Cannot save 'pedgrp.dat': area #2 (no name) has 6 of its eight "
+                                                     "peds";
+    QTest::newRow("seven peds") << "b,\tb,\tb,\tb,\tb,\tb,\tb\t# "
+                                << "Cannot save 'pedgrp.dat': area #2 (no name) has 7 of its eight peds";
 }
 
-void TestPedGroupsFile::unlistedAreasWrittenAsRead()
+void TestPedGroupsFile::unnamedAreasSavedLikeAny()
 {
-    // An area after one without a name is not in the list: nothing can show
-    // or mend it, so refusing it would refuse every save of the file.
     QFETCH(QString, line);
+    QFETCH(QString, error);
     PedGroupsModel model;
-    QString error;
+    QString e;
     QCOMPARE(model.load(crlfLines({QStringLiteral("a a a a a a a a # One"), line,
                                    QStringLiteral("c c c c c c c c # Three")}),
-                        {}, error),
+                        {}, e),
              PedGroupsModel::LoadResult::Loaded);
-    QCOMPARE(model.listedAreas(), 1);
+    QCOMPARE(model.listedAreas(), 3);
     QString text;
-    QVERIFY2(model.fileText(text, error), qPrintable(error));
+    QCOMPARE(model.fileText(text, e, QStringLiteral("pedgrp.dat")), error.isEmpty());
+    QCOMPARE(e, error);
+    if (!error.isEmpty())
+        return;
     PedGroupsModel back;
-    QCOMPARE(back.load(text, {}, error), PedGroupsModel::LoadResult::Loaded);
+    QCOMPARE(back.load(text, {}, e), PedGroupsModel::LoadResult::Loaded);
     QCOMPARE(back.AreaNames, model.AreaNames);
     QCOMPARE(back.AreaPeds, model.AreaPeds);
-
-    // One that would not read back is still refused.
-    model.AreaPeds[1] = QStringLiteral("b,b");
-    QVERIFY(!model.fileText(text, error, QStringLiteral("pedgrp.dat")));
-    QCOMPARE(error, QStringLiteral("Cannot save 'pedgrp.dat': area '' #2 has 2 of its eight peds"));
 }
 
 void TestPedGroupsFile::fileWithoutAreas()
@@ -401,6 +419,56 @@ void TestPedGroupsFile::refusesAreasThatReadBackOtherwise()
     QVERIFY(!model.fileText(text, e, QStringLiteral("pedgrp.dat")));
     QCOMPARE(e, error);
     QCOMPARE(text, QStringLiteral("untouched"));
+}
+
+void TestPedGroupsFile::refusesCommaTypedIntoBox_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("error"); // "" : saved
+
+    QTest::newRow("first box") << 0 << "Cannot save 'pedgrp.dat': area 'Docks' #2, ped 1 'male,02' holds a comma, "
+                                       "which the game reads as two names";
+    QTest::newRow("seventh box") << 6 << "Cannot save 'pedgrp.dat': area 'Docks' #2, ped 7 'male,02' holds a comma, "
+                                         "which the game reads as two names";
+    // The eighth box holds the rest of the area, as a ninth name read from the file shows.
+    QTest::newRow("eighth box") << 7 << "";
+}
+
+void TestPedGroupsFile::refusesCommaTypedIntoBox()
+{
+    QFETCH(int, box);
+    QFETCH(QString, error);
+    PedGroupsModel model;
+    model.AreaNames[0] = QStringLiteral("Fine");
+    model.AreaPeds[0] = QStringLiteral("a,b,c,d,e,f,g,h");
+    model.AreaNames[1] = QStringLiteral("Docks");
+    QStringList boxes = model.AreaPeds[0].split(u',');
+    boxes[box] = QStringLiteral("male,02");
+    model.storeBoxes(1, boxes);
+    QCOMPARE(model.AreaPeds[1].split(u',').size(), 9);
+    QString text = QStringLiteral("untouched"), e;
+    QCOMPARE(model.fileText(text, e, QStringLiteral("pedgrp.dat")), error.isEmpty());
+    QCOMPARE(e, error);
+    if (!error.isEmpty()) {
+        QCOMPARE(text, QStringLiteral("untouched"));
+        // Mended in the boxes, or changed by a command, the area saves.
+        boxes[box] = QStringLiteral("male02");
+        model.storeBoxes(1, boxes);
+        QVERIFY2(model.fileText(text, e), qPrintable(e));
+        boxes[box] = QStringLiteral("male,02");
+        model.storeBoxes(1, boxes);
+        QVERIFY(!model.fileText(text, e));
+        QVERIFY(model.SetCombo(QStringLiteral("a,b,c,d,e,f,g,h")).changed);
+        QVERIFY2(model.fileText(text, e), qPrintable(e));
+    }
+    // A new reading forgets what was typed: nine names read from the file stay.
+    model.storeBoxes(1, QStringList{QStringLiteral("male,02"), "b", "c", "d", "e", "f", "g", "h"});
+    QCOMPARE(model.load(crlfLines({QStringLiteral("a b c d e f g h # Fine"),
+                                   QStringLiteral("male 02 b c d e f g h # Docks")}),
+                        {}, e),
+             PedGroupsModel::LoadResult::Loaded);
+    QCOMPARE(model.AreaPeds[1], QStringLiteral("male,02,b,c,d,e,f,g,h"));
+    QVERIFY2(model.fileText(text, e), qPrintable(e));
 }
 
 void TestPedGroupsFile::areaNamesReadBack_data()

@@ -3,6 +3,7 @@
 #include "pedgroupstest.h"
 #include "platform/model/random.h"
 #include "shell/model/shared.h"
+#include "support/gamereading.h"
 
 #include <QRegularExpression>
 
@@ -37,6 +38,9 @@ private slots:
     void replace();
     void replaceEndsSilently_data();
     void replaceEndsSilently();
+    void replaceRefusesPedTheSaveRefuses_data();
+    void replaceRefusesPedTheSaveRefuses();
+    void commandsReachAreasWithoutName();
     void createArea();
     void createAreaWhenFull();
     void createAreaRefusesNameTheFileCannotHold_data();
@@ -151,7 +155,7 @@ void TestPedGroupsMenu::replace()
     QCOMPARE(f.dialogs.seen.at(1).defaultText, QStringLiteral("gang01"));
     QCOMPARE(f.dialogs.seen.at(1).title, QStringLiteral("Replace"));
     QCOMPARE(e->shownIndex(), 2);
-    QCOMPARE(f.status(), QStringLiteral("Info: 'gang01' has been replaced with 'gang02'."));
+    QCOMPARE(f.status(), QStringLiteral("Info: 'gang01' has been replaced with 'gang02' in 1 of 3 areas."));
     QCOMPARE(e->model().AreaPeds[0], QStringLiteral("cop,cop,swat,swat,fbi,fbi,army,army"));
     QCOMPARE(e->model().AreaPeds[1], QStringLiteral("gang02,cop,Gang01,gang01x,cop,cop,cop,gang02"));
     // The short area is left as it was: no names of another area slip in.
@@ -192,6 +196,91 @@ void TestPedGroupsMenu::replaceEndsSilently()
     QVERIFY(f.dialogs.allAnswered());
     QCOMPARE(f.status(), status);
     QCOMPARE(e->model().AreaPeds, before);
+}
+
+void TestPedGroupsMenu::replaceRefusesPedTheSaveRefuses_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("two words") << "two words" << "'two words' holds a blank, tab or '#'";
+    QTest::newRow("hash") << "a#b" << "'a#b' holds a blank, tab or '#'";
+    QTest::newRow("comma") << "a,b" << "'a,b' holds a comma, which the game reads as two names";
+    QTest::newRow("wide character") << QStringLiteral("\u4e2d")
+                                    << QStringLiteral("'\u4e2d' holds the character '\u4e2d', which the file cannot "
+                                                      "hold");
+}
+
+void TestPedGroupsMenu::replaceRefusesPedTheSaveRefuses()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, why);
+    MainFixture f;
+    frmpedgroupeditor *e = openPedGroups(f);
+    QVERIFY(e);
+    const auto before = e->model().AreaPeds;
+    f.dialogs.expectInput(QStringLiteral("Enter the ped to replace in all areas:"), QStringLiteral("male01"));
+    f.dialogs.expectInput(QStringLiteral("Enter the new ped you want to use:"), answer);
+    QVERIFY(trigger(f, "mnureplace"));
+    QVERIFY(f.dialogs.allAnswered());
+    QCOMPARE(f.status(), QStringLiteral("Error: Cannot replace 'male01': the new pedestrian ") + why + u'.');
+    QCOMPARE(e->model().AreaPeds, before);
+    QCOMPARE(e->shownIndex(), 0);
+    // Nothing stands in the way of the next save.
+    QVERIFY(trigger(f, "mnusavepedgroups"));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+}
+
+void TestPedGroupsMenu::commandsReachAreasWithoutName()
+{
+    // The game reads a line of peds without "# name" as the next group: the
+    // commands reach it and every area after it, and say so.
+    MainFixture f;
+    writePedGroups(f, {QStringLiteral("cop cop swat swat fbi fbi army army # Police HQ"),
+                       QStringLiteral("male01 female01 male02 female02 male03 female03 male01 female01"),
+                       QStringLiteral("gang01 gang02 gang01 gang02 gang01 gang02 pimp gang02 # Saint Marks")});
+    frmpedgroupeditor *e = openPedGroups(f);
+    QVERIFY(e);
+    QCOMPARE(e->cmbareas()->count(), 3);
+
+    e->model().KnownPeds.removeAll(QStringLiteral("pimp"));
+    QVERIFY(trigger(f, "mnuscan"));
+    QCOMPARE(f.status(),
+             QStringLiteral("Error: The pedestrian 'pimp' does not exist. This is ped number '7' in 'Saint Marks'."));
+    f.dialogs.expectInput(QStringLiteral("Enter the ped to replace"), QStringLiteral("pimp"));
+    f.dialogs.expectInput(QStringLiteral("Enter the new ped"), QStringLiteral("taxi_d"));
+    QVERIFY(trigger(f, "mnureplace"));
+    QCOMPARE(f.status(), QStringLiteral("Info: 'pimp' has been replaced with 'taxi_d' in 1 of 3 areas."));
+    QCOMPARE(e->model().AreaPeds[2], QStringLiteral("gang01,gang02,gang01,gang02,gang01,gang02,taxi_d,gang02"));
+
+    e->model().AreaPeds[1].replace(QStringLiteral("male03"), QStringLiteral("army2"));
+    QVERIFY(trigger(f, "mnuscan"));
+    QCOMPARE(f.status(), QStringLiteral("Error: The pedestrian 'army2' does not exist. This is ped number '5' in "
+                                        "'(area 2, no name)'."));
+
+    QVERIFY(trigger(f, "mnurandomgangwars"));
+    QCOMPARE(f.status(), QStringLiteral("Info: Gang wars have been created all over Liberty City."));
+    const QRegularExpression gangs(QStringLiteral("^(gang(0[1-9]|1[0-4]),){7}gang(0[1-9]|1[0-4])$"));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(gangs.match(e->model().AreaPeds[static_cast<std::size_t>(i)]).hasMatch());
+
+    f.dialogs.expectInput(QStringLiteral("in every area in every city"), QStringLiteral("medic"));
+    QVERIFY(trigger(f, "mnusetliberty"));
+    QCOMPARE(f.status(), QStringLiteral("Info: All peds changed to 'medic'."));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(e->model().AreaPeds[static_cast<std::size_t>(i)], QStringList(8, QStringLiteral("medic")).join(u','));
+    QCOMPARE(e->shownIndex(), 2);
+
+    // A new area goes after the last; the one without a name keeps its peds.
+    f.dialogs.expectInput(QStringLiteral("Enter a name for your new area."), QStringLiteral("Docks"));
+    QVERIFY(trigger(f, "mnunewarea"));
+    QCOMPARE(f.status(), QStringLiteral("Info: New area 'Docks' created as area number '4'."));
+    QCOMPARE(comboItems(e->cmbareas()), (QStringList{"Police HQ", "(area 2, no name)", "Saint Marks", "Docks"}));
+    QVERIFY(e->model().AreaNames[1].isEmpty());
+
+    QVERIFY(trigger(f, "mnusavepedgroups"));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    QCOMPARE(game::readPedGroups(TestEnv::readFile(pedGroupsPath(f))).size(), 4);
 }
 
 void TestPedGroupsMenu::createArea()

@@ -45,6 +45,8 @@ private slots:
     void saveWritesLayoutAndReadsBack();
     void saveChangesOnlyWhatWasEdited();
     void saveRefusesShortArea();
+    void unnamedAreaShownAndSaved();
+    void saveRefusesCommaTypedIntoBox();
     void closeQuestion_data();
     void closeQuestion();
     void damagedFileRestore_data();
@@ -224,7 +226,7 @@ void TestPedGroupsWindow::saveChangesOnlyWhatWasEdited()
     QCOMPARE(before.size(), 4);
     frmpedgroupeditor *e = openPedGroups(f);
     QVERIFY(e);
-    QCOMPARE(comboItems(e->cmbareas()), (QStringList{"# 1 Police", "Hospital"}));
+    QCOMPARE(comboItems(e->cmbareas()), (QStringList{"# 1 Police", "Hospital", "(area 3, no name)", "Little Italy"}));
     e->cmbped(1)->setEditText(QStringLiteral("cop"));
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedgroups")));
     QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
@@ -257,6 +259,77 @@ void TestPedGroupsWindow::saveRefusesShortArea()
     QVERIFY(f.status().endsWith(QStringLiteral("area 'Police HQ' #1, ped 4 is empty.")));
     QVERIFY(shared().PedGroupEditorOpen);
     QCOMPARE(TestEnv::readFile(pedGroupsPath(f)), fileBytes(kSmallFile));
+}
+
+void TestPedGroupsWindow::unnamedAreaShownAndSaved()
+{
+    MainFixture f;
+    const QStringList lines{QStringLiteral("# h"), QStringLiteral("cop cop swat swat fbi fbi army army # Police HQ"),
+                            QStringLiteral("male01 female01 male02 female02 male03 female03 male01 female01"),
+                            QStringLiteral("gang01 gang02 gang03 gang04 gang05 gang06 gang07 gang08 # Saint Marks")};
+    writePedGroups(f, lines);
+    const game::Reading before = game::readPedGroups(fileBytes(lines));
+    frmpedgroupeditor *e = openPedGroups(f);
+    QVERIFY(e);
+    QCOMPARE(comboItems(e->cmbareas()), (QStringList{"Police HQ", "(area 2, no name)", "Saint Marks"}));
+
+    e->cmbareas()->setCurrentIndex(1);
+    QCOMPARE(e->shownIndex(), 1);
+    QCOMPARE(e->frameeditor()->title(), QStringLiteral("Editor: [(area 2, no name)]"));
+    QCOMPARE(boxTexts(e), before[1]);
+    e->cmbped(0)->setEditText(QStringLiteral("cop"));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedgroups")));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+
+    // The label never reaches the file; the game reads the one change.
+    const QByteArray saved = TestEnv::readFile(pedGroupsPath(f));
+    QVERIFY(saved.contains("female01\t# \r\ngang01,"));
+    QVERIFY(!saved.contains("no name"));
+    game::Reading expected = before;
+    expected[1][0] = QStringLiteral("cop");
+    QCOMPARE(game::compare(expected, game::readPedGroups(saved)), QString());
+
+    f.dialogs.expectMessage(QStringLiteral("Save changes before closing ped group editor?"), Answer::No);
+    QVERIFY(e->closeWindow());
+    e = openPedGroups(f);
+    QVERIFY(e);
+    QCOMPARE(comboItems(e->cmbareas()), (QStringList{"Police HQ", "(area 2, no name)", "Saint Marks"}));
+    QVERIFY(e->model().AreaNames[1].isEmpty());
+}
+
+void TestPedGroupsWindow::saveRefusesCommaTypedIntoBox()
+{
+    MainFixture f;
+    writePedGroups(f, kSmallFile);
+    frmpedgroupeditor *e = openPedGroups(f);
+    QVERIFY(e);
+    e->model().AreaPeds[2] = QStringLiteral("medic,medic,medic,medic,medic,medic,medic,medic");
+    // The game would read nine names, each after the first one place on.
+    e->cmbareas()->setCurrentIndex(1);
+    e->cmbped(4)->setEditText(QStringLiteral("male,02"));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedgroups")));
+    QCOMPARE(f.status(), QStringLiteral("Error: Cannot save '") + pedGroupsPath(f)
+                             + QStringLiteral("': area 'Harbour' #2, ped 5 'male,02' holds a comma, which the game "
+                                              "reads as two names."));
+    QCOMPARE(TestEnv::readFile(pedGroupsPath(f)), fileBytes(kSmallFile));
+
+    // Looking at another area and back does not let it through.
+    e->cmbareas()->setCurrentIndex(0);
+    e->cmbareas()->setCurrentIndex(1);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedgroups")));
+    QVERIFY(f.status().startsWith(QStringLiteral("Error: ")));
+    QCOMPARE(TestEnv::readFile(pedGroupsPath(f)), fileBytes(kSmallFile));
+
+    // Shown again, the boxes hold the names as the game reads them; a change
+    // typed there is saved as shown.
+    QCOMPARE(boxTexts(e), (QStringList{"male01", "female01", "male02", "female02", "male", "02", "female03",
+                                       "male01,female01"}));
+    e->cmbped(4)->setEditText(QStringLiteral("male03"));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedgroups")));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    QCOMPARE(game::readPedGroups(TestEnv::readFile(pedGroupsPath(f)))[1],
+             (QStringList{"male01", "female01", "male02", "female02", "male03", "02", "female03", "male01",
+                          "female01"}));
 }
 
 void TestPedGroupsWindow::closeQuestion_data()

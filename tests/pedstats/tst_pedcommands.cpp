@@ -3,6 +3,7 @@
 #include "pedstatstest.h"
 
 #include "shell/model/shared.h"
+#include "support/gamereading.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +43,24 @@ bool run(MainFixture &f, const char *item)
 {
     return triggerAction(f.main.get(), QLatin1String(item));
 }
+
+// The game's reading of records written one a line, as a file.
+game::Reading reread(const game::Reading &records)
+{
+    QByteArray bytes;
+    for (const QStringList &r : records)
+        bytes += r.join(u' ').toLatin1() + "\r\n";
+    return game::readPedStats(bytes);
+}
+
+// Saves through the menu and compares the game's reading of the file.
+void verifySavedReading(MainFixture &f, const game::Reading &expected)
+{
+    QVERIFY(run(f, "mnusavepedstats"));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    const QString changed = game::compare(expected, game::readPedStats(TestEnv::readFile(gamePedStatsPath(f))));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
 } // namespace
 
 class PedCommandsTest : public QObject
@@ -58,8 +77,8 @@ private slots:
     void newStat();
     void newStatAbandoned();
     void newStatWhenFull();
-    void newStatRefusesNameTheFileCannotHold_data();
-    void newStatRefusesNameTheFileCannotHold();
+    void newStatRefusesWhatTheGameWouldNotRead_data();
+    void newStatRefusesWhatTheGameWouldNotRead();
     void onlyWhileOpen();
 };
 
@@ -83,6 +102,7 @@ void PedCommandsTest::presets()
     QFETCH(QString, item);
     QFETCH(QString, status);
     MainFixture f;
+    game::Reading reading = game::readPedStats(TestEnv::readFile(gamePedStatsPath(f)));
     frmpededitor *e = openPedStats(f);
     QVERIFY(e);
     e->cmbpeds()->setCurrentIndex(4); // STAT_GANG_MAFIA: Fear 45, Flags 14
@@ -111,6 +131,22 @@ void PedCommandsTest::presets()
     if (item != QStringLiteral("mnuallknockdown"))
         QCOMPARE(control<QLineEdit>(e, "txtfear")->text(),
                  item == QStringLiteral("mnumaxviolence") ? QStringLiteral("0") : QStringLiteral("100"));
+
+    // The game reads the values the command names, and nothing else changed.
+    for (qsizetype i = 0; i < reading.size(); ++i) {
+        QStringList &r = reading[i];
+        if (item == QStringLiteral("mnuallknockdown") && i > 0) {
+            r[F::Flags] = QString::number(r[F::Flags].toInt() | 32);
+        } else if (item == QStringLiteral("mnumaxviolence") && i > 0) {
+            const QStringList harder{"17.0", "7.5", "0", "100", "0", "0", "4.0", "0.2", "14"};
+            for (int field = F::FleeDistance; field <= F::Flags; ++field)
+                r[field] = harder[field - 1];
+        } else if (item == QStringLiteral("mnuallharmless") ||
+                   (item == QStringLiteral("mnuharmless") && r[F::Name].startsWith(QStringLiteral("STAT_GANG")))) {
+            r[F::Fear] = QStringLiteral("100");
+        }
+    }
+    verifySavedReading(f, reread(reading));
 }
 
 void PedCommandsTest::oneAllOnOneStat()
@@ -136,8 +172,9 @@ void PedCommandsTest::oneAllRefusesFlagsTooLarge()
     QVERIFY(e);
     const PedStatTable before = e->model().table();
     QVERIFY(run(f, "mnuallknockdown"));
-    QCOMPARE(f.status(), QStringLiteral("Error: Cannot change the flags of stat 'STAT_C' #3: its Flags value "
-                                        "'99999999999' is larger than 2147483647."));
+    QCOMPARE(f.status(),
+             QStringLiteral("Error: Cannot change the flags of stat 'STAT_C' #3: its Flags value "
+                            "'99999999999' lies beyond the game's whole numbers (-2147483648 to 2147483647)."));
     QVERIFY(e->model().table() == before);
 }
 
@@ -145,16 +182,28 @@ void PedCommandsTest::authorLine_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("comments");
+    QTest::addColumn<QString>("status"); // empty: none shown
     QTest::newRow("Jo") << "Jo"
-                        << "#\tAuthor:\tJo\r\n# first\r\n#\tsecond";
+                        << "#\tAuthor:\tJo\r\n# first\r\n#\tsecond"
+                        << "Info: Author line added.";
     QTest::newRow("cancel") << ""
-                            << "# first\r\n#\tsecond";
+                            << "# first\r\n#\tsecond"
+                            << "";
+    // Text every later save would refuse does not get in.
+    QTest::newRow("a character the file cannot hold")
+        << QStringLiteral("Jo\u4e2d") << "# first\r\n#\tsecond"
+        << QStringLiteral("Error: Cannot add the author line: the name 'Jo\u4e2d' holds the character '\u4e2d', "
+                          "which pedstats.dat cannot hold.");
+    QTest::newRow("a line break") << "Jo\nSTAT_X"
+                                  << "# first\r\n#\tsecond"
+                                  << "Error: Cannot add the author line: the name 'Jo\nSTAT_X' holds a line break.";
 }
 
 void PedCommandsTest::authorLine()
 {
     QFETCH(QString, answer);
     QFETCH(QString, comments);
+    QFETCH(QString, status);
     MainFixture f;
     writePedStats(f, {QStringLiteral("# first"), QStringLiteral("#\tsecond"), pedLine("STAT_A")});
     frmpededitor *e = openPedStats(f);
@@ -165,9 +214,10 @@ void PedCommandsTest::authorLine()
     QCOMPARE(f.dialogs.seen.last().title, QStringLiteral("Author"));
     QCOMPARE(f.dialogs.seen.last().defaultText, QStringLiteral("Your Name / Handle"));
     QCOMPARE(e->comments()->commentText(), comments);
-    QCOMPARE(f.status(), answer.isEmpty() ? before : QStringLiteral("Info: Author line added."));
+    QCOMPARE(f.status(), status.isEmpty() ? before : status);
     // The next save writes it right under the header line.
     QVERIFY(run(f, "mnusavepedstats"));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
     const QByteArray text = TestEnv::readFile(gamePedStatsPath(f));
     QVERIFY(text.mid(text.indexOf("\r\n") + 2).startsWith(comments.toLatin1() + "\r\nSTAT_A "));
 }
@@ -191,6 +241,7 @@ void PedCommandsTest::newStat()
     for (int i = 1; i <= 12; ++i)
         lines << pedLine(QStringLiteral("STAT_P%1").arg(i));
     writePedStats(f, lines);
+    game::Reading reading = game::readPedStats(TestEnv::readFile(gamePedStatsPath(f)));
     frmpededitor *e = openPedStats(f);
     QVERIFY(e);
     expectNewStat(f.dialogs, {"POLICE_CHIEF", "18.0", "8.5", "10", "90", "100", "20", "2.5", "0.4"});
@@ -229,6 +280,17 @@ void PedCommandsTest::newStat()
     QVERIFY(TestEnv::readFile(gamePedStatsPath(f))
                 .endsWith("STAT_POLICE_CHIEF    18.0  8.5    10  90  100 20  2.5   0.4   129\r\n"
                           "STAT_ABCDEFGHIJKLMNOPQRST 1     2      3   4   5   6   7     8     0\r\n"));
+
+    // Any value the game reads as written in its field is taken.
+    const QStringList odd{"ODD", "17", "-7.5", "+5", "-0", "050", "2147483647", "1e1", ".5"};
+    expectNewStat(f.dialogs, odd);
+    expectFlags(f.dialogs, 255);
+    QVERIFY(run(f, "mnuaddstat"));
+    QCOMPARE(f.status(), QStringLiteral("Info: New stat line 'STAT_ODD            ' has been added."));
+    reading << QStringList{"STAT_POLICE_CHIEF", "18.0", "8.5", "10", "90", "100", "20", "2.5", "0.4", "129"}
+            << QStringList{"STAT_ABCDEFGHIJKLMNOPQRST", "1", "2", "3", "4", "5", "6", "7", "8", "0"}
+            << QStringList{"STAT_ODD", "17", "-7.5", "+5", "-0", "050", "2147483647", "1e1", ".5", "255"};
+    verifySavedReading(f, reread(reading));
 }
 
 void PedCommandsTest::newStatAbandoned()
@@ -272,40 +334,83 @@ void PedCommandsTest::newStatWhenFull()
     QCOMPARE(e->cmbpeds()->count(), kPedStatSlots);
 }
 
-void PedCommandsTest::newStatRefusesNameTheFileCannotHold_data()
+void PedCommandsTest::newStatRefusesWhatTheGameWouldNotRead_data()
 {
-    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("answers"); // up to the refused one
     QTest::addColumn<QString>("error");
-    QTest::newRow("blank") << "POLICE CHIEF"
+    QTest::newRow("blank") << QStringList{"POLICE CHIEF"}
                            << "Error: Cannot add the stat 'STAT_POLICE CHIEF': its name holds a blank.";
-    QTest::newRow("leading blank") << " CHIEF" << "Error: Cannot add the stat 'STAT_ CHIEF': its name holds a blank.";
-    QTest::newRow("tab") << "POLICE\tCHIEF"
+    QTest::newRow("leading blank") << QStringList{" CHIEF"}
+                                   << "Error: Cannot add the stat 'STAT_ CHIEF': its name holds a blank.";
+    QTest::newRow("tab") << QStringList{"POLICE\tCHIEF"}
                          << "Error: Cannot add the stat 'STAT_POLICE\tCHIEF': its name holds a tab.";
-    QTest::newRow("wide character")
-        << QStringLiteral("CHIEF\u20ac")
+    QTest::newRow("wide character in the name")
+        << QStringList{QStringLiteral("CHIEF\u20ac")}
         << QStringLiteral("Error: Cannot add the stat 'STAT_CHIEF\u20ac': its name holds the character '\u20ac', "
                           "which pedstats.dat cannot hold.");
+    // A ped names its stat: of two lines of one name it gets only one.
+    QTest::newRow("a name another stat has")
+        << QStringList{"COP"}
+        << "Error: Cannot add the stat 'STAT_COP': stat #2 has that name already, and a ped that names it would get "
+           "only one of the two.";
+
+    const QStringList start{"BADFEAR", "17.0", "7.5"};
+    const QString whole = QStringLiteral(
+        "Error: Cannot add the stat 'STAT_BADFEAR': its %1 holds '%2', and the game reads a whole number there (a "
+        "sign and digits, from -2147483648 to 2147483647).");
+    const QString number = QStringLiteral("Error: Cannot add the stat 'STAT_BADFEAR': its %1 holds '%2', and the "
+                                          "game reads a number there (digits with '.' as the decimal sign).");
+    const auto refused = [](const QString &pattern, const char *field, const char *value) {
+        return pattern.arg(QLatin1String(field), QLatin1String(value));
+    };
+    QTest::newRow("a word in Fear") << start + QStringList{"abc"} << refused(whole, "Fear", "abc");
+    QTest::newRow("a fraction in Temper") << start + QStringList{"50", "1.5"} << refused(whole, "Temper", "1.5");
+    QTest::newRow("a comma in Lawfulness")
+        << start + QStringList{"50", "50", "1,5"} << refused(whole, "Lawfulness", "1,5");
+    QTest::newRow("an exponent in Lawfulness")
+        << start + QStringList{"50", "50", "1e3"} << refused(whole, "Lawfulness", "1e3");
+    QTest::newRow("past the game's limit in Sexiness")
+        << start + QStringList{"50", "50", "50", "2147483648"} << refused(whole, "Sexiness", "2147483648");
+    QTest::newRow("far past it") << start + QStringList{"50", "50", "50", "99999999999"}
+                                 << refused(whole, "Sexiness", "99999999999");
+    QTest::newRow("a word in AttackStrength")
+        << start + QStringList{"50", "50", "50", "50", "x"} << refused(number, "AttackStrength", "x");
+    QTest::newRow("a word in DefendWeakness")
+        << start + QStringList{"50", "50", "50", "50", "1.0", "y"} << refused(number, "DefendWeakness", "y");
+    QTest::newRow("a comma in FleeDistance")
+        << QStringList{"BADFEAR", "17,0"} << refused(number, "FleeDistance", "17,0");
+    QTest::newRow("a wide character in HeadingChangeRate")
+        << QStringList{"BADFEAR", "17.0", QStringLiteral("\u4e2d")}
+        << QStringLiteral("Error: Cannot add the stat 'STAT_BADFEAR': its HeadingChangeRate holds the character "
+                          "'\u4e2d', which pedstats.dat cannot hold.");
+    QTest::newRow("a wide character in Fear")
+        << start + QStringList{QStringLiteral("5\u4e2d")}
+        << QStringLiteral("Error: Cannot add the stat 'STAT_BADFEAR': its Fear holds the character '\u4e2d', which "
+                          "pedstats.dat cannot hold.");
+    QTest::newRow("a blank in Temper") << start + QStringList{"50", "5 0"}
+                                       << "Error: Cannot add the stat 'STAT_BADFEAR': its Temper holds a blank.";
 }
 
-void PedCommandsTest::newStatRefusesNameTheFileCannotHold()
+void PedCommandsTest::newStatRefusesWhatTheGameWouldNotRead()
 {
-    // Stats cannot be renamed or removed: a name no save accepts would block
-    // every later save of the file.
-    QFETCH(QString, answer);
+    // Refused at the answer, the stat is not added: stats cannot be renamed
+    // or removed, and a value no save accepts would block every later save.
+    QFETCH(QStringList, answers);
     QFETCH(QString, error);
     MainFixture f;
+    const game::Reading reading = game::readPedStats(TestEnv::readFile(gamePedStatsPath(f)));
     frmpededitor *e = openPedStats(f);
     QVERIFY(e);
-    expectNewStat(f.dialogs, {answer});
+    const PedStatTable before = e->model().table();
+    expectNewStat(f.dialogs, answers);
     QVERIFY(run(f, "mnuaddstat"));
     QVERIFY(f.dialogs.allAnswered());
-    QCOMPARE(f.dialogs.seen.size(), 1);
+    QCOMPARE(f.dialogs.seen.size(), answers.size());
     QCOMPARE(f.status(), error);
+    QVERIFY(e->model().table() == before);
     QVERIFY(!e->model().stat(35).inUse());
     QCOMPARE(e->cmbpeds()->count(), 34);
-
-    QVERIFY(run(f, "mnusavepedstats"));
-    QVERIFY(f.status().startsWith(QStringLiteral("Info: File save complete for ")));
+    verifySavedReading(f, reading);
 }
 
 void PedCommandsTest::onlyWhileOpen()

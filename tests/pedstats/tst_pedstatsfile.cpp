@@ -56,6 +56,8 @@ private slots:
     void flagsTrimmedOnSave();
     void flagBits_data();
     void flagBits();
+    void typedNumbers_data();
+    void typedNumbers();
     void presets();
     void authorLine();
     void gameReading();
@@ -338,30 +340,118 @@ void PedStatsFileTest::flagsTrimmedOnSave()
 void PedStatsFileTest::flagBits_data()
 {
     QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("shown"); // the eight bits the boxes show, -1: no number
     QTest::addColumn<int>("bit");
     QTest::addColumn<bool>("on");
     QTest::addColumn<QString>("result");
-    QTest::newRow("gun panic on 14") << "14" << 128 << true << "142";
-    QTest::newRow("bits above 255 survive") << "300" << 1 << true << "301";
-    QTest::newRow("clearing keeps the others") << "255" << 32 << false << "223";
-    QTest::newRow("leading zero, blanks") << " 014 " << 1 << true << "15";
-    QTest::newRow("a word: the ticked boxes") << "abc" << 32 << true << "40";
-    QTest::newRow("negative: the ticked boxes") << "-1" << 32 << true << "40";
-    QTest::newRow("empty: the ticked boxes") << "" << 32 << true << "40";
-    QTest::newRow("wider than the column kept whole") << "9999" << 128 << true << "10127";
-    QTest::newRow("the largest whole number") << "2147483647" << 1 << false << "2147483646";
-    QTest::newRow("long leading zeros") << "000000000000000014" << 1 << true << "15";
-    QTest::newRow("too large: refused") << "2147483648" << 1 << true << "refused";
-    QTest::newRow("far too large: refused") << "99999999999999999999999" << 1 << false << "refused";
+    QTest::newRow("gun panic on 14") << "14" << 14 << 128 << true << "142";
+    QTest::newRow("bits above 255 survive") << "300" << 44 << 1 << true << "301";
+    QTest::newRow("clearing keeps the others") << "255" << 255 << 32 << false << "223";
+    QTest::newRow("leading zero, blanks") << " 014 " << 14 << 1 << true << "15";
+    // The game reads a sign and digits up to the first other character.
+    QTest::newRow("plus sign") << "+130" << 130 << 1 << true << "131";
+    QTest::newRow("fraction") << "130.0" << 130 << 1 << true << "131";
+    QTest::newRow("exponent") << "1e3" << 1 << 2 << true << "3";
+    QTest::newRow("digits then a word") << "14abc" << 14 << 4 << false << "10";
+    QTest::newRow("negative: its bits") << "-3" << 253 << 2 << true << "-1";
+    QTest::newRow("negative, bit cleared") << "-1" << 255 << 32 << false << "-33";
+    QTest::newRow("a word: the ticked boxes") << "abc" << -1 << 32 << true << "40";
+    QTest::newRow("a sign alone: the ticked boxes") << "+" << -1 << 32 << true << "40";
+    QTest::newRow("empty: the ticked boxes") << "" << -1 << 32 << true << "40";
+    QTest::newRow("wider than the column kept whole") << "9999" << 15 << 128 << true << "10127";
+    QTest::newRow("the largest whole number") << "2147483647" << 255 << 1 << false << "2147483646";
+    QTest::newRow("the smallest whole number") << "-2147483648" << 0 << 1 << true << "-2147483647";
+    QTest::newRow("long leading zeros") << "000000000000000014" << 14 << 1 << true << "15";
+    // Beyond the game's whole numbers the game wraps what it reads: no bit
+    // can be changed so that the rest reads as before.
+    QTest::newRow("too large: refused") << "2147483648" << 0 << 1 << true << "refused";
+    QTest::newRow("too small: refused") << "-2147483649" << 255 << 1 << true << "refused";
+    QTest::newRow("far too large: refused") << "99999999999999999999999" << 255 << 1 << false << "refused";
 }
 
 void PedStatsFileTest::flagBits()
 {
     QFETCH(QString, flags);
+    QFETCH(int, shown);
     QFETCH(int, bit);
     QFETCH(bool, on);
     QFETCH(QString, result);
+    const std::optional<qint32> bits = pedFlagBits(flags);
+    QCOMPARE(bits ? *bits & 255 : -1, shown);
     QCOMPARE(withPedFlag(flags, bit, on, 40).value_or(QStringLiteral("refused")), result);
+    QCOMPARE(pedFlagsInRange(flags), result != QStringLiteral("refused"));
+}
+
+void PedStatsFileTest::typedNumbers_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("error"); // empty: saved
+    const QString whole = QStringLiteral(
+        "Cannot save 'x.dat': stat 'STAT_COP' #2, %1 holds '%2', and the game reads a whole number there (a sign and "
+        "digits, from -2147483648 to 2147483647)");
+    const QString number = QStringLiteral("Cannot save 'x.dat': stat 'STAT_COP' #2, %1 holds '%2', and the game reads "
+                                          "a number there (digits with '.' as the decimal sign)");
+    const auto refused = [](const QString &pattern, const char *field, const char *value) {
+        return pattern.arg(QLatin1String(field), QLatin1String(value));
+    };
+    // The game would read 9 and take ".5" as Temper, moving every later value.
+    QTest::newRow("fraction in Fear") << int(F::Fear) << "9.5" << refused(whole, "Fear", "9.5");
+    QTest::newRow("exponent in Lawfulness") << int(F::Lawfulness) << "1e3" << refused(whole, "Lawfulness", "1e3");
+    QTest::newRow("past the game's limit")
+        << int(F::Sexiness) << "2147483648" << refused(whole, "Sexiness", "2147483648");
+    QTest::newRow("a word in Temper") << int(F::Temper) << "abc" << refused(whole, "Temper", "abc");
+    QTest::newRow("a sign alone") << int(F::Temper) << "-" << refused(whole, "Temper", "-");
+    QTest::newRow("fraction in Flags") << int(F::Flags) << "14.0" << refused(whole, "Flags", "14.0");
+    QTest::newRow("comma as decimal sign") << int(F::FleeDistance) << "17,0" << refused(number, "FleeDistance", "17,0");
+    QTest::newRow("a word in AttackStrength")
+        << int(F::AttackStrength) << "x" << refused(number, "AttackStrength", "x");
+    QTest::newRow("too large for the game's float")
+        << int(F::DefendWeakness) << "1e39"
+        << "Cannot save 'x.dat': stat 'STAT_COP' #2, DefendWeakness holds '1e39', which is too large for the game";
+    QTest::newRow("plus sign") << int(F::Fear) << "+5"
+                               << "";
+    QTest::newRow("negative") << int(F::Temper) << "-5"
+                              << "";
+    QTest::newRow("leading zero") << int(F::Lawfulness) << "007"
+                                  << "";
+    QTest::newRow("the largest whole number") << int(F::Flags) << "2147483647"
+                                              << "";
+    QTest::newRow("the smallest whole number") << int(F::Sexiness) << "-2147483648"
+                                               << "";
+    QTest::newRow("exponent in a float") << int(F::DefendWeakness) << "1e3"
+                                         << "";
+    QTest::newRow("no digit before the point") << int(F::HeadingChangeRate) << ".5"
+                                               << "";
+    QTest::newRow("whole number in a float") << int(F::FleeDistance) << "17"
+                                             << "";
+}
+
+void PedStatsFileTest::typedNumbers()
+{
+    // A typed number must read to the game as written; what the file held is
+    // saved as it was read, whatever the game makes of it.
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, error);
+    const QByteArray odd = "STAT_ODD 17,0 7.5 9.5 1e3 50 50 1.0 1.0 +130\r\n";
+    QStringList cop{"STAT_COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"};
+    const QByteArray file = odd + cop.join(u' ').toLatin1() + "\r\n";
+    PedStatsModel m;
+    QString e;
+    QVERIFY(m.load(QString::fromLatin1(file), {}, e));
+    m.stat(2).edit(field, value);
+    QString text = QStringLiteral("untouched");
+    QCOMPARE(m.saveText(kVersion, kWhen, text, e, QStringLiteral("x.dat")), error.isEmpty());
+    if (!error.isEmpty()) {
+        QCOMPARE(e, error);
+        QCOMPARE(text, QStringLiteral("untouched"));
+        return;
+    }
+    cop[field] = value;
+    const game::Reading expected = game::readPedStats(odd + cop.join(u' ').toLatin1());
+    const QString changed = game::compare(expected, game::readPedStats(text.toLatin1()));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 
 void PedStatsFileTest::presets()
@@ -387,9 +477,10 @@ void PedStatsFileTest::presets()
     QCOMPARE(m.oneAllProblem(), QString());
     // A Flags value too large to keep its bits is named; OneAll leaves it.
     m.stat(9).set(F::Flags, QStringLiteral("99999999999"));
-    QCOMPARE(m.oneAllProblem(), QStringLiteral("Cannot change the flags of stat '%1' #9: its Flags value "
-                                               "'99999999999' is larger than 2147483647")
-                                    .arg(m.stat(9).value(F::Name)));
+    QCOMPARE(m.oneAllProblem(),
+             QStringLiteral("Cannot change the flags of stat '%1' #9: its Flags value "
+                            "'99999999999' lies beyond the game's whole numbers (-2147483648 to 2147483647)")
+                 .arg(m.stat(9).value(F::Name)));
     QVERIFY(!m.OneAll());
     QCOMPARE(m.stat(9).value(F::Flags), QStringLiteral("99999999999"));
 

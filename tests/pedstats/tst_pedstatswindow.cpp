@@ -4,8 +4,10 @@
 
 #include "platform/model/clock.h"
 #include "platform/model/folders.h"
+#include "platform/model/numbers.h"
 #include "platform/model/settings.h"
 #include "shell/model/shared.h"
+#include "support/gamereading.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +20,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+
+#include <bit>
 
 using namespace tq;
 using namespace tq::test;
@@ -70,6 +74,7 @@ private slots:
     void showingChangesNothing();
     void flagBoxes_data();
     void flagBoxes();
+    void typedAndComputedNumbersStayWhole();
     void savesAndReopens();
     void saveToRoot();
     void refusedSaveWritesNothing_data();
@@ -252,45 +257,47 @@ void PedStatsWindowTest::showingChangesNothing()
     QCOMPARE(ticked(e), 44);
     e->cmbpeds()->setCurrentIndex(2);
     QCOMPARE(ticked(e), 0);
+    // The game reads -3: every bit but 2.
     e->cmbpeds()->setCurrentIndex(3);
-    QCOMPARE(ticked(e), 0);
+    QCOMPARE(ticked(e), 253);
     QVERIFY(e->model().table() == before);
 }
 
 void PedStatsWindowTest::flagBoxes_data()
 {
     QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("shown"); // the ticked boxes before the click
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("stored"); // the Flags value as before: the tick is refused
-    QTest::newRow("gun panic on 14") << "14"
-                                     << "chkgunpanic"
+    QTest::newRow("gun panic on 14") << "14" << 14 << "chkgunpanic"
                                      << "142";
-    QTest::newRow("clear round house of 14") << "14"
-                                             << "chkround"
+    QTest::newRow("clear round house of 14") << "14" << 14 << "chkround"
                                              << "6";
-    QTest::newRow("bits no box shows survive") << "300"
-                                               << "chkpunch"
+    QTest::newRow("bits no box shows survive") << "300" << 44 << "chkpunch"
                                                << "301";
-    QTest::newRow("punch on 0") << "0"
-                                << "chkpunch"
+    QTest::newRow("punch on 0") << "0" << 0 << "chkpunch"
                                 << "1";
-    QTest::newRow("a word: the ticked boxes") << "x1"
-                                              << "chkoneknock"
+    // The game reads a sign and digits, up to the first other character.
+    QTest::newRow("plus sign") << "+130" << 130 << "chkpunch"
+                               << "131";
+    QTest::newRow("fraction") << "130.0" << 130 << "chkpunch"
+                              << "131";
+    QTest::newRow("negative") << "-3" << 253 << "chkknee"
+                              << "-1";
+    QTest::newRow("a word: the ticked boxes") << "x1" << 0 << "chkoneknock"
                                               << "32";
-    QTest::newRow("empty: the ticked boxes") << ""
-                                             << "chkbags"
+    QTest::newRow("empty: the ticked boxes") << "" << 0 << "chkbags"
                                              << "64";
-    QTest::newRow("wider than the column kept whole") << "9999"
-                                                      << "chkgunpanic"
+    QTest::newRow("wider than the column kept whole") << "9999" << 15 << "chkgunpanic"
                                                       << "10127";
-    QTest::newRow("too large for the game's number") << "99999999999"
-                                                     << "chkpunch"
+    QTest::newRow("beyond the game's whole numbers") << "99999999999" << 255 << "chkpunch"
                                                      << "99999999999";
 }
 
 void PedStatsWindowTest::flagBoxes()
 {
     QFETCH(QString, flags);
+    QFETCH(int, shown);
     QFETCH(QString, box);
     QFETCH(QString, stored);
     MainFixture f;
@@ -299,6 +306,7 @@ void PedStatsWindowTest::flagBoxes()
     frmpededitor *e = openPedStats(f);
     QVERIFY(e);
     e->cmbpeds()->setCurrentIndex(1);
+    QCOMPARE(ticked(e), shown);
     QCheckBox *check = control<QCheckBox>(e, qPrintable(box));
     const bool before = check->isChecked();
     QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(5, check->height() / 2));
@@ -309,8 +317,42 @@ void PedStatsWindowTest::flagBoxes()
     QCOMPARE(check->isChecked(), refused ? before : !before);
     if (refused) {
         QCOMPARE(f.status(), QStringLiteral("Error: Cannot change the flags of stat 'STAT_A' #2: its Flags value '") +
-                                 flags + QStringLiteral("' is larger than 2147483647."));
+                                 flags +
+                                 QStringLiteral("' lies beyond the game's whole numbers (-2147483648 to 2147483647)."));
+        return;
     }
+    // Only the clicked bit changed for the game.
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedstats")));
+    const game::Reading reading = game::readPedStats(TestEnv::readFile(gamePedStatsPath(f)));
+    QCOMPARE(reading.size(), 2);
+    const std::optional<qint32> was = num::gameWhole(flags);
+    const std::optional<qint32> now = num::gameWhole(reading[1][F::Flags]);
+    QVERIFY(now);
+    const qint32 bit = qint32(1) << std::countr_zero(unsigned(shown ^ ticked(e)));
+    QCOMPARE(*now, was ? (*was ^ bit) : ticked(e));
+}
+
+void PedStatsWindowTest::typedAndComputedNumbersStayWhole()
+{
+    // Values read are saved as read; a spinner, a tick or a typed sign writes
+    // a whole number the game reads as written.
+    MainFixture f;
+    writePedStats(f, {pedLine("STAT_FIRST"),
+                      pedLine("STAT_ODD", {"17,0", "7.5", "9.5", "4.5", "50", "1e3", "1.0", "1.0", "+130"})});
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    e->cmbpeds()->setCurrentIndex(1);
+    clickArrow(control<QScrollBar>(e, "vtemper"), true);
+    control<QCheckBox>(e, "chkpunch")->setChecked(true);
+    control<QLineEdit>(e, "txtlaw")->setText(QStringLiteral("+20"));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedstats")));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    const game::Reading expected =
+        game::readPedStats((pedLine("STAT_FIRST") + "\n" +
+                            pedLine("STAT_ODD", {"17,0", "7.5", "9.5", "14", "+20", "1e3", "1.0", "1.0", "131"}))
+                               .toLatin1());
+    const QString changed = game::compare(expected, game::readPedStats(TestEnv::readFile(gamePedStatsPath(f))));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 
 void PedStatsWindowTest::savesAndReopens()
@@ -388,6 +430,22 @@ void PedStatsWindowTest::refusedSaveWritesNothing_data()
     QTest::newRow("tab in a value") << "txtdefence"
                                     << "1\t5"
                                     << "stat 'STAT_MEDIC' #3, DefendWeakness holds a tab.";
+    const QString whole = QStringLiteral(", and the game reads a whole number there (a sign and digits, from "
+                                         "-2147483648 to 2147483647).");
+    QTest::newRow("fraction in Fear") << "txtfear"
+                                      << "9.5"
+                                      << "stat 'STAT_MEDIC' #3, Fear holds '9.5'" + whole;
+    QTest::newRow("exponent in Sexiness") << "txtsexiness"
+                                          << "1e3"
+                                          << "stat 'STAT_MEDIC' #3, Sexiness holds '1e3'" + whole;
+    QTest::newRow("past the game's limit") << "txttemper"
+                                           << "2147483648"
+                                           << "stat 'STAT_MEDIC' #3, Temper holds '2147483648'" + whole;
+    QTest::newRow("comma as decimal sign")
+        << "txtflee"
+        << "17,0"
+        << "stat 'STAT_MEDIC' #3, FleeDistance holds '17,0', and the game reads a number there (digits with '.' as "
+           "the decimal sign).";
     QTest::newRow("comment line without '#'")
         << ""
         << "# my notes\n\n  # fine\nmedics heal"

@@ -29,6 +29,23 @@ Reading readPedGroups(const QByteArray &bytes); // pedgrp.dat
 // at a lone CR) is for the program's own files and the path viewer.
 QList<QByteArray> lines(const QByteArray &bytes);
 
+// One line read as the game's sscanf reads it with `format`: a letter a
+// conversion, 's' a word, 'd' a whole number (%d), 'x' a hexadecimal one (%x),
+// 'f' a float (%f). Each skips the blanks (blank and tab) before it; a number
+// ends at the first character that cannot continue it, and what is left of
+// its word is where the next conversion starts ("9.5" read "df" is 9 and
+// 0.5). Reading stops at the first conversion that finds nothing it can read,
+// as sscanf does. Numbers come in one form ("07" and "+7" are 7, "0x3f" is
+// 3F, "1.50" is 1.5), whole numbers wrapped to 32 bits as the game holds
+// them. The words the conversions left unread may follow as written, so that
+// a line the game stops reading early still shows what it held.
+enum class Rest { None, WhenStopped, Always };
+QStringList scanLine(const QByteArray &line, const char *format, Rest rest);
+
+// The one form of a float's text: "1.0", "01" and "1" are one number; an
+// exponent is written out ("1e3" is 1000). A text that is no number stays.
+QString floatForm(const QString &text);
+
 // "" when both read alike, else the first difference, naming the record.
 QString compare(const Reading &before, const Reading &after);
 

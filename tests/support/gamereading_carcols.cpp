@@ -16,9 +16,9 @@ bool isSpace(char c)
 }
 
 // Up to `most` whole numbers read as "%d %d ..." reads them: each may follow
-// the last without a blank ("4-5" is 4 and -5); reading stops at the first
-// field that is no number. Each is given as the game holds it: sign and
-// digits, no leading zeros ("04" and "+4" are 4).
+// the last without a blank ("4-5" is 4 and -5, "9.5" is 9 and stops);
+// reading stops at the first field that is no number. Each is given as the
+// game holds it, a 32-bit int ("04" and "+4" are 4).
 QStringList wholeNumbers(const QByteArray &text, qsizetype at, int most)
 {
     QStringList numbers;
@@ -34,19 +34,17 @@ QStringList wholeNumbers(const QByteArray &text, qsizetype at, int most)
             ++at;
         if (at == digits)
             break;
-        QByteArray number = text.mid(digits, at - digits);
-        while (number.size() > 1 && number.startsWith('0'))
-            number.remove(0, 1);
-        if (minus && number != "0")
-            number.prepend('-');
-        numbers << QString::fromLatin1(number);
+        quint32 value = 0;
+        for (qsizetype k = digits; k < at; ++k)
+            value = value * 10u + quint32(text[k] - '0');
+        numbers << QString::number(static_cast<qint32>(minus ? 0u - value : value));
     }
     return numbers;
 }
 
 } // namespace
 
-// Commas are blanks; blank lines and "#" lines are skipped. Outside a section
+// Commas and control characters are blanks; blank lines and "#" lines are skipped. Outside a section
 // "col" or "car" opens one, inside "end" closes it. A colour is its first
 // three whole numbers, a car its name and the pairs of its first 16 numbers.
 // All colours come first, then all cars: the game numbers colours by their
@@ -57,7 +55,10 @@ Reading readCarcols(const QByteArray &bytes)
     Reading cars;
     enum { None, Colours, Cars } section = None;
     for (QByteArray line : lines(bytes)) {
-        line.replace(',', ' ');
+        for (char &c : line) {
+            if (c == ',' || static_cast<unsigned char>(c) < 0x20)
+                c = ' ';
+        }
         qsizetype start = 0;
         while (start < line.size() && isBlank(line[start]))
             ++start;

@@ -1,7 +1,5 @@
 #include "support/gamereading.h"
 
-#include <cmath>
-
 namespace tq::game {
 
 namespace {
@@ -22,43 +20,6 @@ QStringList blankFields(const QByteArray &line)
     if (!field.isEmpty())
         fields << QString::fromLatin1(field);
     return fields;
-}
-
-// A value the game reads as a number, in one form: "1.0", "01" and "1" are
-// the same number to it. Only a text that is a whole decimal number is one;
-// written without an exponent, it is put in form without reading it.
-QString numberValue(const QString &field)
-{
-    const qsizetype n = field.size();
-    const auto digitsFrom = [&](qsizetype at) {
-        while (at < n && field[at] >= u'0' && field[at] <= u'9')
-            ++at;
-        return at;
-    };
-    const bool negative = field.startsWith(u'-');
-    const qsizetype intStart = negative ? 1 : 0;
-    const qsizetype intEnd = digitsFrom(intStart);
-    qsizetype fracStart = intEnd, fracEnd = intEnd;
-    if (intEnd < n && field[intEnd] == u'.') {
-        fracStart = intEnd + 1;
-        fracEnd = digitsFrom(fracStart);
-    }
-    if (fracEnd != n || (intEnd == intStart && fracEnd == fracStart)) {
-        bool ok = false;
-        const double value = field.toDouble(&ok);
-        const bool exponent = field.contains(u'e') || field.contains(u'E');
-        return ok && exponent && std::isfinite(value) ? QString::number(value, 'g', 17) : field;
-    }
-    QStringView whole = QStringView(field).sliced(intStart, intEnd - intStart);
-    while (whole.size() > 1 && whole.front() == u'0')
-        whole = whole.sliced(1);
-    QStringView fraction = QStringView(field).sliced(fracStart, fracEnd - fracStart);
-    while (!fraction.isEmpty() && fraction.back() == u'0')
-        fraction.chop(1);
-    QString value = whole.isEmpty() ? QStringLiteral("0") : whole.toString();
-    if (!fraction.isEmpty())
-        value += u'.' + fraction.toString();
-    return negative && value != u"0" ? u'-' + value : value;
 }
 
 // The flags are a hexadecimal number: "a0f1" and "A0F1", "20" and "0020"
@@ -88,12 +49,18 @@ Reading readHandling(const QByteArray &bytes)
         QStringList fields = blankFields(line).mid(0, kCarFields);
         if (fields.isEmpty())
             continue;
-        // Name, drive, engine and lights are words and codes; the flags hex.
+        // Each value is read on its own (atoi, atof): a whole-number field
+        // takes the whole number that starts it, "1e5" reads 1 and "x" 0.
+        // Name, drive and engine are words and codes; the flags hex.
         for (qsizetype k = 1; k < fields.size(); ++k) {
-            if (k == 29)
+            if (k == 29) {
                 fields[k] = hexValue(fields[k]);
-            else if (k != 15 && k != 16 && k < 30)
-                fields[k] = numberValue(fields[k]);
+            } else if (k == 8 || k == 12 || k == 19 || k == 25 || k == 30 || k == 31) {
+                const QStringList whole = scanLine(fields[k].toLatin1(), "d", Rest::None);
+                fields[k] = whole.isEmpty() ? QStringLiteral("0") : whole.front();
+            } else if (k != 15 && k != 16) {
+                fields[k] = floatForm(fields[k]);
+            }
         }
         cars << fields;
     }

@@ -1,7 +1,6 @@
 #include "support/gamereading.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace tq::game {
 
@@ -12,76 +11,52 @@ bool isGap(char c)
     return c == ' ' || c == ',' || static_cast<unsigned char>(c) < 0x20;
 }
 
-QList<QByteArray> fields(const QByteArray &line)
-{
-    QList<QByteArray> out;
-    qsizetype i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && isGap(line[i]))
-            ++i;
-        const qsizetype start = i;
-        while (i < line.size() && !isGap(line[i]))
-            ++i;
-        if (i > start)
-            out << line.mid(start, i - start);
-    }
-    return out;
-}
-
-bool isWhole(const QByteArray &text)
-{
-    qsizetype i = (text.startsWith('+') || text.startsWith('-')) ? 1 : 0;
-    if (i >= text.size())
-        return false;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-    }
-    return true;
-}
-
-// "07" and "7" are one number where the game reads a whole number.
-QString wholeText(const QByteArray &text)
-{
-    if (!isWhole(text))
-        return QString::fromLatin1(text);
-    const bool minus = text.startsWith('-');
-    QByteArray digits = text;
-    if (text.startsWith('+') || minus)
-        digits.remove(0, 1);
-    while (digits.size() > 1 && digits.startsWith('0'))
-        digits.remove(0, 1);
-    return QString::fromLatin1((minus && digits != "0" ? "-" : "") + digits);
-}
-
-// A ped's vehicle mask is read as a hexadecimal number: "7f", "07F" and "7F" are one.
-QString hexText(const QByteArray &text)
-{
-    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
-        return QString::fromLatin1(text);
-    QByteArray digits = text.toUpper();
-    while (digits.size() > 1 && digits.startsWith('0'))
-        digits.remove(0, 1);
-    return QString::fromLatin1(digits);
-}
-
 constexpr const char *kSections[] = {"objs", "tobj", "hier", "cars", "peds", "path", "2dfx"};
+
+// The format the game reads a line of a section with. Objects are read by
+// their mesh count: one to three draw distances before the flags; timed
+// objects add the hours they show. Effects and paths are kept as words.
+const char *lineFormat(const QByteArray &section, const QByteArray &line)
+{
+    if (section == "cars")
+        return "dssssssddxdf";
+    if (section == "peds")
+        return "dsssssx";
+    if (section == "hier")
+        return "dss";
+    if (section == "objs" || section == "tobj") {
+        const QStringList head = scanLine(line, "dssd", Rest::None);
+        const int meshes = head.size() == 4 ? head[3].toInt() : 0;
+        static const char *const kObjs[] = {"dssdfd", "dssdffd", "dssdfffd"};
+        static const char *const kTobj[] = {"dssdfddd", "dssdffddd", "dssdfffddd"};
+        if (meshes >= 1 && meshes <= 3)
+            return (section == "objs" ? kObjs : kTobj)[meshes - 1];
+        return "dssd";
+    }
+    return "";
+}
 } // namespace
 
 // Records of the definition sections are filed under their ids, so their order
 // is not part of the reading: they come first, sorted. Effects and paths are
-// read in file order and follow. A ped line is read to its seventh field; the
-// rest of it is never read.
+// read in file order and follow. Each line is read in one pass (ids, counts,
+// frequency, level and wheel ids whole, the vehicle rules and a ped's vehicle
+// mask hexadecimal); the words the game leaves unread follow as written, but
+// for a ped line, whose rest is never read.
 Reading readIde(const QByteArray &bytes)
 {
     Reading definitions;
     Reading ordered;
     QByteArray section;
-    for (const QByteArray &raw : lines(bytes)) {
+    for (QByteArray line : lines(bytes)) {
+        for (char &c : line) {
+            if (isGap(c))
+                c = ' ';
+        }
         qsizetype start = 0;
-        while (start < raw.size() && isGap(raw[start]))
+        while (start < line.size() && line[start] == ' ')
             ++start;
-        const QByteArray line = raw.mid(start);
+        line = line.mid(start);
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         if (section.isEmpty()) {
@@ -97,18 +72,8 @@ Reading readIde(const QByteArray &bytes)
             section.clear();
             continue;
         }
-        QList<QByteArray> f = fields(line);
         QStringList record{QString::fromLatin1(section)};
-        if (section == "peds" && f.size() > 7)
-            f.resize(7);
-        for (qsizetype k = 0; k < f.size(); ++k) {
-            if (k == 0 || (section == "cars" && (k == 7 || k == 8)))
-                record << wholeText(f[k]);
-            else if (section == "peds" && k == 6)
-                record << hexText(f[k]);
-            else
-                record << QString::fromLatin1(f[k]);
-        }
+        record << scanLine(line, lineFormat(section, line), section == "peds" ? Rest::None : Rest::Always);
         (section == "path" || section == "2dfx" ? ordered : definitions) << record;
     }
     std::stable_sort(definitions.begin(), definitions.end(),

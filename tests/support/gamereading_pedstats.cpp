@@ -2,38 +2,23 @@
 
 namespace tq::game {
 
-namespace {
-bool blank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-} // namespace
-
 // Leading blanks and tabs skipped; empty lines and lines of "#" skipped;
-// every other line is the next stat, whatever its first word, its values
-// separated by runs of blanks and tabs. The game reads ten values of a stat
-// line and no more.
+// every other line is the next stat, whatever its first word, read in one
+// pass: the name, Flee Distance and Heading Change Rate as floats, Fear,
+// Temper, Lawfulness and Sexiness as whole numbers, Attack Strength and
+// Defend Weakness as floats, Flags as a whole number. The game reads ten
+// values of a stat line and no more; of a line it stops reading early, the
+// words up to the tenth are kept as written.
 Reading readPedStats(const QByteArray &bytes)
 {
-    constexpr qsizetype kValues = 10;
     Reading reading;
     for (const QByteArray &line : lines(bytes)) {
-        QStringList values;
-        qsizetype i = 0;
-        while (i < line.size() && values.size() < kValues) {
-            while (i < line.size() && blank(line[i]))
-                ++i;
-            if (i == line.size())
-                break;
-            if (values.isEmpty() && line[i] == '#')
-                break;
-            const qsizetype start = i;
-            while (i < line.size() && !blank(line[i]))
-                ++i;
-            values << QString::fromLatin1(line.mid(start, i - start));
-        }
-        if (!values.isEmpty())
-            reading << values;
+        qsizetype start = 0;
+        while (start < line.size() && (line[start] == ' ' || line[start] == '\t'))
+            ++start;
+        if (start == line.size() || line[start] == '#')
+            continue;
+        reading << scanLine(line.mid(start), "sffddddffd", Rest::WhenStopped).mid(0, 10);
     }
     return reading;
 }

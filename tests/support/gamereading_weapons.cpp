@@ -4,11 +4,12 @@ namespace tq::game {
 
 // Leading blanks and tabs are skipped; an empty line and one beginning with
 // "#" are skipped; a line beginning with "ENDWEAPONDATA" ends the reading.
-// Every other line is a weapon: 22 fields separated by runs of blanks and
-// tabs (the game takes no more).
+// Every other line is a weapon, read in one pass: names and the fire type as
+// words, Firing Rate, Reload Time, Clip Size, Damage, Model ID and Flags as
+// whole numbers, the rest as floats; 22 fields (the game takes no more; of a
+// line it stops reading early, the words up to the 22nd are kept as written).
 Reading readWeapons(const QByteArray &bytes)
 {
-    constexpr qsizetype kWeaponFields = 22;
     Reading weapons;
     for (const QByteArray &raw : lines(bytes)) {
         qsizetype start = 0;
@@ -19,14 +20,7 @@ Reading readWeapons(const QByteArray &bytes)
             continue;
         if (line.startsWith("ENDWEAPONDATA"))
             break;
-        QStringList fields;
-        for (const QByteArray &piece : line.split(' ')) {
-            for (const QByteArray &field : piece.split('\t')) {
-                if (!field.isEmpty() && fields.size() < kWeaponFields)
-                    fields << QString::fromLatin1(field);
-            }
-        }
-        weapons << fields;
+        weapons << scanLine(line, "ssfddddfffffffssffffdd", Rest::WhenStopped).mid(0, 22);
     }
     return weapons;
 }

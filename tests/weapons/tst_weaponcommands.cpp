@@ -1,8 +1,11 @@
+#include "platform/model/numbers.h"
 #include "weapons/model/weaponmodel.h"
 #include "weapontestdata.h"
 
 #include <QLocale>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace tq;
 using tq::test::crlfLines;
@@ -41,11 +44,16 @@ private slots:
     void restoreRefuses();
     void rename_data();
     void rename();
+    void noSecondWeaponOfAName_data();
+    void noSecondWeaponOfAName();
+    void restoreRefusesANameTheSaveRefuses();
     void editDamage_data();
     void editDamage();
-    void editDamageSkipsWhatIsNoNumber();
+    void editDamageSkipsWhatIsNoWholeNumber();
     void editDamageOverflow_data();
     void editDamageOverflow();
+    void editDamageRepeated_data();
+    void editDamageRepeated();
     void plainNumbers_data();
     void plainNumbers();
     void editDamageWithCommaLocale();
@@ -53,6 +61,7 @@ private slots:
     void rocketLauncher_data();
     void rocketLauncher();
     void rocketLauncherMissing();
+    void rocketLauncherListedTwice();
     void emptyTable();
 };
 
@@ -143,71 +152,196 @@ void TestWeaponCommands::rename()
     QCOMPARE(model.weapon(0)[F::Name], name);
 }
 
+void TestWeaponCommands::noSecondWeaponOfAName_data()
+{
+    // What a command would name `slot`: refused when another weapon's name
+    // reads to the game as the same name.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("text"); // "" when accepted
+    const QStringList names{"Unarmed", "Colt45", "Big_Gun", "Removed [Uzi]", "Uzi", "Removed [Bat]"};
+    const QString taken = QStringLiteral("The weapon was not renamed: the name '%1' is already the name of weapon '%2' [%3]");
+    const QString alike = QStringLiteral(" (names that differ only in case, or in a blank written '_', count as one)");
+    QTest::newRow("rename to another's name") << "rename" << 0 << "Colt45" << taken.arg("Colt45", "Colt45", "1");
+    QTest::newRow("rename, case aside") << "rename" << 0 << "cOLT45" << taken.arg("cOLT45", "Colt45", "1") + alike;
+    QTest::newRow("rename, blank written '_'") << "rename" << 0 << "Big Gun" << taken.arg("Big Gun", "Big_Gun", "2") + alike;
+    QTest::newRow("rename to a removed weapon's name")
+        << "rename" << 0 << "Removed_[uzi]" << taken.arg("Removed_[uzi]", "Removed [Uzi]", "3") + alike;
+    QTest::newRow("rename to its own name") << "rename" << 1 << "Colt45" << "";
+    QTest::newRow("rename to its own name in capitals") << "rename" << 1 << "COLT45" << "";
+    QTest::newRow("rename to a name with a blank") << "rename" << 0 << "Colt 45" << "";
+    QTest::newRow("restore to another's name")
+        << "restore" << 3 << "" << "The weapon was not restored: the name 'Uzi' is already the name of weapon 'Uzi' [4]";
+    QTest::newRow("restore to a free name") << "restore" << 5 << "" << "";
+    QTest::newRow("remove to a removed weapon's name")
+        << "remove" << 4 << ""
+        << "The weapon was not removed: the name 'Removed [Uzi]' is already the name of weapon 'Removed [Uzi]' [3]";
+    QTest::newRow("remove to a free name") << "remove" << 1 << "" << "";
+}
+
+void TestWeaponCommands::noSecondWeaponOfAName()
+{
+    QFETCH(QString, command);
+    QFETCH(int, slot);
+    QFETCH(QString, answer);
+    QFETCH(QString, text);
+    WeaponModel model = modelOf({"Unarmed", "Colt45", "Big_Gun", "Removed_[Uzi]", "Uzi", "Removed_[Bat]"});
+    const WeaponModel before = model;
+    const WeaponStatus s = command == u"rename" ? model.RenameWeapon(slot, answer)
+                           : command == u"restore" ? model.Restore(slot)
+                                                   : model.DeleteWeapon(slot);
+    if (text.isEmpty()) {
+        QCOMPARE(s.kind, QStringLiteral("info"));
+        return;
+    }
+    QCOMPARE(s.kind, QStringLiteral("error"));
+    QCOMPARE(s.text, text);
+    QVERIFY(!s.changed);
+    QVERIFY(model.table == before.table);
+}
+
+void TestWeaponCommands::restoreRefusesANameTheSaveRefuses()
+{
+    WeaponModel model = modelOf({"Colt45", "Removed_[#Uzi]"});
+    const WeaponStatus s = model.Restore(1);
+    QCOMPARE(s.kind, QStringLiteral("error"));
+    QCOMPARE(s.text, QStringLiteral("The weapon was not restored: the name '#Uzi' begins with '#' and would read back "
+                                    "as a comment"));
+    QCOMPARE(model.weapon(1)[F::Name], QStringLiteral("Removed [#Uzi]"));
+}
+
 void TestWeaponCommands::editDamage_data()
 {
     QTest::addColumn<double>("amount");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
     QTest::addColumn<QString>("text");
-    QTest::newRow("half") << 0.5 << "25" << "12.5" << "Damage from all weapons decreased by: 50%";
-    QTest::newRow("double") << 2.0 << "12.5" << "25" << "Damage from all weapons increased by: 200%";
-    QTest::newRow("triple") << 3.0 << "0.1" << "0.3" << "Damage from all weapons increased by: 300%";
-    QTest::newRow("extreme") << 10.0 << "90.0" << "900" << "Damage from all weapons increased by: 1000%";
-    QTest::newRow("zero") << 2.0 << "0" << "0" << "Damage from all weapons increased by: 200%";
-    QTest::newRow("negative") << 2.0 << "-4" << "-8" << "Damage from all weapons increased by: 200%";
+    const QString half = QStringLiteral("Damage from all weapons decreased by: 50%");
+    const QString twice = QStringLiteral("Damage from all weapons increased by: 200%");
+    // The game reads Damage as a whole number: a product is cut to its whole part.
+    QTest::newRow("half of even damages") << 0.5 << QStringList{"26", "0"} << QStringList{"13", "0"} << half;
+    QTest::newRow("half of an odd damage rounds down")
+        << 0.5 << QStringList{"9", "26"} << QStringList{"4", "13"}
+        << half + "; the damage of 1 weapon was rounded to a whole number";
+    QTest::newRow("half of several odd damages")
+        << 0.5 << QStringList{"9", "33", "1"} << QStringList{"4", "16", "0"}
+        << half + "; the damage of 3 weapons was rounded to a whole number";
+    QTest::newRow("half of a negative damage, as the game cuts it")
+        << 0.5 << QStringList{"-9"} << QStringList{"-4"}
+        << half + "; the damage of 1 weapon was rounded to a whole number";
+    QTest::newRow("double") << 2.0 << QStringList{"12", "-4"} << QStringList{"24", "-8"} << twice;
+    QTest::newRow("triple") << 3.0 << QStringList{"7"} << QStringList{"21"}
+                            << "Damage from all weapons increased by: 300%";
+    QTest::newRow("extreme") << 10.0 << QStringList{"90"} << QStringList{"900"}
+                             << "Damage from all weapons increased by: 1000%";
+    QTest::newRow("a sign") << 2.0 << QStringList{"+13"} << QStringList{"26"} << twice;
+    QTest::newRow("up to the game's largest whole number")
+        << 2.0 << QStringList{"1073741823", "-1073741824"} << QStringList{"2147483646", "-2147483648"} << twice;
 }
 
 void TestWeaponCommands::editDamage()
 {
     QFETCH(double, amount);
-    QFETCH(QString, before);
-    QFETCH(QString, after);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
     QFETCH(QString, text);
-    WeaponModel model = modelOf({"Colt45", "Uzi"}, {before, before});
+    QStringList names;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        names << QStringLiteral("W%1").arg(i);
+    WeaponModel model = modelOf(names, before);
     const WeaponStatus s = model.EditDamage(amount);
     QCOMPARE(s.kind, QStringLiteral("info"));
     QCOMPARE(s.text, text);
-    QCOMPARE(model.weapon(0)[F::Damage], after);
-    QCOMPARE(model.weapon(1)[F::Damage], after);
+    for (int i = 0; i < after.size(); ++i) {
+        QCOMPARE(model.weapon(i)[F::Damage], after[i]);
+        QVERIFY(num::isWholeFileNumber(model.weapon(i)[F::Damage]));
+    }
     // Unnamed slots are not touched.
-    QVERIFY(model.weapon(2)[F::Damage].isEmpty());
+    QVERIFY(model.weapon(static_cast<int>(after.size()))[F::Damage].isEmpty());
 }
 
-void TestWeaponCommands::editDamageSkipsWhatIsNoNumber()
+void TestWeaponCommands::editDamageSkipsWhatIsNoWholeNumber()
 {
-    WeaponModel model = modelOf({"Colt45", "Flame", "Uzi"}, {"25", "lots", "8"});
+    // A damage the file holds as no whole number is left as read and named.
+    WeaponModel model = modelOf({"Colt45", "Flame", "Uzi", "Bat", "Huge"}, {"25", "lots", "8", "90.5", "1e308"});
     const WeaponStatus s = model.EditDamage(2);
     QCOMPARE(s.kind, QStringLiteral("error"));
     QCOMPARE(s.text, QStringLiteral("Damage from all weapons increased by: 200%, except the damage of 'Flame' [1] "
-                                    "('lots': no number), which was left as it was"));
+                                    "('lots': no number), 'Bat' [3] ('90.5': not a whole number), 'Huge' [4] "
+                                    "('1e308': not a whole number), which was left as it was"));
     QCOMPARE(model.weapon(0)[F::Damage], QStringLiteral("50"));
     QCOMPARE(model.weapon(1)[F::Damage], QStringLiteral("lots"));
     QCOMPARE(model.weapon(2)[F::Damage], QStringLiteral("16"));
+    QCOMPARE(model.weapon(3)[F::Damage], QStringLiteral("90.5"));
+    QCOMPARE(model.weapon(4)[F::Damage], QStringLiteral("1e308"));
 }
 
 void TestWeaponCommands::editDamageOverflow_data()
 {
     QTest::addColumn<double>("amount");
+    QTest::addColumn<QStringList>("damages");
     QTest::addColumn<QString>("text");
-    QTest::newRow("extreme") << 10.0
-                             << "Damage from all weapons increased by: 1000%, except the damage of 'Flame' [1] "
-                                "('1e308': the product overflows), which was left as it was";
-    QTest::newRow("half") << 0.5
-                          << "Damage from all weapons decreased by: 50%, except the damage of 'Flame' [1] "
-                             "('1e308': the product is too large for the game), which was left as it was";
+    const QString refused = QStringLiteral("Damage was not changed: the damage of '%1' [%2], %3, would become %4, "
+                                           "beyond the game's whole numbers (-2147483648 to 2147483647)");
+    QTest::newRow("extreme names the first weapon past the limit")
+        << 10.0 << QStringList{"20", "260000000", "300000000"} << refused.arg("W1", "1", "260000000", "2600000000");
+    QTest::newRow("double one past the limit")
+        << 2.0 << QStringList{"5", "1073741824"} << refused.arg("W1", "1", "1073741824", "2147483648");
+    QTest::newRow("double one below the smallest")
+        << 2.0 << QStringList{"-1073741825"} << refused.arg("W0", "0", "-1073741825", "-2147483650");
+    QTest::newRow("after a weapon skipped")
+        << 3.0 << QStringList{"lots", "2147483647"} << refused.arg("W1", "1", "2147483647", "6442450941");
 }
 
 void TestWeaponCommands::editDamageOverflow()
 {
-    // A product the game cannot read as a number is not written.
+    // A product beyond the game's whole numbers refuses the command: no weapon changes.
     QFETCH(double, amount);
+    QFETCH(QStringList, damages);
     QFETCH(QString, text);
-    WeaponModel model = modelOf({"Colt45", "Flame"}, {"20", "1e308"});
+    QStringList names;
+    for (qsizetype i = 0; i < damages.size(); ++i)
+        names << QStringLiteral("W%1").arg(i);
+    WeaponModel model = modelOf(names, damages);
+    const WeaponTable before = model.table;
     const WeaponStatus s = model.EditDamage(amount);
     QCOMPARE(s.kind, QStringLiteral("error"));
     QCOMPARE(s.text, text);
-    QCOMPARE(model.weapon(0)[F::Damage], QString::number(20 * amount));
-    QCOMPARE(model.weapon(1)[F::Damage], QStringLiteral("1e308"));
+    QVERIFY(!s.changed);
+    QVERIFY(model.table == before);
+}
+
+void TestWeaponCommands::editDamageRepeated_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("accepted"); // how many of them change the damage
+    QTest::newRow("Extreme eight times") << 10.0 << 8 << 7;
+    QTest::newRow("Double forty times") << 2.0 << 40 << 24;
+}
+
+void TestWeaponCommands::editDamageRepeated()
+{
+    // Run again and again, a command stops at the game's largest whole number:
+    // every damage stays what it was after the last command accepted.
+    QFETCH(double, amount);
+    QFETCH(int, times);
+    QFETCH(int, accepted);
+    const QStringList damages{"9", "22", "26", "110"};
+    WeaponModel model = modelOf({"Unarmed", "BaseballBat", "Colt45", "SniperRifle"}, damages);
+    int changed = 0;
+    for (int i = 0; i < times; ++i) {
+        const WeaponStatus s = model.EditDamage(amount);
+        QCOMPARE(s.kind, s.changed ? QStringLiteral("info") : QStringLiteral("error"));
+        changed += s.changed ? 1 : 0;
+    }
+    QCOMPARE(changed, accepted);
+    for (int i = 0; i < damages.size(); ++i) {
+        const QString &damage = model.weapon(i)[F::Damage];
+        QVERIFY2(num::isWholeFileNumber(damage), qPrintable(damage));
+        QCOMPARE(damage.toLongLong(), damages[i].toLongLong() * static_cast<qint64>(std::pow(amount, accepted)));
+    }
 }
 
 void TestWeaponCommands::plainNumbers_data()
@@ -239,7 +373,7 @@ void TestWeaponCommands::editDamageWithCommaLocale()
     const WeaponStatus s = model.EditDamage(0.5);
     QLocale::setDefault(before);
     // The file's numbers keep "."; "1,5" is no number to the game, whatever the locale.
-    QCOMPARE(model.weapon(0)[F::Damage], QStringLiteral("12.5"));
+    QCOMPARE(model.weapon(0)[F::Damage], QStringLiteral("12"));
     QCOMPARE(model.weapon(1)[F::Damage], QStringLiteral("1,5"));
     QCOMPARE(s.kind, QStringLiteral("error"));
 
@@ -279,6 +413,12 @@ void TestWeaponCommands::rocketLauncher_data()
     QTest::newRow("not heavy stays") << "1024" << "1024";
     QTest::newRow("unshown bits stay") << "4608" << "4096";
     QTest::newRow("no number stays") << "heavy" << "heavy";
+    // The bits of the whole number the game reads.
+    QTest::newRow("whole with a point") << "1536.0" << "1024";
+    QTest::newRow("a sign") << "+1536" << "1024";
+    QTest::newRow("exponent reads 1, not heavy") << "1e3" << "1e3";
+    QTest::newRow("beyond 16 bits") << "66048" << "65536";
+    QTest::newRow("every bit") << "-1" << "-513";
 }
 
 void TestWeaponCommands::rocketLauncher()
@@ -309,6 +449,20 @@ void TestWeaponCommands::rocketLauncherMissing()
     QCOMPARE(s.text, QStringLiteral("There is no weapon named 'RocketLauncher', so no weapon was changed"));
     for (int i = 0; i < 3; ++i)
         QCOMPARE(model.weapon(i)[F::Flags], QStringLiteral("1536"));
+}
+
+void TestWeaponCommands::rocketLauncherListedTwice()
+{
+    // The game keeps the last line of a name: that is the rocket launcher it uses.
+    WeaponModel model = modelOf({"RocketLauncher", "Colt45", "RocketLauncher"});
+    model.weapon(0)[F::Flags] = QStringLiteral("1536");
+    model.weapon(2)[F::Flags] = QStringLiteral("1536");
+    int slot = -1;
+    const WeaponStatus s = model.DisableNoJumpRocket(slot);
+    QCOMPARE(s.kind, QStringLiteral("info"));
+    QCOMPARE(slot, 2);
+    QCOMPARE(model.weapon(2)[F::Flags], QStringLiteral("1024"));
+    QCOMPARE(model.weapon(0)[F::Flags], QStringLiteral("1536"));
 }
 
 void TestWeaponCommands::emptyTable()

@@ -108,8 +108,9 @@ void TestWeaponFile::roundTripOfFixture()
     QCOMPARE(again.count, model.count);
     for (int slot = 0; slot < kWeaponSlots; ++slot)
         QCOMPARE(fields(again.weapon(slot)), fields(model.weapon(slot)));
-    // Written again, the file does not change.
+    // Written again, the file does not change, and it reads to the game as the fixture does.
     QCOMPARE(saved(again), written);
+    QCOMPARE(game::compare(game::readWeapons(text.toLatin1()), game::readWeapons(written.toLatin1())), QString());
 }
 
 void TestWeaponFile::readsLines_data()
@@ -298,6 +299,22 @@ void TestWeaponFile::refusedSave_data()
     QTest::newRow("name ending the reading") << int(F::Name) << "ENDWEAPONDATA2"
                                              << "'weapon.dat' was not saved: weapon 'ENDWEAPONDATA2' [1], Name (column A) "
                                                 "begins with 'ENDWEAPONDATA', which ends the game's reading";
+    // A whole-number field the player changed must hold a whole number the
+    // game reads as written: it would read "30.5" as 30 and ".5" as the Speed.
+    const QString notWhole = QStringLiteral(
+        "holds '%1', which is no whole number the game reads: it takes digits only, from -2147483648 to 2147483647");
+    QTest::newRow("fraction in Damage") << int(F::Damage) << "30.5" << where + "Damage (column G) " + notWhole.arg("30.5");
+    QTest::newRow("exponent in ClipSize") << int(F::ClipSize) << "1e3"
+                                          << where + "ClipSize (column F) " + notWhole.arg("1e3");
+    QTest::newRow("point in FiringRate") << int(F::FiringRate) << "250.0"
+                                         << where + "FiringRate (column D) " + notWhole.arg("250.0");
+    QTest::newRow("past the largest in ReloadTime")
+        << int(F::ReloadTime) << "2147483648" << where + "ReloadTime (column E) " + notWhole.arg("2147483648");
+    QTest::newRow("below the smallest in ModelId")
+        << int(F::ModelId) << "-2147483649" << where + "ModelId (column V) " + notWhole.arg("-2147483649");
+    QTest::newRow("fraction in Flags") << int(F::Flags) << "-0.5" << where + "Flags (column W) " + notWhole.arg("-0.5");
+    QTest::newRow("sign alone in Damage") << int(F::Damage) << "-"
+                                          << where + "Damage (column G) holds '-', which is no number the game reads";
     QTest::newRow("line break") << int(F::ModelId) << "17\n2" << where + "ModelId (column V) holds a line break";
     QTest::newRow("not single-byte") << int(F::Spread) << QStringLiteral("0.1\u20ac")
                                      << where + QStringLiteral("Spread (column K) holds the character '\u20ac', which the file cannot hold");
@@ -321,6 +338,10 @@ void TestWeaponFile::typedNumbers_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("value");
     QTest::newRow("whole number") << int(F::ModelId) << "173";
+    QTest::newRow("negative whole number") << int(F::ModelId) << "-1";
+    QTest::newRow("signed whole number") << int(F::Damage) << "+30";
+    QTest::newRow("the largest whole number") << int(F::ClipSize) << "2147483647";
+    QTest::newRow("the smallest whole number") << int(F::ReloadTime) << "-2147483648";
     QTest::newRow("point") << int(F::Speed) << "-0.5";
     QTest::newRow("exponent") << int(F::Range) << "1e3";
     QTest::newRow("letters in the fire type") << int(F::FireType) << "MYTYPE";
@@ -346,11 +367,15 @@ void TestWeaponFile::readTextsStayAsRead()
     QStringList columns = weaponColumns(QStringLiteral("Colt45"));
     columns[F::ModelId] = QStringLiteral("abc");
     columns[F::Speed] = QString(300, u'9');
+    // Whole-number fields that hold a fraction or an exponent, too.
+    columns[F::Damage] = QStringLiteral("26.5");
+    columns[F::ClipSize] = QStringLiteral("1e3");
     WeaponModel model;
     QVERIFY(load(model, crlfLines({columns.join(u'\t')})));
     const QString text = saved(model);
     QVERIFY(text.contains(QStringLiteral("\tabc\t")));
     QVERIFY(text.contains(u'\t' + QString(300, u'9') + u'\t'));
+    QVERIFY(text.contains(QStringLiteral("\t1e3\t26.5\t")));
 }
 
 void TestWeaponFile::readsAsTheGame_data()
@@ -441,21 +466,24 @@ void TestWeaponFile::flags_data()
     QTest::newRow("1536") << "1536" << QStringList{"chkthrow", "chkheavy"};
     QTest::newRow("4096 shows no bit") << "4096" << QStringList{};
     QTest::newRow("4097") << "4097" << QStringList{"chkgravity"};
-    QTest::newRow("2047") << "2047"
-                          << QStringList{"chkthrow",   "chkheavy",       "chkfirstperson", "chkcanaimwitharm",
-                                         "chkcanaim",  "chkexplodes",    "chkexpands",     "chkrandomspeed",
-                                         "chkdissipates", "chkslowsdown", "chkgravity"};
-    QTest::newRow("-1 is every bit") << "-1"
-                                     << QStringList{"chkthrow",   "chkheavy",       "chkfirstperson", "chkcanaimwitharm",
-                                                    "chkcanaim",  "chkexplodes",    "chkexpands",     "chkrandomspeed",
-                                                    "chkdissipates", "chkslowsdown", "chkgravity"};
+    const QStringList all{"chkthrow",  "chkheavy",    "chkfirstperson", "chkcanaimwitharm", "chkcanaim",   "chkexplodes",
+                          "chkexpands", "chkrandomspeed", "chkdissipates", "chkslowsdown",   "chkgravity"};
+    QTest::newRow("2047") << "2047" << all;
+    QTest::newRow("-1 is every bit") << "-1" << all;
     QTest::newRow("-2048 shows no bit") << "-2048" << QStringList{};
+    // The bits of the whole number the game reads: a sign and digits, up to
+    // the first other character, in 32 bits.
     QTest::newRow("whole with a point") << "264.0" << QStringList{"chkfirstperson", "chkrandomspeed"};
-    QTest::newRow("not whole") << "26.5" << QStringList{};
+    QTest::newRow("a sign") << "+264" << QStringList{"chkfirstperson", "chkrandomspeed"};
+    QTest::newRow("not whole reads its whole part") << "26.5"
+                                                    << QStringList{"chkexpands", "chkrandomspeed", "chkslowsdown"};
+    QTest::newRow("exponent reads 1") << "1e3" << QStringList{"chkgravity"};
+    QTest::newRow("digits grouped read 1") << "1,024" << QStringList{"chkgravity"};
     QTest::newRow("not a number") << "abc" << QStringList{};
-    QTest::newRow("digits grouped") << "1,024" << QStringList{};
-    QTest::newRow("too large") << "40000" << QStringList{};
-    QTest::newRow("too small") << "-32769" << QStringList{};
+    QTest::newRow("beyond 16 bits") << "70000"
+                                    << QStringList{"chkfirstperson", "chkcanaim", "chkexplodes", "chkexpands"};
+    QTest::newRow("40000") << "40000" << QStringList{"chkthrow", "chkcanaim"};
+    QTest::newRow("-32769") << "-32769" << all;
     QTest::newRow("empty") << "" << QStringList{};
 }
 
@@ -483,6 +511,11 @@ void TestWeaponFile::settingAFlag_data()
     QTest::newRow("negative keeps its word") << "-1" << 512 << false << "-513";
     QTest::newRow("not a number counts as 0") << "abc" << 64 << true << "64";
     QTest::newRow("highest bit kept") << "-32768" << 1 << true << "-32767";
+    // Every bit of the whole number the game reads stays.
+    QTest::newRow("beyond 16 bits") << "70000" << 16 << false << "69984";
+    QTest::newRow("lowest whole number") << "-2147483648" << 1 << true << "-2147483647";
+    QTest::newRow("exponent reads 1") << "1e3" << 512 << true << "513";
+    QTest::newRow("whole with a point") << "1536.0" << 512 << false << "1024";
 }
 
 void TestWeaponFile::settingAFlag()

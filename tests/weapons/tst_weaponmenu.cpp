@@ -1,7 +1,9 @@
 // Options > Weapon Stat Editor: every item on the open editor, through the menus.
 #include "weapontest.h"
 
+#include "platform/model/numbers.h"
 #include "shell/model/shared.h"
+#include "support/gamereading.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,8 +45,11 @@ private slots:
     void percentSignsInTexts();
     void damage_data();
     void damage();
+    void damageAsTheGameReadsIt_data();
+    void damageAsTheGameReadsIt();
     void damageThatIsNoNumber();
     void clipsAndLoadTimes();
+    void wholeTableCommandsAsTheGameReadsThem();
     void rocketLauncher();
     void noRocketLauncher();
     void commandsWaitForTheLoad_data();
@@ -103,6 +108,15 @@ void WeaponMenuTest::rename_data()
     QTest::newRow("cancel") << "" << "Info: Loaded Weapon Stat Editor." << "Colt45";
     QTest::newRow("a tab") << "Big\tGun" << "Error: The weapon was not renamed: the name 'Big\tGun' holds a tab."
                            << "Colt45";
+    // The game would keep only the last weapon of a name.
+    QTest::newRow("another weapon's name")
+        << "Unarmed" << "Error: The weapon was not renamed: the name 'Unarmed' is already the name of weapon 'Unarmed' [0]."
+        << "Colt45";
+    QTest::newRow("another weapon's name in capitals")
+        << "UZI"
+        << "Error: The weapon was not renamed: the name 'UZI' is already the name of weapon 'Uzi' [3] (names that "
+           "differ only in case, or in a blank written '_', count as one)."
+        << "Colt45";
 }
 
 void WeaponMenuTest::rename()
@@ -123,6 +137,13 @@ void WeaponMenuTest::rename()
     QCOMPARE(weaponList(e)->itemText(2), name);
     QCOMPARE(e->model().weapon(2)[F::Name], name);
     QCOMPARE(caption(e), QStringLiteral("Current Weapon: %1 [2]").arg(name));
+    // A refused name leaves what the game reads as it was.
+    const QByteArray before = TestEnv::readFile(gameWeaponPath(f));
+    QVERIFY(trigger(f, "mnusaveweaponstats"));
+    const game::Reading after = game::readWeapons(TestEnv::readFile(gameWeaponPath(f)));
+    QCOMPARE(after.size(), 13);
+    if (name == u"Colt45")
+        QCOMPARE(game::compare(game::readWeapons(before), after), QString());
 }
 
 void WeaponMenuTest::percentSignsInTexts()
@@ -141,7 +162,8 @@ void WeaponMenuTest::percentSignsInTexts()
     weaponControl<QLineEdit>(e, "txtdamage")->setText(QStringLiteral("x%1"));
     QVERIFY(trigger(f, "mnuhalfdamage"));
     QCOMPARE(f.status(), QStringLiteral("Error: Damage from all weapons decreased by: 50%, except the damage of "
-                                        "'Removed [Uzi%1]' [3] ('x%1': no number), which was left as it was."));
+                                        "'Removed [Uzi%1]' [3] ('x%1': no number), which was left as it was; the "
+                                        "damage of 5 weapons was rounded to a whole number."));
     weaponControl<QLineEdit>(e, "txtspeed")->clear();
     const QByteArray before = TestEnv::readFile(gameWeaponPath(f));
     QVERIFY(trigger(f, "mnusaveweaponstats"));
@@ -177,7 +199,9 @@ void WeaponMenuTest::damage_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("colt");
     QTest::addColumn<QString>("status");
-    QTest::newRow("Half") << "mnuhalfdamage" << "13" << "Info: Damage from all weapons decreased by: 50%.";
+    QTest::newRow("Half") << "mnuhalfdamage" << "13"
+                          << "Info: Damage from all weapons decreased by: 50%; the damage of 5 weapons was rounded to "
+                             "a whole number.";
     QTest::newRow("Double") << "mnudoubledamage" << "52" << "Info: Damage from all weapons increased by: 200%.";
     QTest::newRow("Triple") << "mnutripledamage" << "78" << "Info: Damage from all weapons increased by: 300%.";
     QTest::newRow("Extreme") << "mnuextremedamage" << "260" << "Info: Damage from all weapons increased by: 1000%.";
@@ -200,6 +224,58 @@ void WeaponMenuTest::damage()
     QCOMPARE(weaponList(e)->currentIndex(), 2);
 }
 
+void WeaponMenuTest::damageAsTheGameReadsIt_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("accepted");
+    QTest::addColumn<QString>("status"); // after the last time
+    const QString refused = QStringLiteral("Error: Damage was not changed: the damage of '%1' [%2], %3, would become "
+                                           "%4, beyond the game's whole numbers (-2147483648 to 2147483647).");
+    QTest::newRow("Half") << "mnuhalfdamage" << 0.5 << 1 << 1
+                          << "Info: Damage from all weapons decreased by: 50%; the damage of 5 weapons was rounded to "
+                             "a whole number.";
+    QTest::newRow("Half four times") << "mnuhalfdamage" << 0.5 << 4 << 4
+                                     << "Info: Damage from all weapons decreased by: 50%; the damage of 9 weapons was "
+                                        "rounded to a whole number.";
+    QTest::newRow("Triple") << "mnutripledamage" << 3.0 << 1 << 1 << "Info: Damage from all weapons increased by: 300%.";
+    QTest::newRow("Extreme eight times")
+        << "mnuextremedamage" << 10.0 << 8 << 7 << refused.arg("BaseballBat", "1", "220000000", "2200000000");
+    QTest::newRow("Double forty times")
+        << "mnudoubledamage" << 2.0 << 40 << 24 << refused.arg("Shotgun", "4", "1509949440", "3019898880");
+}
+
+void WeaponMenuTest::damageAsTheGameReadsIt()
+{
+    // Saved after the damage commands, the file reads to the game with each
+    // damage the whole number expected and every other field as it was.
+    QFETCH(QString, item);
+    QFETCH(double, amount);
+    QFETCH(int, times);
+    QFETCH(int, accepted);
+    QFETCH(QString, status);
+    MainFixture f;
+    const game::Reading before = game::readWeapons(TestEnv::readFile(gameWeaponPath(f)));
+    QVERIFY(openWeapons(f));
+    for (int i = 0; i < times; ++i)
+        QVERIFY(trigger(f, qPrintable(item)));
+    QCOMPARE(f.status(), status);
+    QVERIFY(trigger(f, "mnusaveweaponstats"));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    const game::Reading after = game::readWeapons(TestEnv::readFile(gameWeaponPath(f)));
+    QCOMPARE(after.size(), before.size());
+    for (qsizetype w = 0; w < before.size(); ++w) {
+        QStringList expected = before[w];
+        qint64 damage = *num::gameWhole(expected[F::Damage]);
+        for (int i = 0; i < accepted; ++i)
+            damage = static_cast<qint64>(static_cast<double>(damage) * amount);
+        QVERIFY(damage <= num::kGameWholeMax);
+        expected[F::Damage] = QString::number(damage);
+        QCOMPARE(after[w], expected);
+    }
+}
+
 void WeaponMenuTest::damageThatIsNoNumber()
 {
     MainFixture f;
@@ -210,10 +286,11 @@ void WeaponMenuTest::damageThatIsNoNumber()
     QVERIFY(trigger(f, "mnuhalfdamage"));
     QLocale::setDefault(QLocale::c());
     QCOMPARE(f.status(), QStringLiteral("Error: Damage from all weapons decreased by: 50%, except the damage of "
-                                        "'Shotgun' [4] ('much': no number), which was left as it was."));
+                                        "'Shotgun' [4] ('much': no number), which was left as it was; the damage of 5 "
+                                        "weapons was rounded to a whole number."));
     // Written with ".", whatever the player's locale.
     QCOMPARE(e->model().weapon(2)[F::Damage], QStringLiteral("13"));
-    QCOMPARE(e->model().weapon(0)[F::Damage], QStringLiteral("4.5"));
+    QCOMPARE(e->model().weapon(0)[F::Damage], QStringLiteral("4"));
     QCOMPARE(e->model().weapon(4)[F::Damage], QStringLiteral("much"));
 }
 
@@ -233,6 +310,29 @@ void WeaponMenuTest::clipsAndLoadTimes()
         const bool named = slot < 13;
         QCOMPARE(e->model().weapon(slot)[F::ClipSize], named ? QStringLiteral("1000000") : QString());
         QCOMPARE(e->model().weapon(slot)[F::ReloadTime], named ? QStringLiteral("0") : QString());
+    }
+}
+
+void WeaponMenuTest::wholeTableCommandsAsTheGameReadsThem()
+{
+    // Clip sizes, load times and the rocket launcher's jump, saved: the game
+    // reads whole numbers in those fields and every other field as it was.
+    MainFixture f;
+    const game::Reading before = game::readWeapons(TestEnv::readFile(gameWeaponPath(f)));
+    QVERIFY(openWeapons(f));
+    for (const char *item : {"mnuincclips", "mnunoload", "mnuenablejumprocket", "mnuincclips"})
+        QVERIFY(trigger(f, item));
+    QVERIFY(trigger(f, "mnusaveweaponstats"));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    const game::Reading after = game::readWeapons(TestEnv::readFile(gameWeaponPath(f)));
+    QCOMPARE(after.size(), before.size());
+    for (qsizetype w = 0; w < before.size(); ++w) {
+        QStringList expected = before[w];
+        expected[F::ClipSize] = QStringLiteral("1000000");
+        expected[F::ReloadTime] = QStringLiteral("0");
+        if (expected[F::Name] == u"RocketLauncher")
+            expected[F::Flags] = QStringLiteral("1024");
+        QCOMPARE(after[w], expected);
     }
 }
 

@@ -335,7 +335,10 @@ void WeaponWindowTest::flagBoxes_data()
     QTest::newRow("2047") << "2047" << all;
     QTest::newRow("negative") << "-1" << all;
     QTest::newRow("not a number") << "lots" << QStringList{};
-    QTest::newRow("out of range") << "70000" << QStringList{};
+    // The bits of the whole number the game reads.
+    QTest::newRow("beyond 16 bits") << "70000"
+                                    << QStringList{"chkfirstperson", "chkcanaim", "chkexplodes", "chkexpands"};
+    QTest::newRow("exponent reads 1") << "1e3" << QStringList{"chkgravity"};
 }
 
 void WeaponWindowTest::flagBoxes()
@@ -549,6 +552,15 @@ void WeaponWindowTest::refusedSaveWritesNothing_data()
     // A typed value the game cannot read as a number is refused by name.
     QTest::newRow("letters in Model ID") << "cmbmodelid" << "abc"
                                          << "ModelId (column V) holds 'abc', which is no number the game reads";
+    // So is a fraction or an exponent in a whole-number field.
+    const QString notWhole = QStringLiteral("holds '%1', which is no whole number the game reads: it takes digits "
+                                            "only, from -2147483648 to 2147483647");
+    QTest::newRow("fraction in Damage") << "txtdamage" << "30.5" << "Damage (column G) " + notWhole.arg("30.5");
+    QTest::newRow("exponent in Clip Size") << "txtammosize" << "1e3" << "ClipSize (column F) " + notWhole.arg("1e3");
+    QTest::newRow("point in Firing Rate") << "cmbrate" << "250.0" << "FiringRate (column D) " + notWhole.arg("250.0");
+    QTest::newRow("point in Reload Time") << "txtreloadtime" << "1100.5"
+                                          << "ReloadTime (column E) " + notWhole.arg("1100.5");
+    QTest::newRow("point in Model ID") << "cmbmodelid" << "173.0" << "ModelId (column V) " + notWhole.arg("173.0");
     QTest::newRow("300 digits in Speed") << "txtspeed" << QString(300, u'9')
                                          << "Speed (column H) holds '99999999999999999999...', which is no number the "
                                             "game reads";

@@ -32,29 +32,18 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
-// What separates values for the game: commas, blanks and tabs.
-bool isSeparator(QChar c)
-{
-    return c == u',' || isBlank(c);
-}
-
-// What the game's reading of a number skips before it, commas included.
-bool skippedBeforeNumber(QChar c)
-{
-    return isSeparator(c) || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
-}
-
 // Where the R,G,B text of a colour line ends: after the last of the (up to
 // three) whole numbers the game reads from it, and on to the next blank or
 // tab, so that what the writer puts after it ("# " and the number) can add
 // no value the game reads and take none away.
-qsizetype rgbEnd(QStringView line)
+qsizetype rgbEnd(QStringView line, GameRgb *read = nullptr)
 {
     qsizetype at = 0;
     qsizetype end = 0;
     for (int k = 0; k < 3; ++k) {
-        while (at < line.size() && skippedBeforeNumber(line[at]))
+        while (at < line.size() && isGameGap(line[at]))
             ++at;
+        const qsizetype start = at;
         if (at < line.size() && (line[at] == u'-' || line[at] == u'+'))
             ++at;
         const qsizetype digits = at;
@@ -63,6 +52,10 @@ qsizetype rgbEnd(QStringView line)
         if (at == digits)
             break;
         end = at;
+        if (read) {
+            read->values[k] = num::gameWhole(line.sliced(start, at - start).toString()).value_or(0);
+            read->count = k + 1;
+        }
     }
     while (end < line.size() && !isBlank(line[end]))
         ++end;
@@ -108,12 +101,12 @@ void ParseColourLine(QStringView line, ColourEntry &entry, QString &listName)
     }
 }
 
-// One car line without its leading blanks: the name, up to the first comma,
-// blank or tab, and its values.
+// One car line without its leading blanks: the name, up to the first of the
+// game's blanks, and its values.
 void ParseCarLine(QStringView line, QString &name, QString &pairs)
 {
     qsizetype p = 0;
-    while (p < line.size() && !isSeparator(line[p]))
+    while (p < line.size() && !isGameGap(line[p]))
         ++p;
     name = line.left(p).toString();
     pairs = carValues(line.sliced(p));
@@ -121,17 +114,22 @@ void ParseCarLine(QStringView line, QString &name, QString &pairs)
 
 } // namespace
 
+bool isGameGap(QChar c)
+{
+    return c == u' ' || c == u',' || c.unicode() < 0x20;
+}
+
 QString carValues(QStringView text)
 {
     QString values;
     values.reserve(text.size() + 1);
     for (qsizetype at = 0; at < text.size();) {
-        if (isSeparator(text[at])) {
+        if (isGameGap(text[at])) {
             ++at;
             continue;
         }
         const qsizetype start = at;
-        while (at < text.size() && !isSeparator(text[at]))
+        while (at < text.size() && !isGameGap(text[at]))
             ++at;
         values.append(text.sliced(start, at - start)).append(u',');
     }
@@ -140,15 +138,10 @@ QString carValues(QStringView text)
 
 bool byteValue(const QString &text, int &value)
 {
-    if (text.isEmpty() || text.size() > 3)
+    if (!num::isWholeFileNumber(text))
         return false;
-    int v = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-        v = v * 10 + (c.unicode() - u'0');
-    }
-    if (v > 255)
+    const qint32 v = num::gameWhole(text).value_or(-1);
+    if (v < 0 || v > 255)
         return false;
     value = v;
     return true;
@@ -166,27 +159,29 @@ bool rgbValues(const QString &rgb, int (&values)[3])
     return true;
 }
 
-int shownByte(const QString &text)
+bool GameRgb::isColour() const
 {
-    if (!num::isFileNumber(text))
-        return 0;
-    const double v = num::fileNumber(text);
-    if (v <= 0)
-        return 0;
-    if (v >= 255)
-        return 255;
-    return static_cast<int>(num::roundHalfEven(v));
+    return count == 3 && std::all_of(values, values + 3, [](qint32 v) { return v >= 0 && v <= 255; });
 }
 
-bool typedByte(const QString &text, int &value)
+int GameRgb::shown(int k) const
 {
-    if (!num::isNumber(text))
-        return false;
-    const long long v = num::roundHalfEven(num::toNumber(text));
-    if (v < 0 || v > 255)
-        return false;
-    value = static_cast<int>(v);
-    return true;
+    return k < count ? std::clamp(values[k], 0, 255) : 0;
+}
+
+QString GameRgb::text() const
+{
+    QStringList parts;
+    for (int k = 0; k < count; ++k)
+        parts << QString::number(values[k]);
+    return parts.join(u',');
+}
+
+GameRgb gameRgb(QStringView rgb)
+{
+    GameRgb read;
+    rgbEnd(rgb, &read);
+    return read;
 }
 
 bool hexToRgb(const QString &answer, int &red, int &green, int &blue, QString &shown)
@@ -260,9 +255,10 @@ bool CarcolsModel::load(const QString &text, const EventPump &pump, QString &err
         if (lineIndex + 1 == lines.size() && !text.endsWith(u'\n') && line.endsWith(u'\r'))
             line.chop(1);
         const qsizetype lineNumber = lineIndex + 1;
-        // Leading blanks and commas do not count; a line of nothing else is skipped.
+        // Leading blanks, commas and control characters do not count; a line
+        // of nothing else is skipped.
         QStringView data = line;
-        while (!data.isEmpty() && isSeparator(data.front()))
+        while (!data.isEmpty() && isGameGap(data.front()))
             data = data.sliced(1);
         if (data.isEmpty()) {
             // skipped wherever it stands

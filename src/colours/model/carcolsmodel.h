@@ -39,24 +39,37 @@ struct ColourEntry {
     bool operator==(const ColourEntry &) const = default;
 };
 
-// A value the colour table holds: a whole number from 0 to 255, digits only.
+// A whole number from 0 to 255, as the editor writes R, G and B: an optional
+// sign and digits (a fraction or an exponent is no whole number to the game).
 bool byteValue(const QString &text, int &value);
-// The three values of an R,G,B text, each a whole number from 0 to 255.
+// The three values of an R,G,B text joined by ",", each such a number.
 bool rgbValues(const QString &rgb, int (&values)[3]);
-// A value as a scroll bar shows it: a number rounded (halves to the even
-// one) and kept within 0 to 255; anything else 0.
-int shownByte(const QString &text);
-// A value typed into a value box: a number (with "." or the user's decimal
-// sign) that rounds, halves to the even one, to 0 to 255.
-bool typedByte(const QString &text, int &value);
+
+// What the game reads from the R,G,B text of a colour line: up to three whole
+// numbers, commas and control characters counting as blanks; the reading
+// stops at the first field that is no whole number ("9.5" gives 9 and stops).
+struct GameRgb {
+    int count = 0;             // the values read, 0 to 3
+    qint32 values[3] = {0, 0, 0};
+    // Three values read, each from 0 to 255.
+    bool isColour() const;
+    // A value as a scroll bar or a preview shows it: kept within 0 to 255, 0 when not read.
+    int shown(int k) const;
+    // The values read, written as the editor writes them ("1,2,3").
+    QString text() const;
+};
+GameRgb gameRgb(QStringView rgb);
 
 // Six hexadecimal digits, or "#" followed by them (the last six characters
 // count), as red, green and blue. `shown` is the text after that "#" rule.
 bool hexToRgb(const QString &answer, int &red, int &green, int &blue, QString &shown);
 
+// The game's blanks in carcols.dat: blanks, commas and every control character.
+bool isGameGap(QChar c);
+
 // The values of a car line after its name, as a slot holds them: each
 // followed by ",", "," alone when there are none. Values are separated by any
-// mix of commas, blanks and tabs, as the game reads them.
+// mix of commas, blanks and control characters, as the game reads them.
 QString carValues(QStringView text);
 
 // "4,1,13,1" -> "4,1, 13,1": every second "," followed by a blank.
@@ -116,7 +129,14 @@ public:
     QString pairName(const QString &number) const;
     // The colour a pair number names, or -1.
     int pairColour(const QString &number) const;
+    // The car the game reads under a name: the last listed of that name, or -1.
     int carByName(const QString &name) const;
+    // How many cars are listed under car `car`'s name, and which of them it is (0 first).
+    int sameNameCount(int car) const;
+    int sameNameIndex(int car) const;
+    // The car list's text of car `car`: its name, and for a name listed more
+    // than once which of its lines it is.
+    QString carListText(int car) const;
     // Appends the pair (first, second) to car `car`, as appendPair does.
     ColourStatus addPair(int car, int first, int second);
     // Removes the pair at `index` of pairs(car); the others keep their numbers.
@@ -132,7 +152,8 @@ public:
     ColourStatus RandomRGB(const FractionSource &next);
     ColourStatus Replace(const QString &oldAnswer, const QString &newAnswer);
     // Reads car `car`'s pairs again from its line of `backupText` (the text of
-    // carcols.backup, named `backupName` in messages).
+    // carcols.backup, named `backupName` in messages): for a name listed more
+    // than once, the backup line at the same place among the lines of that name.
     ColourStatus Reset(int car, const QString &backupText, const QString &backupName);
     // Appends the pair `Colours` to the car named `Car`; `car` becomes its slot.
     ColourStatus AddOriginalPreset(const QString &Colours, const QString &Car, int &car);

@@ -34,39 +34,17 @@ QStringList pairNumbers(const QString &pairs)
     return numbers;
 }
 
-// A value the game reads whole as one colour number: a sign and digits.
-bool wholeNumberText(const QString &text)
-{
-    qsizetype at = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
-    if (at == text.size())
-        return false;
-    for (; at < text.size(); ++at) {
-        if (text[at] < u'0' || text[at] > u'9')
-            return false;
-    }
-    return true;
-}
-
 // The most numbers the game reads from a car line: eight pairs.
 constexpr int kGameNumbers = 16;
-
-// The three values of an R,G,B text as numbers ("." as the decimal sign).
-bool rgbNumbers(const QString &rgb, double (&values)[3])
-{
-    const QStringList parts = rgb.split(u',');
-    if (parts.size() != 3)
-        return false;
-    for (int k = 0; k < 3; ++k) {
-        if (!num::isFileNumber(parts[k]))
-            return false;
-        values[k] = num::fileNumber(parts[k]);
-    }
-    return true;
-}
 
 QString joinRgb(const int (&values)[3])
 {
     return QString::number(values[0]) + u',' + QString::number(values[1]) + u',' + QString::number(values[2]);
+}
+
+QString times(int n)
+{
+    return n == 1 ? QStringLiteral("once") : n == 2 ? QStringLiteral("twice") : QStringLiteral("%1 times").arg(n);
 }
 
 QString quotedList(const QStringList &names)
@@ -193,41 +171,60 @@ QList<ColourPair> CarcolsModel::pairs(int car) const
 
 int CarcolsModel::pairColour(const QString &number) const
 {
-    // Plain digits, as nearly every pair holds them, need no number reader.
-    if (!number.isEmpty() && number.size() <= 4) {
-        int n = 0;
-        bool digits = true;
-        for (const QChar c : number) {
-            digits = digits && c >= u'0' && c <= u'9';
-            n = n * 10 + (c.unicode() - u'0');
-        }
-        if (digits)
-            return n < listedColours() ? n : -1;
-    }
-    if (!num::isFileNumber(number))
+    // A whole number, as the game reads a colour number; anything else names
+    // no colour.
+    if (!num::isWholeFileNumber(number))
         return -1;
-    const double v = num::fileNumber(number);
-    if (v < -1 || v > kSlots)
-        return -1;
-    const long long n = num::roundHalfEven(v);
-    return n >= 0 && n < listedColours() ? static_cast<int>(n) : -1;
+    const qint32 n = num::gameWhole(number).value_or(-1);
+    return n >= 0 && n < listedColours() ? n : -1;
 }
 
 QString CarcolsModel::pairName(const QString &number) const
 {
-    if (!num::isFileNumber(number))
-        return number; // not a number: shown as read
+    if (!num::isWholeFileNumber(number))
+        return number; // not a whole number: shown as read
     const int colour = pairColour(number);
     return colour < 0 ? QString() : colourList[colour];
 }
 
 int CarcolsModel::carByName(const QString &name) const
 {
-    for (int car = 0; car < carcount; ++car) {
+    // The game keeps the last line of a name.
+    for (int car = carcount - 1; car >= 0; --car) {
         if (CarNames[static_cast<std::size_t>(car)] == name)
             return car;
     }
     return -1;
+}
+
+int CarcolsModel::sameNameCount(int car) const
+{
+    if (car < 0 || car >= carcount)
+        return 0;
+    const QString &name = CarNames[static_cast<std::size_t>(car)];
+    return static_cast<int>(std::count(CarNames.begin(), CarNames.begin() + carcount, name));
+}
+
+int CarcolsModel::sameNameIndex(int car) const
+{
+    if (car < 0 || car >= carcount)
+        return -1;
+    const QString &name = CarNames[static_cast<std::size_t>(car)];
+    return static_cast<int>(std::count(CarNames.begin(), CarNames.begin() + car, name));
+}
+
+QString CarcolsModel::carListText(int car) const
+{
+    if (car < 0 || car >= carcount)
+        return {};
+    const QString &name = CarNames[static_cast<std::size_t>(car)];
+    const int count = sameNameCount(car);
+    if (count < 2)
+        return name;
+    const int index = sameNameIndex(car);
+    // A name holds no blank, so the note cannot be taken for part of one.
+    return name + QStringLiteral(" (%1 of %2%3)").arg(index + 1).arg(count).arg(
+               index + 1 == count ? QStringLiteral(", read by the game") : QString());
 }
 
 ColourStatus CarcolsModel::addPair(int car, int first, int second)
@@ -245,7 +242,7 @@ ColourStatus CarcolsModel::appendPair(int car, const QString &first, const QStri
     numbers.removeAll(QString()); // a car read without pairs holds only ","
     // The game stops reading a car's numbers at the first that is none.
     for (const QString &n : std::as_const(numbers)) {
-        if (!wholeNumberText(n))
+        if (!num::isWholeFileNumber(n))
             return error(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" holds ") + QuoteText(n)
                          + QStringLiteral(" among its colour numbers, where the game stops reading them, so it would "
                                           "not read a new pair; remove its pairs first"));
@@ -291,12 +288,13 @@ ColourStatus CarcolsModel::CopyRGB(const QString &targetAnswer, const QString &s
     const int source = colourByAnswer(sourceAnswer);
     if (target < 0 || source < 0)
         return error(QStringLiteral("One of the colours you entered does not exist. Correct the error and retry."));
-    const QString rgb = ColourTable[static_cast<std::size_t>(source)].rgb;
-    int values[3];
-    if (!rgbValues(rgb, values))
+    const QString &rgb = ColourTable[static_cast<std::size_t>(source)].rgb;
+    // The values the game reads, written whole.
+    const GameRgb read = gameRgb(rgb);
+    if (!read.isColour())
         return error(QStringLiteral("The colour ") + QuoteText(colourList[source])
-                     + QStringLiteral(" has no R,G,B values to copy: its text is ") + QuoteText(rgb));
-    ColourTable[static_cast<std::size_t>(target)].rgb = rgb;
+                     + QStringLiteral(" has no R,G,B values from 0 to 255 to copy: its text is ") + QuoteText(rgb));
+    ColourTable[static_cast<std::size_t>(target)].rgb = read.text();
     return info(QStringLiteral("RGB values for ") + QuoteText(colourList[target])
                 + QStringLiteral(" have been changed to the values of ") + QuoteText(colourList[source]));
 }
@@ -314,25 +312,25 @@ ColourStatus CarcolsModel::shiftColours(const QString &answer, bool lighter)
     QStringList skipped;
     for (int i = 0; i < listedColours(); ++i) {
         QString &rgb = ColourTable[static_cast<std::size_t>(i)].rgb;
-        double values[3];
-        if (!rgbNumbers(rgb, values)) {
+        // Only what the game reads as a colour: a value outside 0 to 255, or
+        // one it does not read, stays as it is.
+        const GameRgb read = gameRgb(rgb);
+        if (!read.isColour()) {
             skipped << colourList[i];
             continue;
         }
         int result[3];
-        for (int k = 0; k < 3; ++k) {
-            // Red and green lose their fraction, blue is rounded.
-            const double whole = k < 2 ? std::floor(values[k]) : static_cast<double>(num::roundHalfEven(values[k]));
-            const double shifted = lighter ? whole + amount : whole - amount;
-            result[k] = static_cast<int>(std::clamp(shifted, 0.0, 255.0));
-        }
+        for (int k = 0; k < 3; ++k)
+            result[k] = std::clamp(lighter ? read.values[k] + amount : read.values[k] - amount, 0, 255);
         rgb = joinRgb(result);
     }
     QString text = (lighter ? QStringLiteral("Colours have been made lighter by ")
                             : QStringLiteral("Colours have been made darker by "))
                    + QuoteText(QString::number(amount));
     if (!skipped.isEmpty())
-        text += QStringLiteral("; not changed, as their R,G,B text is not three numbers: ") + quotedList(skipped);
+        text += QStringLiteral("; not changed, as the game does not read three values from 0 to 255 from their "
+                               "R,G,B text: ")
+                + quotedList(skipped);
     return info(text, skipped.size() < colourList.size());
 }
 
@@ -435,16 +433,30 @@ ColourStatus CarcolsModel::Reset(int car, const QString &backupText, const QStri
     if (car < 0 || car >= carcount || CarNames[static_cast<std::size_t>(car)].isEmpty())
         return error(QStringLiteral("There is no car to reset"));
     const QString &name = CarNames[static_cast<std::size_t>(car)];
-    const QString start = name + QStringLiteral(", ");
-    for (const QString &line : splitLines(backupText)) {
-        if (!line.startsWith(start))
-            continue;
-        CarCombinations[static_cast<std::size_t>(car)] = carValues(QStringView(line).sliced(start.size()));
-        return info(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" has now been reset"));
+    const QString backup = QuoteText(backupName.isEmpty() ? QStringLiteral("carcols.backup") : backupName);
+    // The backup's car lines as the game reads them.
+    CarcolsModel original;
+    QString why;
+    if (!original.load(backupText, {}, why, backupName))
+        return error(why);
+    QList<int> lines;
+    for (int k = 0; k < original.carcount; ++k) {
+        if (original.CarNames[static_cast<std::size_t>(k)] == name)
+            lines << k;
     }
-    return error(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" is not in ")
-                 + QuoteText(backupName.isEmpty() ? QStringLiteral("carcols.backup") : backupName)
-                 + QStringLiteral("; its colours were not changed"));
+    if (lines.isEmpty())
+        return error(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" is not in ") + backup
+                     + QStringLiteral("; its colours were not changed"));
+    // A name listed more than once: the backup line at the same place among them.
+    const int count = sameNameCount(car);
+    if (lines.size() != count)
+        return error(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" is listed ") + times(count)
+                     + QStringLiteral(" in carcols.dat and ") + times(static_cast<int>(lines.size()))
+                     + QStringLiteral(" in ") + backup
+                     + QStringLiteral(", so no backup line is known to belong to this one; its colours were not changed"));
+    CarCombinations[static_cast<std::size_t>(car)] =
+        original.CarCombinations[static_cast<std::size_t>(lines[sameNameIndex(car)])];
+    return info(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" has now been reset"));
 }
 
 ColourStatus CarcolsModel::AddOriginalPreset(const QString &Colours, const QString &Car, int &car)
@@ -453,13 +465,16 @@ ColourStatus CarcolsModel::AddOriginalPreset(const QString &Colours, const QStri
     if (car < 0)
         return error(QStringLiteral("The car ") + QuoteText(Car)
                      + QStringLiteral(" is not in the car list, so its original colours cannot be added"));
+    if (colourList.isEmpty())
+        return error(QStringLiteral("carcols.dat lists no colours, so no original colour combination can be added"));
     // Two numbers of listed colours, as the entry of info.ini should give them.
     const QStringList parts = Colours.split(u',');
     int colours[2] = {-1, -1};
     for (int k = 0; k < 2 && parts.size() == 2; ++k) {
         const QString part = parts[k].trimmed();
-        if (part.size() <= 4 && wholeNumberText(part) && part[0].isDigit() && part.toInt() < listedColours())
-            colours[k] = part.toInt();
+        const qint32 n = num::isWholeFileNumber(part) ? num::gameWhole(part).value_or(-1) : -1;
+        if (n >= 0 && n < listedColours())
+            colours[k] = n;
     }
     if (colours[0] < 0 || colours[1] < 0)
         return error(QStringLiteral("The [original] entry ") + QuoteText(Colours + QStringLiteral(" - ") + Car)

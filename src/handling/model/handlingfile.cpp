@@ -10,8 +10,6 @@
 #include <QStringView>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace tq {
 
@@ -249,28 +247,43 @@ const QString &handlingTitleLine()
     return line;
 }
 
-namespace {
-
-// Whether the game reads a text as a number: "." as the decimal sign, within
-// a float's range.
-bool isGameNumber(const QString &text)
+QString handlingTextProblem(int field, QStringView text)
 {
-    return num::isFileNumber(text) && std::abs(num::fileNumber(text)) <= std::numeric_limits<float>::max();
+    if (text.isEmpty())
+        return QStringLiteral("is empty");
+    for (const QChar c : text) {
+        if (c == u' ' || c == u'\t')
+            return QStringLiteral("holds a blank or tab");
+        if (c == u'\n')
+            return QStringLiteral("holds a line break");
+        if (c.unicode() > 0xFF)
+            return QStringLiteral("holds the character '%1', which the file cannot hold").arg(c);
+    }
+    if (field == HandlingRecord::Name && text.front() == u';')
+        return QStringLiteral("begins with ';' and would read back as a comment");
+    return {};
 }
-
-} // namespace
 
 QString handlingRecordProblem(const HandlingRecord &record, int slot)
 {
     if (!record.inUse())
         return {};
-    // A number field the player changed must hold a number the game reads.
+    // A number field the player changed must hold a number the game reads,
+    // and a whole-number field one it reads whole: of "1e5" it takes the 1.
     const auto typedNumber = [&](int k) {
-        if (!record.isEdited(k) || !isHandlingNumberField(k) || isGameNumber(record[k]))
+        if (!record.isEdited(k))
             return QString();
-        const QString &text = record[k];
-        return QStringLiteral("holds %1, which is no number the game reads")
-            .arg(QuoteText(text.size() > 24 ? text.left(20) + QStringLiteral("...") : text));
+        const QString &text = handlingWrittenText(k, record[k]);
+        const auto shown = [&] { return QuoteText(text.size() > 24 ? text.left(20) + QStringLiteral("...") : text); };
+        if (isHandlingWholeField(k)) {
+            if (num::isWholeFileNumber(text))
+                return QString();
+            return QStringLiteral("holds %1, which is no whole number the game reads as written (it reads %2)")
+                .arg(shown(), QString::number(num::gameWhole(text).value_or(0)));
+        }
+        if (!isHandlingNumberField(k) || num::isGameFloat(text))
+            return QString();
+        return QStringLiteral("holds %1, which is no number the game reads").arg(shown());
     };
     // Most cars are sound; look for what is wrong only when something is.
     bool sound = !record[HandlingRecord::Name].startsWith(u';');
@@ -285,22 +298,50 @@ QString handlingRecordProblem(const HandlingRecord &record, int slot)
                  what);
     };
     for (int k = 0; k < HandlingRecord::kFieldCount; ++k) {
-        const QString &text = handlingWrittenText(k, record[k]);
-        if (text.isEmpty())
-            return problem(k, QStringLiteral("is empty"));
-        for (const QChar c : text) {
-            if (c == u' ' || c == u'\t')
-                return problem(k, QStringLiteral("holds a blank or tab"));
-            if (c == u'\n')
-                return problem(k, QStringLiteral("holds a line break"));
-            if (c.unicode() > 0xFF)
-                return problem(k, QStringLiteral("holds the character '%1', which the file cannot hold").arg(c));
-        }
+        if (const QString why = handlingTextProblem(k, handlingWrittenText(k, record[k])); !why.isEmpty())
+            return problem(k, why);
         if (const QString why = typedNumber(k); !why.isEmpty())
             return problem(k, why);
     }
-    if (record[HandlingRecord::Name].startsWith(u';'))
-        return problem(HandlingRecord::Name, QStringLiteral("begins with ';' and would read back as a comment"));
+    return {};
+}
+
+bool isHandlingEndLine(QStringView line)
+{
+    return line == u";the end";
+}
+
+QStringList handlingCommentLines(const QString &comments)
+{
+    qsizetype from = 0, to = comments.size();
+    while (from < to && comments[from] == u' ')
+        ++from;
+    while (to > from && comments[to - 1] == u' ')
+        --to;
+    if (from == to)
+        return {QString()};
+    const QString text = comments.mid(from, to - from);
+    QStringList lines = splitGameLines(text);
+    // The text is written as it stands: a final line break leaves an empty line.
+    if (text.endsWith(u'\n'))
+        lines << QString();
+    return lines;
+}
+
+QString handlingCommentsProblem(const QString &comments, qsizetype &line)
+{
+    const QStringList lines = handlingCommentLines(comments);
+    for (line = 1; line <= lines.size(); ++line) {
+        const QString &text = lines[line - 1];
+        if (!text.isEmpty() && text.front() != u';')
+            return QStringLiteral("does not begin with ';'");
+        if (isHandlingEndLine(text))
+            return QStringLiteral("is ';the end', after which the game reads no car");
+        for (const QChar c : text) {
+            if (c.unicode() > 0xFF)
+                return QStringLiteral("holds the character '%1', which the file cannot hold").arg(c);
+        }
+    }
     return {};
 }
 
@@ -308,9 +349,14 @@ bool findBackupLine(const QString &backupText, const QString &name, QString &lin
 {
     if (name.isEmpty())
         return false;
-    const QStringList lines = splitLines(backupText);
-    for (const QString &l : lines) {
-        if (l.startsWith(name)) {
+    for (const QString &l : splitGameLines(backupText)) {
+        if (l.startsWith(u';')) {
+            if (isHandlingEndLine(l))
+                break;
+            continue;
+        }
+        HandlingColumns columns;
+        if (handlingColumns(l, columns) > 0 && columns[0].startsWith(name)) {
             line = l;
             return true;
         }

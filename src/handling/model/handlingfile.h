@@ -50,16 +50,35 @@ const QString &handlingLetterLine();
 const QString &handlingTitleLine();
 
 // Why a car cannot be written so that it reads back the same, or "" when it
-// can: a field that is empty, holds a blank, tab, a line feed or a character
-// the single-byte file cannot hold, a Name beginning with ";", or a number
-// field the player changed to a text the game reads as no number.
+// can: a field whose text fails handlingTextProblem, or a number field the
+// player changed to a text the game reads as no number (in a whole-number
+// field: to anything but a sign and digits within the game's range).
 // The text, a clause such as "car 'BUS' #4, MASS (Mass) is empty", names the
 // car (Name and slot + 1) and the field. A slot not in use has no problem.
 QString handlingRecordProblem(const HandlingRecord &record, int slot);
+// Why a field's text, as written, would not read back the same, or "": it is
+// empty, holds a blank, tab, line feed or a character the single-byte file
+// cannot hold, or it is a Name beginning with ";". A clause such as "holds a
+// blank or tab". Commands check a name they are given with it.
+QString handlingTextProblem(int field, QStringView text);
 
-// The backup copy's line of a car: the first line that begins with `name`
-// (case-sensitive, so a longer name that begins with it matches too). False
-// when there is none or the name is empty.
+// The line ";the end", after which the game reads nothing.
+bool isHandlingEndLine(QStringView line);
+
+// The lines the comment text is written as: blanks (spaces) at its start and
+// end removed, split where the game splits lines; one empty line for none.
+QStringList handlingCommentLines(const QString &comments);
+// Why those lines would not read back as the same comments, or "": a line
+// that does not begin with ";" (it would be a car), is ";the end" or holds a
+// character the file cannot hold. The clause ("does not begin with ';'") is
+// about written line `line` (from 1).
+QString handlingCommentsProblem(const QString &comments, qsizetype &line);
+
+// The backup copy's line of a car: the first car line, as the game reads the
+// file, whose name begins with `name` (case-sensitive, so a longer name that
+// begins with it matches too). Comment lines and whatever follows ";the end"
+// hold no car; indentation is skipped. False when there is none or the name
+// is empty.
 bool findBackupLine(const QString &backupText, const QString &name, QString &line);
 
 // Where the files live.

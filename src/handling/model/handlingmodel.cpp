@@ -34,16 +34,6 @@ QString readError(const QString &fileName, const QString &detail)
     return text;
 }
 
-QString trimBlanks(const QString &text)
-{
-    qsizetype from = 0, to = text.size();
-    while (from < to && text[from] == u' ')
-        ++from;
-    while (to > from && text[to - 1] == u' ')
-        --to;
-    return text.mid(from, to - from);
-}
-
 // The lines of a text as the game reads them, found with Qt's fast character
 // search: only LF ends a line and a CR right before it is dropped, so a lone
 // CR stays inside its line. A final line end starts no line.
@@ -77,8 +67,6 @@ bool isBlankLine(QStringView line)
 {
     return std::all_of(line.begin(), line.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
 }
-
-const QString kTheEnd = QStringLiteral(";the end");
 
 QString backupLabel(const QString &backupName)
 {
@@ -117,7 +105,7 @@ bool HandlingModel::load(const QString &text, const EventPump &pump, QString &er
         if (isBlankLine(line)) {
             // no column: skipped wherever it stands
         } else if (line.front() == u';') {
-            if (line == kTheEnd) {
+            if (isHandlingEndLine(line)) {
                 // The game reads nothing after this line: what follows is
                 // kept as it stands and written back after the end.
                 if (cars.empty() && closingPairAt >= 0)
@@ -189,31 +177,13 @@ bool HandlingModel::fileText(const QString &versionText, const QString &dateTime
         return false;
     };
 
-    const QString commentText = trimBlanks(comments);
-    // Split where the game splits the file, so that a lone CR stays inside
-    // its comment line.
-    QStringList commentLines = commentText.isEmpty() ? QStringList{QString()} : splitGameLines(commentText);
-    // The text is written as it stands: a final line break leaves an empty line.
-    if (commentText.endsWith(u'\n'))
-        commentLines << QString();
-    for (qsizetype i = 0; i < commentLines.size(); ++i) {
-        const QString &line = commentLines[i];
-        // A line that does not begin with ";" would be read back as a car.
-        if (!line.isEmpty() && line.front() != u';')
-            return refuse(QStringLiteral("comment line %1 does not begin with ';'").arg(i + 1));
-        if (line == kTheEnd)
-            return refuse(QStringLiteral("comment line %1 is %2, after which the game reads no car")
-                              .arg(QString::number(i + 1), QuoteText(kTheEnd)));
-        for (const QChar c : line) {
-            if (c.unicode() > 0xFF)
-                return refuse(QStringLiteral("comment line %1 holds the character '%2', which the file cannot hold")
-                                  .arg(i + 1)
-                                  .arg(c));
-        }
-    }
+    const QStringList commentLines = handlingCommentLines(comments);
+    qsizetype badLine = 0;
+    if (const QString why = handlingCommentsProblem(comments, badLine); !why.isEmpty())
+        return refuse(QStringLiteral("comment line %1 %2").arg(QString::number(badLine), why));
     const QString &letters = handlingLetterLine();
     const QString &titles = handlingTitleLine();
-    qsizetype size = 4096 + versionText.size() + dateTimeText.size() + commentText.size() + afterEnd.size();
+    qsizetype size = 4096 + versionText.size() + dateTimeText.size() + comments.size() + afterEnd.size();
     for (const HandlingRecord &record : table) {
         if (record.inUse()) {
             for (const QString &field : record.fields)
@@ -267,6 +237,15 @@ HandlingStatus HandlingModel::RemoveCar(int slot)
     return {QStringLiteral("info"), QStringLiteral("Vehicle has been removed"), true};
 }
 
+int HandlingModel::slotNamed(const QString &name, int except) const
+{
+    for (int slot = 0; slot <= LastCar; ++slot) {
+        if (slot != except && car(slot)[HandlingRecord::Name] == name)
+            return slot;
+    }
+    return -1;
+}
+
 HandlingStatus HandlingModel::RestoreOriginalLine(int slot, const QString &backupText, const QString &backupName)
 {
     if (slot < 0 || slot > LastCar)
@@ -274,16 +253,42 @@ HandlingStatus HandlingModel::RestoreOriginalLine(int slot, const QString &backu
     const QString name = car(slot)[HandlingRecord::Name];
     QString line;
     if (!findBackupLine(backupText, name, line))
-        return {QStringLiteral("info"), QStringLiteral("Could not find original line for ") + QuoteText(name), false};
+        return {QStringLiteral("error"), QStringLiteral("Could not find original line for ") + QuoteText(name), false};
+    HandlingRecord restored;
     QString why;
-    if (!ParseHandlingLine(car(slot), line, QString(), why)) {
+    if (!ParseHandlingLine(restored, line, QString(), why)) {
         return {QStringLiteral("error"),
                 QStringLiteral("The original line for %1 in %2 has %3 of the %4 columns of a car; the car was not changed")
                     .arg(QuoteText(name), backupLabel(backupName), QString::number(handlingColumnCount(line)),
                          QString::number(HandlingRecord::kFieldCount)),
                 false};
     }
+    // A longer name that begins with this one may be another car's.
+    const QString &restoredName = restored[HandlingRecord::Name];
+    if (const int other = slotNamed(restoredName, slot); other >= 0) {
+        return {QStringLiteral("error"),
+                QStringLiteral("The original line for %1 in %2 is that of %3, the name of car #%4; the car was not changed")
+                    .arg(QuoteText(name), backupLabel(backupName), QuoteText(restoredName), QString::number(other + 1)),
+                false};
+    }
+    car(slot) = std::move(restored);
     return {QStringLiteral("info"), QStringLiteral("Original line for %1 restored.").arg(QuoteText(name)), true};
+}
+
+HandlingStatus HandlingModel::checkNewCarName(const QString &newName) const
+{
+    const QString name = upperCaseName(newName);
+    const auto refuse = [&](const QString &why) {
+        return HandlingStatus{QStringLiteral("error"), QStringLiteral("Cannot add the car %1: %2").arg(QuoteText(name), why),
+                              false};
+    };
+    if (const QString why = handlingTextProblem(HandlingRecord::Name, name); !why.isEmpty())
+        return refuse(QStringLiteral("its name ") + why);
+    if (const int other = slotNamed(name); other >= 0) {
+        return refuse(QStringLiteral("car #%1 has that name, and the game would read only the later of the two")
+                          .arg(other + 1));
+    }
+    return {};
 }
 
 HandlingStatus HandlingModel::AddNewCar(const QString &newName, const QString &sourceName, const QString &backupText,
@@ -296,9 +301,11 @@ HandlingStatus HandlingModel::AddNewCar(const QString &newName, const QString &s
                 QStringLiteral("There is no room for another car: the editor holds at most %1 cars").arg(kHandlingSlots),
                 false};
     }
+    if (HandlingStatus refused = checkNewCarName(newName); !refused.kind.isEmpty())
+        return refused;
     QString line;
     if (!findBackupLine(backupText, sourceName, line)) {
-        return {QStringLiteral("info"), QStringLiteral("Could not find the original %1 stats.").arg(QuoteText(sourceName)),
+        return {QStringLiteral("error"), QStringLiteral("Could not find the original %1 stats.").arg(QuoteText(sourceName)),
                 false};
     }
     QString why;

@@ -64,12 +64,22 @@ public:
     // Removes the car of `slot` (0 to LastCar); later cars move one slot down.
     HandlingStatus RemoveCar(int slot);
     // Reads the car of `slot` again from its line in `backupText` (the text of
-    // handling.backup, named `backupName` in messages).
+    // handling.backup, named `backupName` in messages). Refused when that line
+    // names another car of the table.
     HandlingStatus RestoreOriginalLine(int slot, const QString &backupText, const QString &backupName = {});
     // Adds the car `newName` (upper-cased) made from `sourceName`'s line of the
-    // backup text, as slot LastCar + 1. Refused when the table is full.
+    // backup text, as slot LastCar + 1. Refused when the table is full, when
+    // the name fails checkNewCarName and when no car line has the source name.
     HandlingStatus AddNewCar(const QString &newName, const QString &sourceName, const QString &backupText,
                              const QString &backupName = {});
+    // An "error" status when `newName`, upper-cased, cannot name a new car: a
+    // save would refuse it, or a car already has it (the game would read only
+    // the later line of the two). No kind when it can.
+    HandlingStatus checkNewCarName(const QString &newName) const;
+    // The first slot from 0 to LastCar, other than `except`, whose car has the
+    // name `name` (the game tells names apart by every character, case
+    // included); -1 when none.
+    int slotNamed(const QString &name, int except = -1) const;
 
     // Presets over slots 0 to LastCar.
     HandlingStatus AllFours();

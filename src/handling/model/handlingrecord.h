@@ -72,6 +72,15 @@ constexpr bool isHandlingNumberField(int field)
            field != HandlingRecord::EngineType;
 }
 
+// True for the fields the game reads as whole numbers (atoi): a fraction or
+// an exponent there is read only up to its first other character.
+constexpr bool isHandlingWholeField(int field)
+{
+    return field == HandlingRecord::PercentSubmerged || field == HandlingRecord::Gears ||
+           field == HandlingRecord::ABS || field == HandlingRecord::MonetaryValue ||
+           field == HandlingRecord::FrontLights || field == HandlingRecord::RearLights;
+}
+
 // A code of the file and the word the editor shows for it.
 struct HandlingCode {
     const char *code;

@@ -3,6 +3,7 @@
 // command makes a record appear that the player did not have.
 #include "objects/model/idemodel.h"
 
+#include "platform/model/numbers.h"
 #include "shell/model/miscfunctions.h"
 
 #include <QStringList>
@@ -50,13 +51,12 @@ QString notInFile(const QList<int> &missing)
            + QStringLiteral(" not in the file");
 }
 
-// Lets a ped drive every class: the seven class bits are set, higher bits
-// kept. A mask that already has them keeps its text.
+// Lets a ped drive every class: the seven class bits are set, the other bits
+// the game reads kept. A mask that already has them keeps its text.
 bool allowAllClasses(QString &mask)
 {
-    quint64 value = 0;
-    int digits = 0;
-    if (!readHexMask(mask, value, digits) || (value & 0x7F) == 0x7F)
+    const quint32 value = maskValue(mask);
+    if ((value & 0x7F) == 0x7F)
         return false;
     mask = hexMask(value | 0x7F);
     return true;
@@ -80,6 +80,22 @@ QString IdeModel::ListVehicles(const QString &vtype, int *count) const
         *count = n;
     return QStringLiteral("Vehicles found for ") + QuoteText(vtype) + QStringLiteral(":  \r\n") + list
            + QStringLiteral("\r\n\r\n") + QString::number(n) + QStringLiteral(" vehicles found.");
+}
+
+bool typedTireSize(const QString &answer, QString &size, QString &why)
+{
+    const QString t = answer.trimmed();
+    // The game reads "." only: a size typed with the user's sign is written with ".".
+    QString text = t;
+    if (!num::isFileNumber(t) && num::isNumber(t))
+        text = num::toFileText(num::toNumber(t));
+    const QString problem = floatProblem(text);
+    if (!problem.isEmpty()) {
+        why = QStringLiteral("The tire size %1 was not used: it %2").arg(QuoteText(t), problem);
+        return false;
+    }
+    size = text;
+    return true;
 }
 
 IdeStatus IdeModel::ExtremeTires(const QString &Size)

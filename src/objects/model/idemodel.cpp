@@ -9,9 +9,8 @@
 #include <QIODevice>
 #include <QRegularExpression>
 
-#include <climits>
-
 #include <cmath>
+#include <limits>
 
 namespace tq {
 
@@ -119,6 +118,28 @@ QString lineError(const QString &fileName, qsizetype n, const QString &what)
            + QStringLiteral("line %1: ").arg(n + 1) + what;
 }
 
+// Why a line of a definition section does not start with an id: most often
+// the section before it has no "end", or the id is glued to the name.
+QString idProblem(QStringView first, QStringView line, int section, qsizetype sectionLine)
+{
+    const int opened = openedSection(line);
+    if (opened != kNoSection)
+        return QStringLiteral("this line opens the %1 section, but the %2 section opened on line %3 has no "
+                              "'end' line before it")
+            .arg(QLatin1String(kSectionWords[opened]), QLatin1String(kSectionWords[section]))
+            .arg(sectionLine + 1);
+    qsizetype digits = (first.front() == u'-' || first.front() == u'+') ? 1 : 0;
+    const qsizetype sign = digits;
+    while (digits < first.size() && first[digits] >= u'0' && first[digits] <= u'9')
+        ++digits;
+    if (digits > sign && digits == first.size())
+        return QStringLiteral("the id %1 is not from -32768 to 32767").arg(QuoteText(first.toString()));
+    QString why = QStringLiteral("the line starts with no id: %1 is not a whole number").arg(QuoteText(first.toString()));
+    if (digits > sign && first[digits].isLetter())
+        why += QStringLiteral(" (a blank or comma must follow the id %1)").arg(first.first(digits).toString());
+    return why;
+}
+
 } // namespace
 
 QList<QStringView> definitionFields(QStringView line)
@@ -144,8 +165,18 @@ bool ParseDefinitionLine(Definition &record, QStringList &extras, const DefTable
     for (qsizetype k = 1; k < fields.size(); ++k) {
         if (k <= table.fieldCount)
             record[static_cast<std::size_t>(k - 1)] = fields[k].toString();
-        else if (table.kind != IdeKind::Ped) // the game never reads past a ped's mask
+        else
             extras << fields[k].toString();
+    }
+    // The remark the writer puts behind a ped line is written anew from the
+    // mask; any other text there is the player's and stays.
+    if (table.kind == IdeKind::Ped && !extras.isEmpty()) {
+        QStringList comment;
+        for (const QStringView f :
+             definitionFields(PedLineComment(record[PedDef::VehicleMask], record[PedDef::ModelName])))
+            comment << f.toString();
+        if (extras == comment)
+            extras.clear();
     }
     return fields.size() > table.labelField + 1;
 }
@@ -156,6 +187,7 @@ bool IdeModel::readInto(const QString &text, const EventPump &pump, QString &err
     const QStringList lines = splitGameLines(text);
     QHash<int, qsizetype> lineOfId;
     int section = kNoSection;
+    qsizetype sectionLine = 0;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString &line = lines[n];
         const QStringView rest = skipGaps(line);
@@ -164,6 +196,7 @@ bool IdeModel::readInto(const QString &text, const EventPump &pump, QString &err
             // Outside: only a section word counts; comments are replaced.
             if (!skipped) {
                 section = openedSection(rest);
+                sectionLine = n;
                 if (section >= kOwnSections)
                     otherSections.append({line});
                 else if (section == kNoSection)
@@ -179,9 +212,7 @@ bool IdeModel::readInto(const QString &text, const EventPump &pump, QString &err
             const QList<QStringView> fields = definitionFields(rest);
             int id = 0;
             if (!readId(fields.front(), id)) {
-                error = lineError(fileName, n,
-                                  QStringLiteral("the id %1 is not a whole number from -32768 to 32767")
-                                      .arg(QuoteText(fields.front().toString())));
+                error = lineError(fileName, n, idProblem(fields.front(), rest, section, sectionLine));
                 return false;
             }
             const DefTableInfo *info = defTableOfId(id);
@@ -270,10 +301,26 @@ QString GangTags(const QString &modelName)
 
 QString PedLineComment(const QString &vehicleMask, const QString &modelName)
 {
-    quint64 value = 0;
-    int digits = 0;
-    const QString number = readHexMask(vehicleMask, value, digits) ? QString::number(value) : QStringLiteral("?");
-    return QStringLiteral("\t# ") + number + u' ' + GangTags(modelName);
+    return QStringLiteral("\t# ") + QString::number(maskValue(vehicleMask)) + u' ' + GangTags(modelName);
+}
+
+QString floatProblem(const QString &text)
+{
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    if (num::isFileNumber(text)) {
+        if (std::abs(num::fileNumber(text)) <= kLargest)
+            return {};
+        return QStringLiteral("is beyond the largest number the game holds there (%1)")
+            .arg(num::toFileText(double(kLargest)));
+    }
+    // A number all the same, only beyond a double.
+    static const QRegularExpression exponent(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)[eE]([+-]?)[0-9]+$"));
+    const QRegularExpressionMatch m = exponent.match(text);
+    if (m.hasMatch())
+        return m.captured(2) == u'-' ? QStringLiteral("is too close to 0 for the numbers the game holds")
+                                      : QStringLiteral("is beyond the largest number the game holds there (%1)")
+                                            .arg(num::toFileText(double(kLargest)));
+    return QStringLiteral("is no number the game reads");
 }
 
 namespace {
@@ -282,7 +329,7 @@ enum class NumberForm { None, Whole, Hex, Decimal };
 
 // How the game reads a field: the numbers of a vehicle line, a ped's mask, and
 // the mesh count and the numbers after it on an object line.
-NumberForm numberForm(IdeKind kind, int field)
+NumberForm numberForm(IdeKind kind, const Definition &record, int field)
 {
     switch (kind) {
     case IdeKind::Car:
@@ -303,44 +350,61 @@ NumberForm numberForm(IdeKind kind, int field)
     case IdeKind::Wheel:
     case IdeKind::Weapon:
     case IdeKind::Misc:
-        return field == 2 ? NumberForm::Whole : field > 2 ? NumberForm::Decimal : NumberForm::None;
+    {
+        // Name, TXD, the mesh count, a draw distance per mesh (one to three),
+        // then the flags, a whole number.
+        constexpr int kMeshCount = 2;
+        if (field < kMeshCount)
+            return NumberForm::None;
+        if (field == kMeshCount)
+            return NumberForm::Whole;
+        const int meshes = num::gameWhole(record[kMeshCount]).value_or(0);
+        if (meshes >= 1 && meshes <= 3 && field == kMeshCount + meshes + 1)
+            return NumberForm::Whole;
+        return NumberForm::Decimal;
+    }
     case IdeKind::Cutscene:
         break;
     }
     return NumberForm::None;
 }
 
-// True when the game reads the whole text as a number of that form.
-bool readsAsNumber(NumberForm form, const QString &text)
+// Why the game would not read the whole text as a number of that form, or "".
+QString numberProblem(NumberForm form, const QString &text)
 {
     switch (form) {
     case NumberForm::None:
-        return true;
+        break;
     case NumberForm::Whole: {
-        static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-        bool ok = false;
-        const long long v = text.toLongLong(&ok);
-        return whole.match(text).hasMatch() && ok && v >= INT_MIN && v <= INT_MAX;
+        if (num::isWholeFileNumber(text))
+            return {};
+        static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+        if (text.contains(digits))
+            return QStringLiteral("which is beyond the game's whole numbers (-2147483648 to 2147483647)");
+        const std::optional<qint32> start = num::gameWhole(text);
+        if (!start)
+            return QStringLiteral("which the game reads as no whole number");
+        return QStringLiteral("which is no whole number: the game would read only its start, %1").arg(*start);
     }
     case NumberForm::Hex: {
-        static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]+$"));
-        bool ok = false;
-        (void)text.toUInt(&ok, 16);
-        return hex.match(text).hasMatch() && ok;
+        // A sign, a "0x" and hexadecimal digits that the game's 32 bits hold.
+        static const QRegularExpression hex(QStringLiteral("^[+-]?(?:0[xX])?0*[0-9A-Fa-f]{1,8}$"));
+        static const QRegularExpression longer(QStringLiteral("^[+-]?(?:0[xX])?[0-9A-Fa-f]+$"));
+        if (text.contains(hex))
+            return {};
+        if (text.contains(longer))
+            return QStringLiteral("which is beyond the game's 32 bits (8 hexadecimal digits)");
+        if (!num::gameHex(text))
+            return QStringLiteral("which the game reads as no hexadecimal number");
+        return QStringLiteral("which is no hexadecimal number: the game would read only its start");
     }
-    case NumberForm::Decimal:
-        return num::isFileNumber(text);
+    case NumberForm::Decimal: {
+        const QString why = floatProblem(text);
+        return why.isEmpty() ? why : QStringLiteral("which ") + why;
     }
-    return true;
+    }
+    return {};
 }
-
-QString formName(NumberForm form)
-{
-    return form == NumberForm::Whole ? QStringLiteral("whole number")
-           : form == NumberForm::Hex ? QStringLiteral("hexadecimal number")
-                                      : QStringLiteral("number");
-}
-
 } // namespace
 
 QString definitionProblem(const DefTableInfo &table, int id, const Definition &record, const QStringList &extras,
@@ -377,12 +441,12 @@ QString definitionProblem(const DefTableInfo &table, int id, const Definition &r
             if (c == u'#' && table.kind == IdeKind::Ped)
                 return problem(k, QStringLiteral("holds a '#', which would read back as a comment"));
         }
-        // A value read from the file stays as read; a changed one must be a number the game reads.
-        const NumberForm form = numberForm(table.kind, k);
-        if (!text.isEmpty() && (!asRead || (*asRead)[static_cast<std::size_t>(k)] != text)
-            && !readsAsNumber(form, text))
-            return problem(k, QStringLiteral("holds %1, which the game reads as no %2")
-                                  .arg(QuoteText(text), formName(form)));
+        // A value read from the file stays as read; a changed one must be a number the game reads whole.
+        if (!text.isEmpty() && (!asRead || (*asRead)[static_cast<std::size_t>(k)] != text)) {
+            const QString why = numberProblem(numberForm(table.kind, record, k), text);
+            if (!why.isEmpty())
+                return problem(k, QStringLiteral("holds %1, %2").arg(QuoteText(text), why));
+        }
     }
     return {};
 }
@@ -430,11 +494,19 @@ void appendList(QString &out, const DefTable &table)
             appendPadded(out, r[static_cast<std::size_t>(k)], t.columns[static_cast<std::size_t>(k)].dataClass);
         // The line always holds its id, a comma and a tab: the cut stays inside it.
         out.chop(2);
-        for (const QString &extra : table.extras(id))
-            out += QStringLiteral(",\t") + extra;
+        // Fields beyond the record's own as read; from a "#" on they are a
+        // remark, written as one (the game reads commas and blanks alike).
+        const QStringList extras = table.extras(id);
+        bool remark = false;
+        for (const QString &extra : extras) {
+            out += remark ? QStringLiteral(" ") : extra.startsWith(u'#') ? QStringLiteral("\t") : QStringLiteral(",\t");
+            remark = remark || extra.startsWith(u'#');
+            out += extra;
+        }
         // The game reads a ped line to its seventh field: the remark goes only
-        // behind a full line, where it cannot be taken for a missing field.
-        if (t.kind == IdeKind::Ped && !r[PedDef::VehicleMask].isEmpty())
+        // behind a full line, where it cannot be taken for a missing field,
+        // and not behind one that carries more of its own.
+        if (t.kind == IdeKind::Ped && !r[PedDef::VehicleMask].isEmpty() && extras.isEmpty())
             out += PedLineComment(r[PedDef::VehicleMask], r[PedDef::ModelName]);
         out += QStringLiteral("\r\n");
     }

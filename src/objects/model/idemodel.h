@@ -98,8 +98,8 @@ QList<QStringView> definitionFields(QStringView line);
 
 // Stores one definition line into a record: field 0 (the id) is skipped and
 // fields 1 to `fieldCount` fill the record, the rest go to `extras` (but for
-// a ped, whose line the game reads only to the mask). Returns
-// true when the line reached the record's label field.
+// the remark the writer puts behind a ped line, which is written anew).
+// Returns true when the line reached the record's label field.
 bool ParseDefinitionLine(Definition &record, QStringList &extras, const DefTableInfo &table, QStringView line);
 
 // The comment the writer puts behind a ped line.
@@ -111,9 +111,19 @@ QString GangTags(const QString &modelName);
 // field that holds a blank, tab, comma, control character or a character the
 // file cannot hold, a "#" in a ped's field, an empty field before a filled one
 // (or before `extras`), or a number field changed from `asRead` to a text the
-// game reads as no number.
+// game does not read whole as its number (a fraction in a whole-number field,
+// a float beyond a float's range).
 QString definitionProblem(const DefTableInfo &table, int id, const Definition &record, const QStringList &extras = {},
                           const Definition *asRead = nullptr);
+
+// Why the game cannot read a text whole as a float field (%f) and hold it, or
+// "": "is no number the game reads", "is beyond the largest number ...".
+QString floatProblem(const QString &text);
+
+// The wheel scale Extreme Tire Mode > Specify... writes for a typed answer (a
+// number with "." or the user's decimal sign), or false with `why`, a
+// sentence saying why the answer is not used.
+bool typedTireSize(const QString &answer, QString &size, QString &why);
 
 // The file a save writes: the drive-C stand-in's default.ide when RootFolder,
 // else the game folder's. False with `error` when no game folder is set.

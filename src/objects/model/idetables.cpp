@@ -1,5 +1,7 @@
 #include "objects/model/idetables.h"
 
+#include "platform/model/numbers.h"
+
 namespace tq {
 
 namespace {
@@ -96,31 +98,12 @@ QString nameLabel(IdeKind kind, int id, const QString &name)
     return name.isEmpty() ? definitionNumber(kind, id) : DefinitionLabel(kind, id, name);
 }
 
-bool readHexMask(const QString &mask, quint64 &value, int &digits)
+quint32 maskValue(const QString &mask)
 {
-    value = 0;
-    digits = 0;
-    int significant = 0;
-    for (const QChar c : mask) {
-        int d;
-        if (c >= u'0' && c <= u'9')
-            d = c.unicode() - u'0';
-        else if (c >= u'a' && c <= u'f')
-            d = c.unicode() - u'a' + 10;
-        else if (c >= u'A' && c <= u'F')
-            d = c.unicode() - u'A' + 10;
-        else
-            break;
-        ++digits;
-        // Leading zeros take no room.
-        if ((value != 0 || d != 0) && ++significant > 15)
-            return false;
-        value = value * 16 + static_cast<quint64>(d);
-    }
-    return true;
+    return num::gameHex(mask).value_or(0);
 }
 
-QString hexMask(quint64 value)
+QString hexMask(quint32 value)
 {
     return QString::number(value, 16).toUpper();
 }

@@ -107,11 +107,10 @@ QString DefinitionLabel(IdeKind kind, int id, const QString &label);
 // The entry a name box gives: the number alone for an empty name, else as above.
 QString nameLabel(IdeKind kind, int id, const QString &name);
 
-// The value of a vehicle mask: its leading hexadecimal digits (either case),
-// 0 when it has none. `digits` is their number, leading zeros included;
-// false when more than 15 significant digits leave no room in the value.
-bool readHexMask(const QString &mask, quint64 &value, int &digits);
+// The value the game reads from a vehicle mask (tq::num::gameHex: a sign, a
+// "0x" and hexadecimal digits), 0 when it reads no digit.
+quint32 maskValue(const QString &mask);
 // The mask text of a value: upper-case hexadecimal without leading zeros.
-QString hexMask(quint64 value);
+QString hexMask(quint32 value);
 
 } // namespace tq

@@ -154,11 +154,10 @@ namespace {
 // or the line, or the file cannot hold it. A lone CR stays inside its line.
 bool breaksPedName(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'#' || c == u'\n' || c.unicode() > 0xFF;
+    return c == u' ' || c == u'\t' || c == u'#' || c == u',' || c == u'\n' || c.unicode() > 0xFF;
 }
 
-// True when the peds hold eight or more names, none empty, none with a
-// character that would split it or that the file cannot hold.
+// True when the peds hold eight or more names, none with a pedNameProblem.
 bool pedsReadBack(const QString &peds)
 {
     int names = 1;
@@ -190,36 +189,62 @@ QString nameCharText(QChar c)
 }
 } // namespace
 
-QString areaProblem(int slot, const QString &name, const QString &peds)
+QString pedNameProblem(const QString &ped)
 {
-    // Most areas are sound; the message is made only for one that is not.
-    if (peds.isEmpty() && name.isEmpty())
-        return {};
-    if (areaNameProblem(name).isEmpty() && pedsReadBack(peds))
-        return {};
+    if (ped.isEmpty())
+        return QStringLiteral("is empty");
+    for (const QChar c : ped) {
+        if (c == u'\n')
+            return QuoteText(ped) + QStringLiteral(" holds a line break");
+        if (c.unicode() > 0xFF)
+            return QStringLiteral("%1 holds the character '%2', which the file cannot hold").arg(QuoteText(ped), c);
+        if (c == u',')
+            return QuoteText(ped) + QStringLiteral(" holds a comma, which the game reads as two names");
+        if (breaksPedName(c))
+            return QuoteText(ped) + QStringLiteral(" holds a blank, tab or '#'");
+    }
+    return {};
+}
 
-    const QString area = QStringLiteral("area %1 #%2").arg(QuoteText(name), QString::number(slot + 1));
-    // A new area whose peds are not in yet would vanish from the file.
+QString pedListProblem(const QString &subject, const QString &peds)
+{
+    // Most lists are sound; the message is made only for one that is not.
+    if (pedsReadBack(peds))
+        return {};
+    // An area without peds would vanish from the file.
     if (peds.isEmpty())
-        return area + QStringLiteral(" has no peds");
+        return subject + QStringLiteral(" has no peds");
     const QStringList names = peds.split(u',');
     if (names.size() < kPedsPerArea)
-        return QStringLiteral("%1 has %2 of its eight peds").arg(area, QString::number(names.size()));
+        return QStringLiteral("%1 has %2 of its eight peds").arg(subject, QString::number(names.size()));
     for (qsizetype k = 0; k < names.size(); ++k) {
-        const QString &ped = names[k];
-        const QString which = QStringLiteral("%1, ped %2").arg(area, QString::number(k + 1));
-        if (ped.isEmpty())
-            return which + QStringLiteral(" is empty");
-        for (const QChar c : ped) {
-            if (c == u'\n')
-                return QStringLiteral("%1 %2 holds a line break").arg(which, QuoteText(ped));
-            if (c.unicode() > 0xFF)
-                return QStringLiteral("%1 %2 holds the character '%3', which the file cannot hold")
-                    .arg(which, QuoteText(ped), c);
-            if (breaksPedName(c))
-                return QStringLiteral("%1 %2 holds a blank, tab or '#'").arg(which, QuoteText(ped));
-        }
+        if (const QString why = pedNameProblem(names[k]); !why.isEmpty())
+            return QStringLiteral("%1, ped %2 ").arg(subject, QString::number(k + 1)) + why;
     }
+    return {};
+}
+
+QString areaSubject(int index, const QString &name)
+{
+    const QString number = QString::number(index + 1);
+    return name.isEmpty() ? QStringLiteral("area #%1 (no name)").arg(number)
+                          : QStringLiteral("area %1 #%2").arg(QuoteText(name), number);
+}
+
+QString areaLabel(int index, const QString &name)
+{
+    return name.isEmpty() ? QStringLiteral("(area %1, no name)").arg(index + 1) : name;
+}
+
+QString areaProblem(int index, const QString &name, const QString &peds)
+{
+    if (peds.isEmpty() && name.isEmpty())
+        return {};
+    const QString area = areaSubject(index, name);
+    if (QString problem = pedListProblem(area, peds); !problem.isEmpty())
+        return problem;
+    if (areaNameProblem(name).isEmpty())
+        return {};
     for (const QChar c : name) {
         if (readsAsBlank(c))
             return QStringLiteral("%1 has a name holding %2, which reads back as a blank").arg(area, nameCharText(c));

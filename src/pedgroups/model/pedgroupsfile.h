@@ -36,13 +36,32 @@ void appendAreaLine(QString &out, const QString &peds, const QString &name);
 // blanks, and blanks at its start, are partly written as "-".
 void appendAreaName(QString &out, const QString &name);
 
+// Why one ped name cannot stand in its place of an area line, or "": it is
+// empty, or holds a blank, tab, "#" or "," (each ends the name: the game then
+// reads two), a line feed or a character the single-byte file cannot hold.
+// The text quotes the name: "'a b' holds a blank, tab or '#'".
+QString pedNameProblem(const QString &ped);
+
+// Why a ped list cannot be written as an area so that it reads back the same,
+// or "": no peds, fewer than eight names, or a name with a pedNameProblem.
+// The text begins with `subject`: "area 'X' #2 has 7 of its eight peds",
+// "area 'X' #2, ped 3 is empty".
+QString pedListProblem(const QString &subject, const QString &peds);
+
+// The subject of the messages about an area: its name, or its label when it
+// has none, and its number ("area 'Docks' #2").
+QString areaSubject(int index, const QString &name);
+
 // Why an area cannot be written so that it reads back the same, or "" when it
-// can: no peds (a named area would vanish), fewer than eight names, an empty ped
-// name, or a ped name holding a blank, tab, "#", a line feed or a character the
-// single-byte file cannot hold; an area name holding a tab, "," or "-" (read
-// back as a blank), a line feed or such a character.
-// The text names the area (its name and number) and the ped.
-QString areaProblem(int slot, const QString &name, const QString &peds);
+// can: a pedListProblem (a named area without peds would vanish), or an area
+// name holding a tab, "," or "-" (read back as a blank), a line feed or a
+// character the single-byte file cannot hold. The text names the area (its
+// name and number) and the ped. `index` 0 is area 1.
+QString areaProblem(int index, const QString &name, const QString &peds);
+
+// What the area list shows for an area: its name, or for one without a name
+// "(area 5, no name)", which no name can be, since a name never holds a comma.
+QString areaLabel(int index, const QString &name);
 
 // Why a new area's name cannot be saved so that it reads back the same, or "":
 // the first tab, "," or "-" (read back as a blank), line feed or character the

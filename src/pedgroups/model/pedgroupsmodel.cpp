@@ -34,16 +34,6 @@ qsizetype pick(qsizetype count, const RandomSource &next)
     return std::clamp<qsizetype>(i, 0, count - 1);
 }
 
-// True when the area's written line reads back as these peds and this name.
-bool readsBackSame(const QString &peds, const QString &name)
-{
-    if (peds.isEmpty())
-        return false;
-    QString readName, readPeds;
-    return ParseAreaLine(areaLine(peds, name), readName, readPeds) == AreaLineResult::Ok && readName == name &&
-           readPeds == peds;
-}
-
 QString repeated(const QString &ped)
 {
     QStringList peds;
@@ -56,10 +46,25 @@ QString repeated(const QString &ped)
 
 int PedGroupsModel::listedAreas() const
 {
-    int n = 0;
-    while (n < kAreaSlots && !AreaNames[static_cast<std::size_t>(n)].isEmpty())
-        ++n;
+    int n = kAreaSlots;
+    while (n > 0 && AreaNames[static_cast<std::size_t>(n - 1)].isEmpty()
+           && AreaPeds[static_cast<std::size_t>(n - 1)].isEmpty())
+        --n;
     return n;
+}
+
+void PedGroupsModel::storeBoxes(int index, const QStringList &boxes)
+{
+    const auto i = static_cast<std::size_t>(index);
+    AreaPeds[i] = boxes.join(u',');
+    TypedComma &typed = m_typedCommas[i];
+    typed = {};
+    for (int k = 0; k < kPedsPerArea - 1 && k < boxes.size(); ++k) {
+        if (boxes[k].contains(u',')) {
+            typed = {AreaPeds[i], boxes[k], k};
+            break;
+        }
+    }
 }
 
 PedGroupsModel::LoadResult PedGroupsModel::load(const QString &text, const EventPump &pump, QString &error,
@@ -109,6 +114,7 @@ PedGroupsModel::LoadResult PedGroupsModel::load(const QString &text, const Event
     AreaNames = std::move(names);
     AreaPeds = std::move(peds);
     HeaderText = header;
+    m_typedCommas = {};
     return LoadResult::Loaded;
 }
 
@@ -154,16 +160,15 @@ bool PedGroupsModel::fileText(QString &text, QString &error, const QString &path
     out.reserve(HeaderText.size() + 2 + kAreaSlots * 128);
     out += HeaderText;
     out += kCrLf;
-    const int listed = listedAreas();
     for (int i = 0; i < kAreaSlots; ++i) {
         const QString &peds = AreaPeds[static_cast<std::size_t>(i)];
         const QString &name = AreaNames[static_cast<std::size_t>(i)];
+        const TypedComma &typed = m_typedCommas[static_cast<std::size_t>(i)];
         // An area that reads back short would be taken for a damaged file.
-        // One past the list cannot be shown or mended here: it is written as
-        // read whenever its line gives it back the same.
-        QString problem = areaProblem(i, name, peds);
-        if (!problem.isEmpty() && i >= listed && readsBackSame(peds, name))
-            problem.clear();
+        QString problem = typed.box >= 0 && typed.peds == peds
+                              ? QStringLiteral("%1, ped %2 ").arg(areaSubject(i, name), QString::number(typed.box + 1))
+                                    + pedNameProblem(typed.text)
+                              : areaProblem(i, name, peds);
         if (!problem.isEmpty()) {
             error = fileError("save", path, problem);
             return false;
@@ -217,8 +222,7 @@ PedGroupStatus PedGroupsModel::ErrorScan() const
             if (!isKnownPed(ped)) {
                 return {QStringLiteral("error"),
                         QStringLiteral("The pedestrian %1 does not exist. This is ped number %2 in %3")
-                            .arg(QuoteText(ped), QuoteText(QString::number(k + 1)),
-                                 QuoteText(AreaNames[static_cast<std::size_t>(i)])),
+                            .arg(QuoteText(ped), QuoteText(QString::number(k + 1)), QuoteText(label(i))),
                         false};
             }
         }
@@ -235,9 +239,7 @@ PedGroupStatus PedGroupsModel::RandomizeArea(int index, const RandomSource &next
         return {QStringLiteral("error"),
                 QStringLiteral("There are no known peds to choose from: 'info.ini' lists none under [lists]"), false};
     AreaPeds[static_cast<std::size_t>(index)] = randomPeds(next);
-    return {QStringLiteral("info"),
-            QStringLiteral("Random peds have been placed in ") + QuoteText(AreaNames[static_cast<std::size_t>(index)]),
-            true};
+    return {QStringLiteral("info"), QStringLiteral("Random peds have been placed in ") + QuoteText(label(index)), true};
 }
 
 PedGroupStatus PedGroupsModel::RandomizeLiberty(const RandomSource &next)
@@ -262,6 +264,10 @@ PedGroupStatus PedGroupsModel::SetCombo(const QString &PedCombo)
     // An area without peds would not be written at all.
     if (PedCombo.isEmpty())
         return {QStringLiteral("error"), QStringLiteral("This combination holds no peds"), false};
+    // Nor would the save take a list it cannot give back as eight names.
+    if (QString why = pedListProblem(QStringLiteral("The combination ") + QuoteText(PedCombo), PedCombo);
+        !why.isEmpty())
+        return {QStringLiteral("error"), why, false};
     const int n = listedAreas();
     for (int i = 0; i < n; ++i)
         AreaPeds[static_cast<std::size_t>(i)] = PedCombo;
@@ -296,9 +302,12 @@ PedGroupStatus PedGroupsModel::Replace(const QString &from, const QString &to)
     PedGroupStatus status;
     if (!hasAreas(status))
         return status;
+    if (const QString why = pedNameProblem(to); !why.isEmpty())
+        return {QStringLiteral("error"),
+                QStringLiteral("Cannot replace %1: the new pedestrian ").arg(QuoteText(from)) + why, false};
     // The eight places of an area as its boxes show them: a ninth name shares
     // the eighth place and is not one of them.
-    bool found = false;
+    int areas = 0;
     const int n = listedAreas();
     for (int i = 0; i < n; ++i) {
         QString &peds = AreaPeds[static_cast<std::size_t>(i)];
@@ -315,12 +324,30 @@ PedGroupStatus PedGroupsModel::Replace(const QString &from, const QString &to)
         }
         if (changed) {
             peds = places.join(u',');
-            found = true;
+            ++areas;
         }
     }
-    if (!found)
+    if (areas == 0)
         return {QStringLiteral("error"), QStringLiteral("No area holds the ped ") + QuoteText(from), false};
-    return {QStringLiteral("info"), QuoteText(from) + QStringLiteral(" has been replaced with ") + QuoteText(to), true};
+    return {QStringLiteral("info"),
+            QStringLiteral("%1 has been replaced with %2 in %3 of %4 areas")
+                .arg(QuoteText(from), QuoteText(to), QString::number(areas), QString::number(n)),
+            true};
+}
+
+bool PedGroupsModel::usablePed(const QString &ped, PedGroupStatus &status) const
+{
+    if (!isKnownPed(ped)) {
+        status = {QStringLiteral("error"), QStringLiteral("Could not find the pedestrian ") + QuoteText(ped) + u'.',
+                  false};
+        return false;
+    }
+    // A known name from a hand-edited info.ini may still be one the save refuses.
+    if (const QString why = pedNameProblem(ped); !why.isEmpty()) {
+        status = {QStringLiteral("error"), QStringLiteral("The pedestrian ") + why, false};
+        return false;
+    }
+    return true;
 }
 
 PedGroupStatus PedGroupsModel::SetArea(int index, const QString &ped)
@@ -328,9 +355,8 @@ PedGroupStatus PedGroupsModel::SetArea(int index, const QString &ped)
     PedGroupStatus status;
     if (!isShown(index, status))
         return status;
-    if (!isKnownPed(ped))
-        return {QStringLiteral("error"), QStringLiteral("Could not find the pedestrian ") + QuoteText(ped) + u'.',
-                false};
+    if (PedGroupStatus refused; !usablePed(ped, refused))
+        return refused;
     AreaPeds[static_cast<std::size_t>(index)] = repeated(ped);
     return {QStringLiteral("info"), QStringLiteral("All peds in this area changed to ") + QuoteText(ped), true};
 }
@@ -340,9 +366,8 @@ PedGroupStatus PedGroupsModel::SetLiberty(const QString &ped)
     PedGroupStatus status;
     if (!hasAreas(status))
         return status;
-    if (!isKnownPed(ped))
-        return {QStringLiteral("error"), QStringLiteral("Could not find the pedestrian ") + QuoteText(ped) + u'.',
-                false};
+    if (PedGroupStatus refused; !usablePed(ped, refused))
+        return refused;
     const int n = listedAreas();
     for (int i = 0; i < n; ++i)
         AreaPeds[static_cast<std::size_t>(i)] = repeated(ped);
@@ -351,18 +376,13 @@ PedGroupStatus PedGroupsModel::SetLiberty(const QString &ped)
 
 int PedGroupsModel::newAreaIndex(QString &error) const
 {
-    const int i = listedAreas();
-    if (i >= kAreaSlots) {
-        error = QStringLiteral("Cannot create a new area: all %1 areas are in use").arg(kAreaSlots);
-        return -1;
+    // An area without a name is still an area: its peds are never overwritten.
+    for (int i = 0; i < kAreaSlots; ++i) {
+        if (AreaNames[static_cast<std::size_t>(i)].isEmpty() && AreaPeds[static_cast<std::size_t>(i)].isEmpty())
+            return i;
     }
-    if (!AreaPeds[static_cast<std::size_t>(i)].isEmpty()) {
-        error = QStringLiteral("Cannot create a new area: area number %1 has peds but no name, and the area list "
-                               "ends before it")
-                    .arg(QuoteText(QString::number(i + 1)));
-        return -1;
-    }
-    return i;
+    error = QStringLiteral("Cannot create a new area: all %1 areas are in use").arg(kAreaSlots);
+    return -1;
 }
 
 PedGroupStatus PedGroupsModel::CreateArea(const QString &answer, int &index)
@@ -383,6 +403,7 @@ PedGroupStatus PedGroupsModel::CreateArea(const QString &answer, int &index)
         return {QStringLiteral("error"), error, false};
     AreaNames[static_cast<std::size_t>(i)] = name;
     AreaPeds[static_cast<std::size_t>(i)] = AreaPeds[0];
+    m_typedCommas[static_cast<std::size_t>(i)] = {};
     index = i;
     return {QStringLiteral("info"),
             QStringLiteral("New area %1 created as area number %2").arg(QuoteText(name), QuoteText(QString::number(i + 1))),

@@ -35,8 +35,11 @@ public:
     // Up to 100 names in the order read; duplicates and empty names stay.
     QStringList KnownPeds;
 
-    // The areas the list shows: those before the first empty name.
+    // The areas the list shows: every area up to the last with a name or
+    // peds, unnamed ones included (the game reads them all, in order).
     int listedAreas() const;
+    // The area's list entry: its name, or a label no name can be.
+    QString label(int index) const { return areaLabel(index, AreaNames[static_cast<std::size_t>(index)]); }
     bool isKnownPed(const QString &ped) const { return KnownPeds.contains(ped); }
 
     enum class LoadResult { Loaded, Damaged, Failed };
@@ -53,14 +56,20 @@ public:
     // The same from a list of values instead of info.ini.
     bool setKnownPeds(const QStringList &values, const EventPump &pump, QString &error);
 
+    // Stores the texts of the eight ped boxes into the area, joined by ",".
+    // A comma typed into one of the first seven is remembered, so that the
+    // save refuses it: the game would read the names after it one place on.
+    void storeBoxes(int index, const QStringList &boxes);
+
     // The whole file text of a save, every line ending in CR LF. Refuses
     // (false, `error` naming `path` and the area) an area that would not read
-    // back the same, and a listed area short of eight sound names; an area past
-    // the list is written as read when its line reads back the same.
+    // back the same, an area short of eight sound names, and a comma typed into
+    // one of the first seven boxes.
     bool fileText(QString &text, QString &error, const QString &path = {}) const;
 
     // -- Commands. `index` is the shown area list entry; the area commands
-    // -- act on the listed areas. None writes the file.
+    // -- act on every area. A name or list the save would refuse is refused
+    // -- when given, changing nothing. None writes the file.
     // The first ped not in KnownPeds, over every area with peds.
     PedGroupStatus ErrorScan() const;
     // Eight random known peds in the area or in every listed area.
@@ -71,14 +80,14 @@ public:
     PedGroupStatus FixGangWars(const QString &Gangs, const QString &Desc);
     // Eight random gang peds (gang01 to gang14) in every listed area.
     PedGroupStatus SetGangWars(const RandomSource &next);
-    // Every ped named exactly `from` becomes `to`, among the eight of each area.
+    // Every ped named exactly `from` becomes `to`, among the eight of each
+    // area; the status says in how many areas.
     PedGroupStatus Replace(const QString &from, const QString &to);
     // One known ped in all eight places of the area, or of every listed area.
     PedGroupStatus SetArea(int index, const QString &ped);
     PedGroupStatus SetLiberty(const QString &ped);
-    // The slot index a new area takes, or -1 with `error` saying why there is
-    // none: every slot is in use, or an area without a name ends the list
-    // before the free slot (taking it would hide the new area or overwrite one).
+    // The slot index a new area takes (the first without a name and peds), or
+    // -1 with `error` saying why there is none: every slot is in use.
     int newAreaIndex(QString &error) const;
     // A new area named `answer` (commas and "#" removed) holding area 1's peds.
     // An empty name does nothing and reports nothing; a name the file cannot
@@ -89,7 +98,18 @@ public:
 
 private:
     bool isShown(int index, PedGroupStatus &status) const;
+    // A ped of KnownPeds that the save takes, or false with an error status.
+    bool usablePed(const QString &ped, PedGroupStatus &status) const;
     QString randomPeds(const RandomSource &next) const;
+
+    // A comma typed into box `box` (0 to 6) of an area, while its peds are
+    // still the `peds` that typing stored.
+    struct TypedComma {
+        QString peds;
+        QString text;
+        int box = -1;
+    };
+    std::array<TypedComma, kAreaSlots> m_typedCommas;
 };
 
 // pedgrp.dat of the game folder, in whatever case it exists.

@@ -31,6 +31,7 @@ void PedStatRecord::clear()
         return b;
     }();
     m_fields = blanks;
+    m_edited = 0;
 }
 
 QString PedStatRecord::value(int field) const
@@ -61,6 +62,14 @@ void PedStatRecord::set(int field, QStringView text)
     std::fill(d + n, d + size, QChar(u' '));
 }
 
+void PedStatRecord::edit(int field, QStringView text)
+{
+    const QString before = (*this)[field];
+    set(field, text);
+    if ((*this)[field] != before)
+        m_edited |= 1u << field;
+}
+
 QStringView trimBlanksView(QStringView text)
 {
     qsizetype from = 0, to = text.size();
@@ -76,37 +85,52 @@ QString trimBlanks(QStringView text)
     return trimBlanksView(text).toString();
 }
 
-std::optional<qint64> pedFlagValue(QStringView flags)
+std::optional<qint32> pedFlagBits(QStringView flags)
 {
-    const QStringView t = trimBlanksView(flags);
-    if (t.isEmpty())
-        return std::nullopt;
-    for (QChar c : t) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    }
-    const double value = num::fileNumber(t.toString());
-    return value > kPedFlagsMax ? kPedFlagsMax + 1 : static_cast<qint64>(value);
+    return num::gameWhole(flags.toString());
+}
+
+bool pedFlagsInRange(QStringView flags)
+{
+    const std::optional<qint32> bits = pedFlagBits(flags);
+    if (!bits)
+        return true;
+    // The digits the game reads, leading zeros aside, are those of the number
+    // it holds unless it wrapped them.
+    QStringView digits = flags;
+    while (!digits.isEmpty() && (digits.front() == u' ' || (digits.front() >= u'\t' && digits.front() <= u'\r')))
+        digits = digits.sliced(1);
+    const bool minus = digits.startsWith(u'-');
+    if (minus || digits.startsWith(u'+'))
+        digits = digits.sliced(1);
+    qsizetype end = 0;
+    while (end < digits.size() && digits[end] >= u'0' && digits[end] <= u'9')
+        ++end;
+    digits = digits.first(end);
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.sliced(1);
+    return digits == QString::number(minus ? -qint64(*bits) : qint64(*bits));
 }
 
 std::optional<QString> withPedFlag(QStringView flags, int bit, bool on, int ticked)
 {
-    const std::optional<qint64> value = pedFlagValue(flags);
-    if (!value)
+    const std::optional<qint32> bits = pedFlagBits(flags);
+    if (!bits)
         return QString::number(ticked);
-    if (*value > kPedFlagsMax)
+    if (!pedFlagsInRange(flags))
         return std::nullopt;
-    return QString::number(on ? (*value | bit) : (*value & ~qint64(bit)));
+    return QString::number(on ? (*bits | bit) : (*bits & ~bit));
 }
 
 QString pedFlagProblem(const PedStatRecord &record, int slot)
 {
-    const std::optional<qint64> value = pedFlagValue(record[PedStatRecord::Flags]);
-    if (!value || *value <= kPedFlagsMax)
+    if (pedFlagsInRange(record[PedStatRecord::Flags]))
         return {};
-    return QStringLiteral("Cannot change the flags of stat %1 #%2: its Flags value %3 is larger than %4")
+    return QStringLiteral("Cannot change the flags of stat %1 #%2: its Flags value %3 lies beyond the game's whole "
+                          "numbers (%4 to %5)")
         .arg(QuoteText(record.value(PedStatRecord::Name)), QString::number(slot),
-             QuoteText(record.value(PedStatRecord::Flags)), QString::number(kPedFlagsMax));
+             QuoteText(record.value(PedStatRecord::Flags)), QString::number(-num::kGameWholeMax - 1),
+             QString::number(num::kGameWholeMax));
 }
 
 } // namespace tq

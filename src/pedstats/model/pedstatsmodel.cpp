@@ -1,6 +1,7 @@
 #include "pedstats/model/pedstatsmodel.h"
 
 #include "platform/model/folders.h"
+#include "platform/model/numbers.h"
 #include "platform/model/settings.h"
 #include "platform/model/wildcard.h"
 #include "shell/model/miscfunctions.h"
@@ -165,10 +166,7 @@ QString PedStatsModel::statProblem(const PedStatRecord &record, int slot)
     if (!record.inUse())
         return {};
     for (int f = 0; f < PedStatRecord::kFieldCount; ++f) {
-        const QStringView v = trimBlanksView(record[f]);
-        QString why = v.isEmpty() && f != F::Flags ? QStringLiteral("is empty") : valueProblem(v);
-        if (why.isEmpty() && f == F::Name && v.startsWith(u'#'))
-            why = QStringLiteral("begins with '#', and the game would skip the line");
+        const QString why = fieldProblem(f, record[f], record.isEdited(f));
         if (!why.isEmpty()) {
             return QStringLiteral("stat %1 #%2, %3 %4")
                 .arg(QuoteText(record.value(F::Name)), QString::number(slot),
@@ -186,6 +184,56 @@ QString PedStatsModel::valueProblem(QStringView value)
     if (v.contains(u'\t'))
         return QStringLiteral("holds a tab");
     return textProblem(value);
+}
+
+QString PedStatsModel::fieldProblem(int field, QStringView value, bool typed)
+{
+    const QStringView v = trimBlanksView(value);
+    if (v.isEmpty())
+        return field == F::Flags ? QString() : QStringLiteral("is empty");
+    if (QString why = valueProblem(v); !why.isEmpty())
+        return why;
+    if (field == F::Name)
+        return v.startsWith(u'#') ? QStringLiteral("begins with '#', and the game would skip the line") : QString();
+    if (!typed)
+        return {};
+    // The game reads these with %d, the others with %f; a line is read in
+    // one pass, so what a field leaves unread becomes the next field.
+    const QString text = v.toString();
+    const bool whole =
+        field == F::Fear || field == F::Temper || field == F::Lawfulness || field == F::Sexiness || field == F::Flags;
+    if (whole) {
+        if (num::isWholeFileNumber(text))
+            return {};
+        return QStringLiteral("holds %1, and the game reads a whole number there (a sign and digits, from %2 to %3)")
+            .arg(QuoteText(text), QString::number(-num::kGameWholeMax - 1), QString::number(num::kGameWholeMax));
+    }
+    if (!num::isFileNumber(text))
+        return QStringLiteral("holds %1, and the game reads a number there (digits with '.' as the decimal sign)")
+            .arg(QuoteText(text));
+    if (!num::isGameFloat(text))
+        return QStringLiteral("holds %1, which is too large for the game").arg(QuoteText(text));
+    return {};
+}
+
+QString PedStatsModel::commentLineProblem(QStringView line)
+{
+    if (QString why = textProblem(line); !why.isEmpty())
+        return why;
+    // The game reads a line that does not begin with "#" as the next stat.
+    if (isPedStatLine(line))
+        return QStringLiteral("does not begin with '#', and the game would read it as a stat");
+    return {};
+}
+
+int PedStatsModel::slotNamed(QStringView name) const
+{
+    const int count = statCount();
+    for (int slot = 1; slot <= count; ++slot) {
+        if (trimBlanksView(stat(slot)[F::Name]) == name)
+            return slot;
+    }
+    return 0;
 }
 
 QString pedStatDataLine(const PedStatRecord &record)
@@ -221,11 +269,7 @@ bool PedStatsModel::saveText(const QString &versionText, const QString &dateTime
     const QStringList commentLines = splitLines(comments);
     for (qsizetype i = 0; i < commentLines.size(); ++i) {
         const QString &line = commentLines[i];
-        QString why = textProblem(line);
-        // The game reads a line that does not begin with "#" as the next stat.
-        if (why.isEmpty() && isPedStatLine(line))
-            why = QStringLiteral("does not begin with '#', and the game would read it as a stat");
-        if (!why.isEmpty())
+        if (const QString why = commentLineProblem(line); !why.isEmpty())
             return refuse(QStringLiteral("comment line %1 %2 %3").arg(QString::number(i + 1), QuoteText(line), why));
     }
 
@@ -262,7 +306,7 @@ bool PedStatsModel::OneAll()
         PedStatRecord &r = stat(slot);
         const std::optional<QString> flags = withPedFlag(r[F::Flags], 32, true, 32);
         if (flags && *flags != r.value(F::Flags)) {
-            r.set(F::Flags, *flags);
+            r.edit(F::Flags, *flags);
             changed = true;
         }
     }
@@ -289,7 +333,7 @@ bool PedStatsModel::IncDifficulty()
     const PedStatTable before = m_table;
     for (int slot = 2; slot <= kPedStatSlots; ++slot) {
         for (const auto &[field, value] : kValues)
-            stat(slot).set(field, QString::fromLatin1(value));
+            stat(slot).edit(field, QString::fromLatin1(value));
     }
     return before != m_table;
 }
@@ -299,7 +343,7 @@ bool PedStatsModel::AllHarmless()
     bool changed = false;
     for (PedStatRecord &r : m_table) {
         changed = changed || r.value(F::Fear) != QLatin1String("100");
-        r.set(F::Fear, u"100");
+        r.edit(F::Fear, u"100");
     }
     return changed;
 }
@@ -311,14 +355,19 @@ bool PedStatsModel::SwitchGangs()
         if (!Like(r[F::Name], QStringLiteral("STAT_GANG*")))
             continue;
         changed = changed || r.value(F::Fear) != QLatin1String("100");
-        r.set(F::Fear, u"100");
+        r.edit(F::Fear, u"100");
     }
     return changed;
 }
 
+QString PedStatsModel::authorLine(const QString &author)
+{
+    return QStringLiteral("#\tAuthor:\t") + author;
+}
+
 void PedStatsModel::addAuthorLine(const QString &author)
 {
-    comments = QStringLiteral("#\tAuthor:\t") + author + kCrLf + comments;
+    comments = authorLine(author) + kCrLf + comments;
 }
 
 QString pedStatsFilePath()

@@ -51,12 +51,24 @@ public:
     // Why a stat cannot be written so that it reads back the same, or "": a
     // field (Flags excepted) that is empty, a value holding a blank, a tab, a
     // line break or a character the single-byte file cannot hold, a name
-    // beginning with "#".
+    // beginning with "#", or a number typed or computed (an edited field) that
+    // the game does not read as written (fieldProblem).
     static QString statProblem(const PedStatRecord &record, int slot);
     // Why a value (blanks around it trimmed) cannot stand as one field, or "":
     // a blank or tab inside it, a line break or a character the file cannot
     // hold.
     static QString valueProblem(QStringView value);
+    // Why a value cannot be written into a field, or "": the rules of
+    // statProblem for one field; `typed` also checks that a number field holds
+    // a number the game reads as written: a whole number within the game's
+    // limits in Fear, Temper, Lawfulness, Sexiness and Flags, a number with
+    // "." in the others.
+    static QString fieldProblem(int field, QStringView value, bool typed);
+    // Why a line of the comment text cannot be written so that the game skips
+    // it, or "".
+    static QString commentLineProblem(QStringView line);
+    // The first slot in use whose Name is `name`, 0 when none is.
+    int slotNamed(QStringView name) const;
 
     // Presets; each returns whether the table changed.
     // ONE_HIT_KNOCK_DOWN on every stat in use but the first (but a Flags
@@ -70,7 +82,9 @@ public:
     bool AllHarmless();
     // Fear 100 in every slot whose Name begins with STAT_GANG.
     bool SwitchGangs();
-    // Puts the author line "#<tab>Author:<tab>name" before the comment text.
+    // The author line "#<tab>Author:<tab>name".
+    static QString authorLine(const QString &author);
+    // Puts the author line before the comment text.
     void addAuthorLine(const QString &author);
 
 private:

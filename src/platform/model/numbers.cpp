@@ -83,6 +83,12 @@ bool isWholeFileNumber(const QString &text)
     return v >= -kGameWholeMax - 1 && v <= kGameWholeMax;
 }
 
+bool isGameFloat(const QString &text)
+{
+    const auto v = readNumber(fileLocale(), text);
+    return v && std::abs(*v) <= std::numeric_limits<float>::max();
+}
+
 namespace {
 qsizetype skipBlanks(const QString &text)
 {

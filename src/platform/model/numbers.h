@@ -31,6 +31,8 @@ std::optional<qint32> gameWhole(const QString &text);
 // optional sign, an optional "0x"/"0X" and hex digits, up to the first other
 // character; a minus negates, wrapped to 32 bits. nullopt when no digit.
 std::optional<quint32> gameHex(const QString &text);
+// Float fields of the game's files (%f, atof): a file number that a float holds.
+bool isGameFloat(const QString &text);
 // The game's largest whole number.
 inline constexpr qint64 kGameWholeMax = 2147483647;
 

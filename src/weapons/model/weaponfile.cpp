@@ -6,8 +6,6 @@
 #include "shell/model/miscfunctions.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace tq {
 
@@ -66,15 +64,26 @@ QString badCharacter(QChar c, bool blankAllowed)
     return {};
 }
 
-// A number field the player changed to a text the game reads as no number:
-// "." is the decimal sign, and the value must fit a float. A text read from
-// the file stays as it was read.
-bool typedNoNumber(const WeaponRecord &record, int field)
+// Why a number field the player changed holds a text the game reads
+// otherwise, or "": "." is the decimal sign and the value must fit a float;
+// a whole-number field takes an optional sign and digits within the game's
+// range, since the game reads "30.5" as 30 and the ".5" as the next field.
+// A text read from the file stays as it was read.
+QString typedNumberProblem(const WeaponRecord &record, int field)
 {
     if (!record.isEdited(field) || !isWeaponNumberField(field))
-        return false;
+        return {};
     const QString &text = record[field];
-    return !num::isFileNumber(text) || std::abs(num::fileNumber(text)) > std::numeric_limits<float>::max();
+    const bool number = num::isGameFloat(text);
+    const bool whole = isWeaponWholeField(field);
+    if (whole ? num::isWholeFileNumber(text) : number)
+        return {};
+    const QString shown = QuoteText(text.size() > 24 ? text.left(20) + QStringLiteral("...") : text);
+    if (whole && num::isFileNumber(text)) {
+        return QStringLiteral("holds %1, which is no whole number the game reads: it takes digits only, from %2 to %3")
+            .arg(shown, QString::number(-num::kGameWholeMax - 1), QString::number(num::kGameWholeMax));
+    }
+    return QStringLiteral("holds %1, which is no number the game reads").arg(shown);
 }
 
 } // namespace
@@ -224,7 +233,7 @@ QString weaponRecordProblem(const WeaponRecord &record, int slot)
         plain = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c > u' ' && c.unicode() <= 0xFF; });
     }
     for (int k = 1; plain && k < WeaponRecord::kFieldCount; ++k)
-        plain = !typedNoNumber(record, k);
+        plain = typedNumberProblem(record, k).isEmpty();
     if (plain && !record[F::Name].startsWith(u'#') && !record[F::Name].startsWith(kEndMarker))
         return {};
 
@@ -245,11 +254,9 @@ QString weaponRecordProblem(const WeaponRecord &record, int slot)
             if (!bad.isEmpty())
                 return problem(k, bad);
         }
-        if (typedNoNumber(record, k)) {
-            const QString &text = record[k];
-            return problem(k, QStringLiteral("holds %1, which is no number the game reads")
-                                  .arg(QuoteText(text.size() > 24 ? text.left(20) + QStringLiteral("...") : text)));
-        }
+        const QString typed = typedNumberProblem(record, k);
+        if (!typed.isEmpty())
+            return problem(k, typed);
     }
     return {};
 }

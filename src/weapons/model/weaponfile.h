@@ -42,7 +42,8 @@ QString readWeaponName(QStringView written);
 // field that is empty or holds a blank, tab, line break or a character the
 // single-byte file cannot hold (the Name may hold blanks), a Name the reader
 // would skip or stop at, or a number field the player changed to a text the
-// game reads as no number. Names the weapon (quoted Name and slot) and the field.
+// game reads as no number (in a whole-number field: as another number).
+// Names the weapon (quoted Name and slot) and the field.
 QString weaponRecordProblem(const WeaponRecord &record, int slot);
 // Why a name cannot be a weapon's Name, or "" (see weaponRecordProblem).
 QString weaponNameProblem(const QString &name);

@@ -2,9 +2,6 @@
 
 #include "platform/model/numbers.h"
 
-#include <cmath>
-#include <cstdint>
-
 namespace tq {
 
 const std::array<WeaponFlagBit, 11> kWeaponFlagBits{{
@@ -21,28 +18,22 @@ const std::array<WeaponFlagBit, 11> kWeaponFlagBits{{
     {1, "chkgravity", "Use Gravity"},
 }};
 
-std::optional<int> readWeaponFlags(const QString &flags)
+std::optional<qint32> readWeaponFlags(const QString &flags)
 {
-    if (!num::isFileNumber(flags))
-        return std::nullopt;
-    const double value = num::fileNumber(flags);
-    if (value != std::floor(value) || value < -32768 || value > 32767)
-        return std::nullopt;
-    return static_cast<int>(value);
+    return num::gameWhole(flags);
 }
 
 bool weaponFlagTicked(const QString &flags, int bit)
 {
-    const std::optional<int> value = readWeaponFlags(flags);
-    // A negative value is a 16-bit word with its top bit set: its bits count as they stand.
-    return value && (static_cast<std::uint16_t>(*value) & bit) != 0;
+    const std::optional<qint32> value = readWeaponFlags(flags);
+    return value && (static_cast<quint32>(*value) & static_cast<quint32>(bit)) != 0;
 }
 
 QString setWeaponFlag(const QString &flags, int bit, bool ticked)
 {
-    auto word = static_cast<std::uint16_t>(readWeaponFlags(flags).value_or(0));
-    word = ticked ? static_cast<std::uint16_t>(word | bit) : static_cast<std::uint16_t>(word & ~bit);
-    return QString::number(static_cast<std::int16_t>(word));
+    auto word = static_cast<quint32>(readWeaponFlags(flags).value_or(0));
+    word = ticked ? (word | static_cast<quint32>(bit)) : (word & ~static_cast<quint32>(bit));
+    return QString::number(static_cast<qint32>(word));
 }
 
 } // namespace tq

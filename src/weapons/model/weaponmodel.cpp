@@ -9,7 +9,6 @@
 #include <QScopeGuard>
 
 #include <cmath>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -69,11 +68,41 @@ QString plainNumberText(double value)
 
 int WeaponModel::findWeapon(const QString &name) const
 {
-    for (int slot = 0; slot < count; ++slot) {
+    for (int slot = count - 1; slot >= 0; --slot) {
         if (weapon(slot)[F::Name] == name)
             return slot;
     }
     return -1;
+}
+
+namespace {
+// Whether two names read to the game as one: compared as written (a blank as
+// "_"), letters in either case alike.
+bool sameWeaponName(const QString &a, const QString &b)
+{
+    return QString::compare(writtenWeaponName(a), writtenWeaponName(b), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+QString WeaponModel::nameProblem(int slot, const QString &name) const
+{
+    const QString problem = weaponNameProblem(name);
+    if (!problem.isEmpty())
+        return QStringLiteral("the name ") + QuoteText(name) + u' ' + problem;
+    // A weapon whose own name already reads so makes no new twin.
+    if (sameWeaponName(weapon(slot)[F::Name], name))
+        return {};
+    for (int other = 0; other < kWeaponSlots; ++other) {
+        const QString &taken = weapon(other)[F::Name];
+        if (other == slot || taken.isEmpty() || !sameWeaponName(taken, name))
+            continue;
+        QString twin = QStringLiteral("the name %1 is already the name of weapon %2 [%3]")
+                           .arg(QuoteText(name), QuoteText(taken), QString::number(other));
+        if (taken != name)
+            twin += QStringLiteral(" (names that differ only in case, or in a blank written '_', count as one)");
+        return twin;
+    }
+    return {};
 }
 
 bool WeaponModel::load(const QString &text, const EventPump &pump, QString &error, const QString &fileName)
@@ -179,7 +208,11 @@ WeaponStatus WeaponModel::DeleteWeapon(int slot)
     if (!isShownSlot(*this, slot))
         return noWeapon(QStringLiteral("remove"));
     QString &name = weapon(slot)[F::Name];
-    name = kRemovedMark + name + u']';
+    const QString marked = kRemovedMark + name + u']';
+    const QString taken = nameProblem(slot, marked);
+    if (!taken.isEmpty())
+        return {QStringLiteral("error"), QStringLiteral("The weapon was not removed: ") + taken, false};
+    name = marked;
     return {QStringLiteral("info"),
             QStringLiteral("You can edit the removed weapon and restore it at a later point"), true};
 }
@@ -192,7 +225,11 @@ WeaponStatus WeaponModel::Restore(int slot)
     // The mark alone ("Removed [" as a whole name) has no name inside to give back.
     if (!isRemovedWeaponName(name) || name.size() <= kRemovedMark.size() + 1 || !name.endsWith(u']'))
         return {QStringLiteral("error"), QStringLiteral("The current weapon does not appear to have been deleted"), false};
-    name = name.mid(kRemovedMark.size(), name.size() - kRemovedMark.size() - 1);
+    const QString restored = name.mid(kRemovedMark.size(), name.size() - kRemovedMark.size() - 1);
+    const QString taken = nameProblem(slot, restored);
+    if (!taken.isEmpty())
+        return {QStringLiteral("error"), QStringLiteral("The weapon was not restored: ") + taken, false};
+    name = restored;
     return {QStringLiteral("info"), QStringLiteral("The weapon ") + QuoteText(name) + QStringLiteral(" has been restored"),
             true};
 }
@@ -203,11 +240,9 @@ WeaponStatus WeaponModel::RenameWeapon(int slot, const QString &newName)
         return noWeapon(QStringLiteral("rename"));
     if (newName.isEmpty())
         return {};
-    const QString problem = weaponNameProblem(newName);
-    if (!problem.isEmpty()) {
-        return {QStringLiteral("error"),
-                QStringLiteral("The weapon was not renamed: the name ") + QuoteText(newName) + u' ' + problem, false};
-    }
+    const QString problem = nameProblem(slot, newName);
+    if (!problem.isEmpty())
+        return {QStringLiteral("error"), QStringLiteral("The weapon was not renamed: ") + problem, false};
     weapon(slot)[F::Name] = newName;
     return {QStringLiteral("info"), QStringLiteral("Weapon has been renamed to: ") + QuoteText(newName), true};
 }
@@ -225,36 +260,58 @@ WeaponStatus WeaponModel::EditDamage(double Amount)
 {
     if (!hasNamedWeapon())
         return noWeapon(QStringLiteral("change"));
+    // The game reads Damage as a whole number: each product is cut to its whole
+    // part, as the game would read it, and one beyond the game's whole numbers
+    // refuses the command before any weapon changes.
+    std::vector<std::pair<int, QString>> products;
     QStringList skipped;
-    bool changed = false;
+    int rounded = 0;
     for (int slot = 0; slot < kWeaponSlots; ++slot) {
-        WeaponRecord &w = weapon(slot);
+        const WeaponRecord &w = weapon(slot);
         if (!w.isNamed())
             continue;
         const QString &damage = w[F::Damage];
-        const double product = num::fileNumber(damage) * Amount;
-        // A product the game cannot read as a number is not written either.
-        const char *why = !num::isFileNumber(damage)                              ? "no number"
-                          : !std::isfinite(product)                               ? "the product overflows"
-                          : std::abs(product) > std::numeric_limits<float>::max() ? "the product is too large for the game"
-                                                                                  : nullptr;
-        if (why) {
+        if (!num::isWholeFileNumber(damage)) {
             skipped << QStringLiteral("%1 [%2] (%3: %4)")
-                           .arg(QuoteText(w[F::Name]), QString::number(slot), QuoteText(damage), QLatin1String(why));
+                           .arg(QuoteText(w[F::Name]), QString::number(slot), QuoteText(damage),
+                                num::isFileNumber(damage) ? QStringLiteral("not a whole number")
+                                                          : QStringLiteral("no number"));
             continue;
         }
-        const QString text = plainNumberText(product);
+        const double product = static_cast<double>(*num::gameWhole(damage)) * Amount;
+        const double whole = std::trunc(product);
+        if (!std::isfinite(whole) || whole > static_cast<double>(num::kGameWholeMax)
+            || whole < static_cast<double>(-num::kGameWholeMax - 1)) {
+            return {QStringLiteral("error"),
+                    QStringLiteral("Damage was not changed: the damage of %1 [%2], %3, would become %4, beyond the "
+                                   "game's whole numbers (%5 to %6)")
+                        .arg(QuoteText(w[F::Name]), QString::number(slot), damage,
+                             std::isfinite(whole) ? plainNumberText(whole) : QStringLiteral("no number"),
+                             QString::number(-num::kGameWholeMax - 1), QString::number(num::kGameWholeMax)),
+                    false};
+        }
+        if (whole != product)
+            ++rounded;
+        products.emplace_back(slot, QString::number(static_cast<qint64>(whole)));
+    }
+    bool changed = false;
+    for (const auto &[slot, text] : products) {
+        QString &damage = weapon(slot)[F::Damage];
         changed |= text != damage;
-        w[F::Damage] = text;
+        damage = text;
     }
     QString text = (Amount < 1 ? QStringLiteral("Damage from all weapons decreased by: ")
                                : QStringLiteral("Damage from all weapons increased by: "))
         + num::toText(Amount * 100) + u'%';
-    if (skipped.isEmpty())
-        return {QStringLiteral("info"), text, changed};
-    text += QStringLiteral(", except the damage of ") + skipped.join(QStringLiteral(", "))
-        + QStringLiteral(", which was left as it was");
-    return {QStringLiteral("error"), text, changed};
+    if (!skipped.isEmpty()) {
+        text += QStringLiteral(", except the damage of ") + skipped.join(QStringLiteral(", "))
+            + QStringLiteral(", which was left as it was");
+    }
+    if (rounded > 0) {
+        text += rounded == 1 ? QStringLiteral("; the damage of 1 weapon was rounded to a whole number")
+                             : QStringLiteral("; the damage of %1 weapons was rounded to a whole number").arg(rounded);
+    }
+    return {skipped.isEmpty() ? QStringLiteral("info") : QStringLiteral("error"), text, changed};
 }
 
 WeaponStatus WeaponModel::setEveryWeapon(int field, const QString &value, const QString &message)

@@ -32,8 +32,13 @@ public:
 
     WeaponRecord &weapon(int slot) { return table[static_cast<std::size_t>(slot)]; }
     const WeaponRecord &weapon(int slot) const { return table[static_cast<std::size_t>(slot)]; }
-    // The first slot whose Name is `name` (case-sensitive), or -1.
+    // The last slot whose Name is `name` (case-sensitive), the one the game
+    // keeps when a name is listed twice; -1 when there is none.
     int findWeapon(const QString &name) const;
+    // Why `slot` cannot take `name`, or "": a name the save would refuse, or
+    // one that reads to the game as another weapon's (written with "_" for
+    // blanks, in either case), of which the game would keep only the last.
+    QString nameProblem(int slot, const QString &name) const;
 
     // Reads a whole weapon.dat as the game reads it (lines end at LF; blanks
     // before a line, empty lines and "#" lines are skipped; reading stops at

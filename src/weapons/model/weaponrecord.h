@@ -46,6 +46,14 @@ constexpr bool isWeaponNumberField(int field)
            field != WeaponRecord::Animation2;
 }
 
+// True for the fields the game reads as whole numbers (C's %d): a fraction or
+// an exponent there is read only up to its first other character.
+constexpr bool isWeaponWholeField(int field)
+{
+    return field == WeaponRecord::FiringRate || field == WeaponRecord::ReloadTime || field == WeaponRecord::ClipSize ||
+           field == WeaponRecord::Damage || field == WeaponRecord::ModelId || field == WeaponRecord::Flags;
+}
+
 inline constexpr int kWeaponSlots = 101;
 using WeaponTable = std::array<WeaponRecord, kWeaponSlots>;
 
