@@ -115,8 +115,8 @@ void frmmain::placeChild(QMdiSubWindow *sub)
         m_unplaced.append(sub);
         return;
     }
-    const auto *owner = qobject_cast<QWidget *>(sub->widget() ? sub->widget()->property("tqOwner").value<QObject *>()
-                                                               : nullptr);
+    const auto *owner =
+        qobject_cast<QWidget *>(sub->widget() ? sub->widget()->property("tqOwner").value<QObject *>() : nullptr);
     auto *ownerSub = owner ? qobject_cast<QMdiSubWindow *>(owner->parentWidget()) : nullptr;
     if (!ownerSub || ownerSub == sub) {
         keepInWorkspace(sub);

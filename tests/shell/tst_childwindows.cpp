@@ -275,7 +275,7 @@ void tst_childwindows::arrangingKeepsTheMainWindowAndEveryWindowInView()
 
 void tst_childwindows::commentWindowOpensBesideItsEditor_data()
 {
-    QTest::addColumn<QString>("how");      // "switch", "key" or "menu"
+    QTest::addColumn<QString>("how"); // "switch", "key" or "menu"
     QTest::addColumn<int>("kind");
     QTest::addColumn<QSize>("size");       // the main window's; none: as it starts
     QTest::addColumn<QSize>("clientSize"); // the comment window's inner size, in twips
@@ -330,7 +330,8 @@ void tst_childwindows::commentWindowOpensBesideItsEditor()
     const QRect covered = c.intersected(editorSub->geometry());
     const QRect view = f.main->mdiArea()->viewport()->rect();
     if (editorSub->width() + c.width() <= view.width()) {
-        QVERIFY2(covered.isEmpty(), qPrintable(describe(editorSub) + QStringLiteral(" covers ") + describe(commentSub)));
+        QVERIFY2(covered.isEmpty(),
+                 qPrintable(describe(editorSub) + QStringLiteral(" covers ") + describe(commentSub)));
         QCOMPARE(c.top(), editorSub->geometry().top());
     } else {
         QVERIFY2(covered.width() <= editorSub->width() + c.width() - view.width(),

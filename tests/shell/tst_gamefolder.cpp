@@ -186,7 +186,8 @@ void tst_gamefolder::setDirStoresTheWholeFolder()
     f.dialogs.expectInput(kPrompt, typed);
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusetdir")));
     QCOMPARE(reg::get(kDirPath), f.env.gameDir());
-    QCOMPARE(f.status(), QStringLiteral("Info: Directory verified and set to '") + f.env.gameDir() + QStringLiteral("'."));
+    QCOMPARE(f.status(),
+             QStringLiteral("Info: Directory verified and set to '") + f.env.gameDir() + QStringLiteral("'."));
 
     QVERIFY(QDir::setCurrent(f.env.rootDir()));
     f.main.reset();
@@ -217,18 +218,23 @@ void tst_gamefolder::setDirBoxShowsTheWholeFolder()
     MainFixture f(folderSet);
     if (longer > 0)
         reg::set(kDirPath, f.env.gameDir() + QString(longer, u'x') + u'/');
-    const QString proposed = folderSet ? reg::get(kDirPath)
-                                       : QDir::homePath() + QStringLiteral("/.wine/drive_c/Program Files/Rockstar Games/GTAIII/");
+    const QString proposed =
+        folderSet ? reg::get(kDirPath)
+                  : QDir::homePath() + QStringLiteral("/.wine/drive_c/Program Files/Rockstar Games/GTAIII/");
     // The real input box, looked at while it is open and then cancelled.
     setDialogs(nullptr);
     const auto scripted = qScopeGuard([&] { setDialogs(&f.dialogs); });
     QString seen;
     bool fits = false;
     bool onScreen = false;
-    QTimer::singleShot(0, f.main.get(), [&] {
+    // Looks until the box is up, in its own event loop.
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, f.main.get(), [&] {
         auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-        if (!box)
+        if (!box || !box->isVisible())
             return;
+        look.stop();
         auto *edit = box->findChild<QLineEdit *>();
         seen = edit->text();
         // The text area, as the line edit paints it (2 pixels of margin on
@@ -241,7 +247,9 @@ void tst_gamefolder::setDirBoxShowsTheWholeFolder()
         onScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
         box->reject();
     });
+    look.start();
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusetdir")));
+    look.stop();
     QCOMPARE(seen, proposed);
     QVERIFY(onScreen);
     QCOMPARE(fits, longer == 0);
