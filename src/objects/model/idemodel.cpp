@@ -171,9 +171,10 @@ bool ParseDefinitionLine(Definition &record, QStringList &extras, const DefTable
     // The remark the writer puts behind a ped line is written anew from the
     // mask; any other text there is the player's and stays.
     if (table.kind == IdeKind::Ped && !extras.isEmpty()) {
+        // The views point into `remark`, which must outlive them.
+        const QString remark = PedLineComment(record[PedDef::VehicleMask], record[PedDef::ModelName]);
         QStringList comment;
-        for (const QStringView f :
-             definitionFields(PedLineComment(record[PedDef::VehicleMask], record[PedDef::ModelName])))
+        for (const QStringView f : definitionFields(remark))
             comment << f.toString();
         if (extras == comment)
             extras.clear();
