@@ -333,7 +333,8 @@ void frmcarstatseditor::txtidentifier_Change()
     if (slot < 0)
         return;
     const QString name = upper.isEmpty() ? QStringLiteral("NONAME") : upper;
-    m_model.car(slot)[F::Name] = name;
+    // A typed name counts as changed: the save checks that no other car has it.
+    m_model.car(slot).edit(F::Name, name);
     m_cmbcars->setItemText(slot, name);
 }
 
