@@ -819,6 +819,7 @@ void CarStatsWindowTest::renamedToAnotherCarsName_data()
     QTest::newRow("an empty box, as another NONAME") << 1 << "" << "car 'NONAME' #2, NAME (Name) is also the name of car #5";
     QTest::newRow("a name of its own") << 1 << "DELTA" << "";
     QTest::newRow("its own name again") << 1 << "BETA" << "";
+    QTest::newRow("a name listed twice, typed back") << 3 << "TWIN" << "";
 }
 
 void CarStatsWindowTest::renamedToAnotherCarsName()
