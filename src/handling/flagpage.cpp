@@ -3,6 +3,7 @@
 #include "shell/formcontrols.h"
 #include "handling/handlingpages.h"
 
+#include "platform/model/numbers.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 
 #include <algorithm>
+
 
 namespace tq {
 
@@ -36,18 +38,6 @@ constexpr FlagBox kFlagBoxes[16] = {
 constexpr int kLabelLeft = 3810;
 constexpr int kLabelTop = 240;
 constexpr int kLabelRight = 90;
-
-int hexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return 0;
-}
 } // namespace
 
 FlagPage::FlagPage(QWidget *parent, std::function<void(const QString &)> store)
@@ -81,28 +71,24 @@ FlagPage::FlagPage(QWidget *parent, std::function<void(const QString &)> store)
 
 std::array<int, 4> FlagPage::readDigits(const QString &flags)
 {
-    // The game reads the text as a hexadecimal number: d1 is its last
-    // character, a shorter text has leading zeros.
+    // The digits of the number the game reads (%x: a sign, "0x", up to the
+    // first other character): d1 is its lowest.
+    const quint32 value = num::gameHex(flags).value_or(0);
     std::array<int, 4> d{};
-    const qsizetype n = flags.size();
-    for (qsizetype k = 0; k < 4 && k < n; ++k)
-        d[static_cast<std::size_t>(k)] = hexValue(flags.at(n - 1 - k));
+    for (int k = 0; k < 4; ++k)
+        d[static_cast<std::size_t>(k)] = static_cast<int>((value >> (4 * k)) & 0xFu);
     return d;
 }
 
 QString FlagPage::flagsText(const QString &shown, const std::array<int, 4> &d)
 {
-    // Characters before the last four stand for bits no box shows: they stay
-    // as they were, unless they read as nothing but zeros.
-    QString text;
-    if (shown.size() > 4) {
-        const QString high = shown.left(shown.size() - 4);
-        if (std::any_of(high.begin(), high.end(), [](QChar c) { return hexValue(c) != 0; }))
-            text = high;
-    }
-    for (int k = 3; k >= 0; --k)
-        text += QChar(u"0123456789ABCDEF"[d[static_cast<std::size_t>(k)]]);
-    return text;
+    // Bits above the four digits stand for flags no box shows: they stay as
+    // the game read them.
+    quint32 value = num::gameHex(shown).value_or(0) & ~0xFFFFu;
+    for (int k = 0; k < 4; ++k)
+        value |= static_cast<quint32>(d[static_cast<std::size_t>(k)]) << (4 * k);
+    const QString text = QString::number(value, 16).toUpper();
+    return text.size() < 4 ? QString(4 - text.size(), u'0') + text : text;
 }
 
 void FlagPage::showLabel(const QString &text, const std::array<int, 4> &d)

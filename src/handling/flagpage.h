@@ -10,7 +10,7 @@ class QLabel;
 namespace tq {
 
 // The flag page of the handling editor: a car's Flags field, a hexadecimal
-// number as the game reads it (d1 its last character), as 16 check boxes (four
+// number as the game reads it (d1 its lowest digit), as 16 check boxes (four
 // to a digit, weights 1, 2, 4, 8) and a label with the text and its digits.
 class FlagPage : public QGroupBox
 {
@@ -20,8 +20,8 @@ public:
     // changes one.
     explicit FlagPage(QWidget *parent, std::function<void(const QString &)> store);
 
-    // Shows a Flags text: d1 is its last character, d4 the fourth from the
-    // end; a missing character or one that is no hexadecimal digit reads 0.
+    // Shows a Flags text as the number the game reads from it (%x): d1 is its
+    // lowest hexadecimal digit, d4 the fourth.
     // The field is not touched: only a click stores the boxes' value.
     void ShowHandlingFlags(const QString &flags);
 
@@ -33,8 +33,8 @@ public:
 
     // The digit values d1 to d4 of a Flags text, as ShowHandlingFlags reads them.
     static std::array<int, 4> readDigits(const QString &flags);
-    // The text a click stores: four upper-case digits, d4 first, after the
-    // characters of `shown` before its last four when those are not all zeros.
+    // The text a click stores: the number `shown` reads as, its four lowest
+    // digits replaced, in upper-case hexadecimal of at least four digits.
     static QString flagsText(const QString &shown, const std::array<int, 4> &digits);
 
 private:

@@ -281,6 +281,8 @@ void frmcarstatseditor::cmbcars_Click()
             m_showingName = true;
             setNameText(value);
             m_showingName = false;
+            m_nameAsShown = value;
+            m_nameTypedAsShown = slot >= 0 && m_model.car(slot).isEdited(F::Name);
             // A name a command changed (a restored line) goes into the list.
             if (slot >= 0 && !FullNamesShown && m_cmbcars->itemText(slot) != value)
                 m_cmbcars->setItemText(slot, value);
@@ -333,7 +335,12 @@ void frmcarstatseditor::txtidentifier_Change()
     if (slot < 0)
         return;
     const QString name = upper.isEmpty() ? QStringLiteral("NONAME") : upper;
-    m_model.car(slot)[F::Name] = name;
+    // A typed name counts as changed: the save checks that no other car has it.
+    // The name as read, typed back, is the file's own again.
+    HandlingRecord &car = m_model.car(slot);
+    car.edit(F::Name, name);
+    if (name == m_nameAsShown && !m_nameTypedAsShown)
+        car.edited &= ~(1u << F::Name);
     m_cmbcars->setItemText(slot, name);
 }
 

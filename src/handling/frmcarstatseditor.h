@@ -108,6 +108,10 @@ private:
     void showAbs(const QString &abs);
 
     bool m_showingName = false; // the rename box is being set to the shown car's name
+    // The shown car's name when it was shown, and whether the player had
+    // typed it: typing that name back makes it the name as read again.
+    QString m_nameAsShown;
+    bool m_nameTypedAsShown = false;
     frmmain *m_main = nullptr;
     HandlingModel m_model;
     QPointer<frmcarcomments> m_comments;

@@ -4,6 +4,7 @@
 #include "carstatstest.h"
 
 #include "handling/model/handlingfile.h"
+#include "support/gamereading.h"
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
 
@@ -99,6 +100,8 @@ private slots:
     void outputFailures();
     void fullNames();
     void togglesFollowANewWindow();
+    void commandsRepeatedOnAHandEditedFile_data();
+    void commandsRepeatedOnAHandEditedFile();
 };
 
 void CarCommandsTest::presets_data()
@@ -681,3 +684,73 @@ void CarCommandsTest::togglesFollowANewWindow()
 
 QTEST_MAIN(CarCommandsTest)
 #include "tst_carcommands.moc"
+
+void CarCommandsTest::commandsRepeatedOnAHandEditedFile_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QList<int>>("fields"); // what the command says it changes
+    QTest::addColumn<int>("times");
+    const QList<int> none;
+    const struct {
+        const char *item;
+        QList<int> fields;
+    } items[] = {
+        {"mnuallfours", {F::DriveType}},
+        {"mnunoflips", {F::CenterMassZ}},
+        {"mnufastvehicles", {F::Velocity, F::Acceleration}},
+        {"mnuallmonsters", {F::SuspensionUpper, F::SuspensionLower, F::SuspensionBias}},
+        {"mnuallnodamage", {F::CollisionMultiplier}},
+        {"mnufullnames", none},
+        {"mnuclscarcomments", none},
+        {"mnushowhidecomments", none},
+        {"mnujumpstats", none},
+        {"mnuerrorreport", none},
+        {"mnulistvehiclemoney", none},
+        {"mnulistvehicleidentifier", none},
+    };
+    for (const auto &i : items) {
+        for (int times : {1, 25})
+            QTest::addRow("%s %d times", i.item, times) << QString::fromLatin1(i.item) << i.fields << times;
+    }
+}
+
+void CarCommandsTest::commandsRepeatedOnAHandEditedFile()
+{
+    // Run once or many times on values in odd forms, then saved: the game
+    // reads only what the command says it changed differently.
+    QFETCH(QString, item);
+    QFETCH(QList<int>, fields);
+    QFETCH(int, times);
+    MainFixture f;
+    writeHandling(f, {QStringLiteral("; edited by hand"),
+                      QStringLiteral("\t ") + carLine(QStringLiteral("kuruma"), {{F::PercentSubmerged, QStringLiteral("+75")},
+                                                                                 {F::Gears, QStringLiteral("05")},
+                                                                                 {F::ABS, QStringLiteral("+1")},
+                                                                                 {F::Flags, QStringLiteral("0x2001")}}),
+                      carColumns(QStringLiteral("BUS")).join(QStringLiteral(" \t ")),
+                      carLine(QStringLiteral("ODD"), {{F::MonetaryValue, QStringLiteral("1e3")},
+                                                      {F::PercentSubmerged, QStringLiteral("9.5")},
+                                                      {F::Mass, QStringLiteral("+1.5e3")},
+                                                      {F::ABS, QStringLiteral("1.0")},
+                                                      {F::Flags, QStringLiteral("20G")},
+                                                      {F::FrontLights, QStringLiteral("01")}}),
+                      carLine(QStringLiteral("ODD"), {{F::Mass, QStringLiteral("900.0")}})});
+    const QByteArray before = TestEnv::readFile(gameHandlingPath(f));
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    e->cmbcars()->setCurrentIndex(2);
+    for (int i = 0; i < times; ++i)
+        QVERIFY(triggerAction(f.main.get(), item));
+    QVERIFY(!f.status().startsWith(QStringLiteral("Error")) || item.startsWith(QStringLiteral("mnulist")));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    const game::Reading was = game::readHandling(before);
+    const game::Reading now = game::readHandling(TestEnv::readFile(gameHandlingPath(f)));
+    QCOMPARE(now.size(), was.size());
+    for (qsizetype car = 0; car < was.size(); ++car) {
+        for (int k = 0; k < HandlingRecord::kFieldCount; ++k) {
+            if (!fields.contains(k))
+                QCOMPARE(now[car].value(k), was[car].value(k));
+        }
+    }
+}

@@ -119,8 +119,16 @@ void CarFlagsTest::showFlags_data()
     QTest::newRow("six characters") << "0000"
                                     << "12345F" << QList<int>{1, 2, 3, 4, 5, 7, 11, 13, 14}
                                     << "Flag Value: 12345F [3:4:5:15]";
-    QTest::newRow("not hexadecimal reads 0") << "0000"
-                                             << "8Z0G" << QList<int>{16} << "Flag Value: 8Z0G [8:0:0:0]";
+    // The game's %x stops at the first other character; a sign and 0x are read.
+    QTest::newRow("read up to what is no digit") << "0000"
+                                                 << "8Z0G" << QList<int>{4} << "Flag Value: 8Z0G [0:0:0:8]";
+    QTest::newRow("20G is IS_VAN") << "0000"
+                                   << "20G" << QList<int>{6} << "Flag Value: 20G [0:0:2:0]";
+    QTest::newRow("0x prefix") << "FFFF"
+                               << "0x2001" << QList<int>{1, 14} << "Flag Value: 0x2001 [2:0:0:1]";
+    QTest::newRow("minus one is every bit") << "0000"
+                                            << "-1" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}
+                                            << "Flag Value: -1 [15:15:15:15]";
     QTest::newRow("same boxes as before") << "0101"
                                           << "0101" << QList<int>{1, 9} << "Flag Value: 0101 [0:1:0:1]";
 }
@@ -155,7 +163,11 @@ void CarFlagsTest::clicks_data()
     QTest::newRow("lower case becomes upper") << "a0f1" << 1 << "A0F0";
     QTest::newRow("bits beyond four digits stay") << "12345F" << 1 << "12345E";
     QTest::newRow("leading zeros beyond four digits go") << "000020" << 1 << "0021";
-    QTest::newRow("not hexadecimal reads 0") << "8Z0G" << 1 << "8001";
+    QTest::newRow("read up to what is no digit") << "8Z0G" << 1 << "0009";
+    QTest::newRow("20G") << "20G" << 1 << "0021";
+    QTest::newRow("0x prefix") << "0x2001" << 1 << "2000";
+    QTest::newRow("plus sign") << "+20" << 6 << "0000";
+    QTest::newRow("minus one keeps the bits above") << "-1" << 1 << "FFFFFFFE";
 }
 
 void CarFlagsTest::clicks()

@@ -115,6 +115,8 @@ private slots:
     void noNumberFromTheFileSaves();
     void wholeNumbersTyped_data();
     void wholeNumbersTyped();
+    void renamedToAnotherCarsName_data();
+    void renamedToAnotherCarsName();
     void lookingKeepsWhatTheGameReads();
     void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
@@ -803,6 +805,55 @@ void CarStatsWindowTest::wholeNumbersTyped()
     QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
     QVERIFY(after.contains("\t1e4\t"));
     QVERIFY(after.contains('\t' + typed.toLatin1() + '\t'));
+}
+
+void CarStatsWindowTest::renamedToAnotherCarsName_data()
+{
+    QTest::addColumn<int>("car");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal"); // "" when the save goes through
+    QTest::newRow("another car's name") << 1 << "alpha"
+                                        << "car 'ALPHA' #2, NAME (Name) is also the name of car #1, and the game would "
+                                           "read only the later of the two";
+    QTest::newRow("a name listed twice") << 0 << "TWIN" << "car 'TWIN' #1, NAME (Name) is also the name of car #3";
+    QTest::newRow("an empty box, as another NONAME") << 1 << "" << "car 'NONAME' #2, NAME (Name) is also the name of car #5";
+    QTest::newRow("a name of its own") << 1 << "DELTA" << "";
+    QTest::newRow("its own name again") << 1 << "BETA" << "";
+    QTest::newRow("a name listed twice, typed back") << 3 << "TWIN" << "";
+}
+
+void CarStatsWindowTest::renamedToAnotherCarsName()
+{
+    // The game reads the later of two cars of one name: a typed name another
+    // car has is refused at save. A car the file lists twice is kept as read.
+    QFETCH(int, car);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    MainFixture f;
+    writeHandling(f, {carLine(QStringLiteral("ALPHA")), carLine(QStringLiteral("BETA")), carLine(QStringLiteral("TWIN")),
+                      carLine(QStringLiteral("TWIN"), {{F::Mass, QStringLiteral("900.0")}}),
+                      carLine(QStringLiteral("NONAME"))});
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    const QByteArray before = TestEnv::readFile(gameHandlingPath(f));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    QCOMPARE(game::compare(game::readHandling(before), game::readHandling(TestEnv::readFile(gameHandlingPath(f)))),
+             QString());
+
+    control<QComboBox>(e, "cmbcars")->setCurrentIndex(car);
+    retype(control<QLineEdit>(e, "txtidentifier"), typed);
+    const QByteArray saved = TestEnv::readFile(gameHandlingPath(f));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
+    const QByteArray after = TestEnv::readFile(gameHandlingPath(f));
+    if (!refusal.isEmpty()) {
+        QVERIFY2(f.status().startsWith(QStringLiteral("Error: Cannot save '")), qPrintable(f.status()));
+        QVERIFY2(f.status().contains(refusal), qPrintable(f.status()));
+        QCOMPARE(after, saved);
+        return;
+    }
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    QCOMPARE(game::readHandling(after).value(car).value(0), typed);
 }
 
 void CarStatsWindowTest::fullDiskKeepsOldFile_data()

@@ -79,6 +79,7 @@ class TestHandlingCommands : public QObject
 private slots:
     void presets_data();
     void presets();
+    void presetsWithoutCars();
     void removeCar_data();
     void removeCar();
     void removeRefused();
@@ -92,6 +93,7 @@ private slots:
     void addNewCarRefusesNames_data();
     void addNewCarRefusesNames();
     void restoreRefusesAnotherCarsName();
+    void restoreOfACarListedTwice();
     void commandsKeepWhatTheGameReads();
     void missingBackupNamesFile();
 };
@@ -157,6 +159,24 @@ void TestHandlingCommands::presets()
     // The drive word is written as its code.
     if (preset == u"AllFours")
         QCOMPARE(splitHandlingLine(handlingDataLine(model.car(0))).value(HandlingRecord::DriveType), QStringLiteral("4"));
+}
+
+void TestHandlingCommands::presetsWithoutCars()
+{
+    // No car to change: no success is reported.
+    HandlingModel model;
+    for (auto run : {&HandlingModel::AllFours, &HandlingModel::NoFlips, &HandlingModel::FastCars,
+                     &HandlingModel::MonsterTrucks, &HandlingModel::NoDamage}) {
+        const HandlingStatus status = (model.*run)();
+        QCOMPARE(status.kind, QStringLiteral("error"));
+        QCOMPARE(status.text, QStringLiteral("There is no car to change"));
+        QVERIFY(!status.changed);
+    }
+    QVERIFY(model.table == HandlingModel().table);
+    // Run again on cars that have the values, a preset changes nothing.
+    model = carsNamed({"BUS"});
+    QVERIFY(model.NoFlips().changed);
+    QVERIFY(!model.NoFlips().changed);
 }
 
 void TestHandlingCommands::removeCar_data()
@@ -431,6 +451,25 @@ void TestHandlingCommands::restoreRefusesAnotherCarsName()
     // Its own name is no other car's.
     QVERIFY(model.RestoreOriginalLine(2, fixtureBackup()).changed);
     QCOMPARE(model.car(2)[HandlingRecord::Name], QStringLiteral("BUSDEPOT"));
+}
+
+void TestHandlingCommands::restoreOfACarListedTwice()
+{
+    // A car the file lists twice keeps its name when restored: no new twin.
+    HandlingModel model = carsNamed({"KURUMA", "TAXI", "KURUMA"});
+    for (int slot : {2, 0}) {
+        const HandlingStatus status = model.RestoreOriginalLine(slot, fixtureBackup());
+        QCOMPARE(status.kind, QStringLiteral("info"));
+        QVERIFY(status.changed);
+    }
+    QString text, error;
+    QVERIFY2(model.fileText(QStringLiteral("V1.2"), QStringLiteral("now"), text, error), qPrintable(error));
+
+    // A typed twin is still one after a restore: the save refuses it.
+    model.car(1).edit(HandlingRecord::Name, QStringLiteral("KURUMA"));
+    QVERIFY(model.RestoreOriginalLine(1, fixtureBackup()).changed);
+    QVERIFY(!model.fileText(QStringLiteral("V1.2"), QStringLiteral("now"), text, error));
+    QVERIFY2(error.contains(QStringLiteral("car 'KURUMA' #2, NAME (Name) is also the name of car #1")), qPrintable(error));
 }
 
 void TestHandlingCommands::commandsKeepWhatTheGameReads()

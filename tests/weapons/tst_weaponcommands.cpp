@@ -58,6 +58,7 @@ private slots:
     void plainNumbers();
     void editDamageWithCommaLocale();
     void wholeTableCommands();
+    void editDamageThatChangesNothing();
     void rocketLauncher_data();
     void rocketLauncher();
     void rocketLauncherMissing();
@@ -119,6 +120,9 @@ void TestWeaponCommands::rename_data()
     QTest::newRow("plain") << "Pistol" << "info" << "Weapon has been renamed to: 'Pistol'" << "Pistol";
     QTest::newRow("blanks kept") << "Big Gun" << "info" << "Weapon has been renamed to: 'Big Gun'" << "Big Gun";
     QTest::newRow("cancel") << "" << "" << "" << "Colt45";
+    QTest::newRow("its own name") << "Colt45" << "info" << "The weapon is already named 'Colt45'" << "Colt45";
+    QTest::newRow("its own name in other case") << "COLT45" << "info" << "Weapon has been renamed to: 'COLT45'"
+                                                << "COLT45";
     QTest::newRow("tab refused") << "Big\tGun" << "error"
                                  << "The weapon was not renamed: the name 'Big\tGun' holds a tab" << "Colt45";
     QTest::newRow("tilde kept") << "Big~Gun" << "info" << "Weapon has been renamed to: 'Big~Gun'" << "Big~Gun";
@@ -403,6 +407,33 @@ void TestWeaponCommands::wholeTableCommands()
         QCOMPARE(model.weapon(slot)[F::ClipSize], slot < 15 ? QStringLiteral("1000000") : QString());
         QCOMPARE(model.weapon(slot)[F::ReloadTime], slot < 15 ? QStringLiteral("0") : QString());
     }
+    // Run again, nothing changes: the status claims no increase.
+    const WeaponTable before = model.table;
+    s = model.IncreaseClipSize();
+    QCOMPARE(s.kind, QStringLiteral("info"));
+    QCOMPARE(s.text, QStringLiteral("The clip size of every weapon is already 1000000"));
+    QVERIFY(!s.changed);
+    QVERIFY(!model.RemoveLoadTimes().changed);
+    QVERIFY(model.table == before);
+}
+
+void TestWeaponCommands::editDamageThatChangesNothing()
+{
+    // A damage of 0 stays 0 whatever the amount: no increase or decrease is
+    // reported.
+    WeaponModel model = modelOf({"Unarmed", "Detonator"}, {"0", "+0"});
+    for (double amount : {0.5, 2.0, 10.0}) {
+        const WeaponStatus s = model.EditDamage(amount);
+        QCOMPARE(s.kind, QStringLiteral("info"));
+        QCOMPARE(s.text, QStringLiteral("No damage was changed: the damage of every weapon is 0"));
+    }
+    model.weapon(1)[F::Damage] = QStringLiteral("lots");
+    const WeaponStatus s = model.EditDamage(2);
+    QCOMPARE(s.kind, QStringLiteral("error"));
+    QCOMPARE(s.text, QStringLiteral("No damage was changed: the damage of every weapon whose damage is a whole number "
+                                    "is 0, except the damage of 'Detonator' [1] ('lots': no number), which was left "
+                                    "as it was"));
+    QVERIFY(!s.changed);
 }
 
 void TestWeaponCommands::rocketLauncher_data()

@@ -54,6 +54,8 @@ private slots:
     void noRocketLauncher();
     void commandsWaitForTheLoad_data();
     void commandsWaitForTheLoad();
+    void commandsRepeatedOnAHandEditedFile_data();
+    void commandsRepeatedOnAHandEditedFile();
 };
 
 void WeaponMenuTest::deleteSaveReopenRestore()
@@ -395,6 +397,74 @@ void WeaponMenuTest::commandsWaitForTheLoad()
     QCOMPARE(e->model().count, 13);
     QCOMPARE(e->model().weapon(2)[F::Damage], QStringLiteral("26"));
     QCOMPARE(e->model().weapon(8)[F::Flags], QStringLiteral("1536"));
+}
+
+void WeaponMenuTest::commandsRepeatedOnAHandEditedFile_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QList<int>>("fields"); // what the commands say they change
+    QTest::addColumn<int>("times");
+    const QList<int> damage{F::Damage};
+    for (int times : {1, 30}) {
+        QTest::addRow("half %d times", times) << QStringList{"mnuhalfdamage"} << damage << times;
+        QTest::addRow("double %d times", times) << QStringList{"mnudoubledamage"} << damage << times;
+        QTest::addRow("triple %d times", times) << QStringList{"mnutripledamage"} << damage << times;
+        QTest::addRow("extreme %d times", times) << QStringList{"mnuextremedamage"} << damage << times;
+        QTest::addRow("clips %d times", times) << QStringList{"mnuincclips"} << QList<int>{F::ClipSize} << times;
+        QTest::addRow("load times %d times", times) << QStringList{"mnunoload"} << QList<int>{F::ReloadTime} << times;
+        QTest::addRow("rocket %d times", times) << QStringList{"mnuenablejumprocket"} << QList<int>{F::Flags} << times;
+        QTest::addRow("delete and restore %d times", times)
+            << QStringList{"mnudelete", "mnurestoreweapon"} << QList<int>{} << times;
+    }
+}
+
+void WeaponMenuTest::commandsRepeatedOnAHandEditedFile()
+{
+    // Run once or many times on values in odd forms, then saved: the game
+    // reads only what the commands say they changed differently, and every
+    // whole-number field it reads stays within its whole numbers.
+    QFETCH(QStringList, items);
+    QFETCH(QList<int>, fields);
+    QFETCH(int, times);
+    MainFixture f;
+    QStringList odd = weaponColumns(QStringLiteral("RocketLauncher"), QStringLiteral("+1536"));
+    odd[F::Damage] = QStringLiteral("+75");
+    odd[F::ModelId] = QStringLiteral("0173");
+    QStringList half = weaponColumns(QStringLiteral("Shotgun"), QStringLiteral("1.0"));
+    half[F::FiringRate] = QStringLiteral("+250");
+    half[F::Range] = QStringLiteral("3e1");
+    half[F::Damage] = QStringLiteral("07");
+    writeWeapons(f, {QStringLiteral("# edited by hand"), QStringLiteral("\t  ") + odd.join(QStringLiteral(" \t")),
+                     weaponLine(QStringLiteral("Colt45")), half.join(u'\t'), weaponLine(QStringLiteral("Colt45b"))});
+    const QByteArray before = TestEnv::readFile(gameWeaponPath(f));
+    frmweaponeditor *e = openWeapons(f);
+    QVERIFY(e);
+    weaponList(e)->setCurrentIndex(1);
+    const WeaponTable loaded = e->model().table;
+    for (int i = 0; i < times; ++i) {
+        for (const QString &item : items)
+            QVERIFY(trigger(f, item.toLatin1().constData()));
+    }
+    // A whole-number field a command wrote holds a whole number the game reads as written.
+    for (int slot = 0; slot < e->model().count; ++slot) {
+        for (int k : fields) {
+            const QString &value = e->model().weapon(slot)[k];
+            QVERIFY(value == loaded[static_cast<std::size_t>(slot)][k] || !isWeaponWholeField(k)
+                    || num::isWholeFileNumber(value));
+        }
+    }
+    QVERIFY(trigger(f, "mnusaveweaponstats"));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    const game::Reading was = game::readWeapons(before);
+    const game::Reading now = game::readWeapons(TestEnv::readFile(gameWeaponPath(f)));
+    QCOMPARE(now.size(), was.size());
+    for (qsizetype w = 0; w < was.size(); ++w) {
+        QCOMPARE(now[w].size(), was[w].size());
+        for (qsizetype k = 0; k < was[w].size(); ++k) {
+            if (!fields.contains(int(k)))
+                QCOMPARE(now[w][k], was[w][k]);
+        }
+    }
 }
 
 QTEST_MAIN(WeaponMenuTest)

@@ -214,6 +214,16 @@ bool HandlingModel::fileText(const QString &versionText, const QString &dateTime
         // A car the player changed may hold a typed text that is no number.
         if (!appendHandlingDataLine(out, record) || (record.edited != 0 && !handlingRecordProblem(record, slot).isEmpty()))
             return refuse(handlingRecordProblem(record, slot));
+        // The game keeps the later of two cars of one name. Only a name the
+        // player gave counts: a file that lists a car twice saves as read.
+        if (record.isEdited(HandlingRecord::Name)) {
+            if (const int other = slotNamed(record[HandlingRecord::Name], slot); other >= 0) {
+                return refuse(QStringLiteral("car %1 #%2, NAME (Name) is also the name of car #%3, and the game "
+                                             "would read only the later of the two")
+                                  .arg(QuoteText(record[HandlingRecord::Name]), QString::number(slot + 1),
+                                       QString::number(other + 1)));
+            }
+        }
         out += kCrLf;
     }
     for (const QString *line : {&titles, &letters}) {
@@ -263,14 +273,18 @@ HandlingStatus HandlingModel::RestoreOriginalLine(int slot, const QString &backu
                          QString::number(HandlingRecord::kFieldCount)),
                 false};
     }
-    // A longer name that begins with this one may be another car's.
+    // A longer name that begins with this one may be another car's. A car
+    // that keeps its name makes no new twin, also when the file lists it twice.
     const QString &restoredName = restored[HandlingRecord::Name];
-    if (const int other = slotNamed(restoredName, slot); other >= 0) {
+    if (const int other = restoredName == name ? -1 : slotNamed(restoredName, slot); other >= 0) {
         return {QStringLiteral("error"),
                 QStringLiteral("The original line for %1 in %2 is that of %3, the name of car #%4; the car was not changed")
                     .arg(QuoteText(name), backupLabel(backupName), QuoteText(restoredName), QString::number(other + 1)),
                 false};
     }
+    // A typed name stays one for the save's check against the other cars.
+    if (car(slot).isEdited(HandlingRecord::Name))
+        restored.edited |= 1u << HandlingRecord::Name;
     car(slot) = std::move(restored);
     return {QStringLiteral("info"), QStringLiteral("Original line for %1 restored.").arg(QuoteText(name)), true};
 }
@@ -326,11 +340,18 @@ HandlingStatus HandlingModel::AddNewCar(const QString &newName, const QString &s
 HandlingStatus HandlingModel::applyPreset(std::initializer_list<std::pair<int, const char *>> values,
                                           const char *message)
 {
+    if (LastCar < 0)
+        return {QStringLiteral("error"), QStringLiteral("There is no car to change"), false};
+    bool changed = false;
     for (int slot = 0; slot <= LastCar; ++slot) {
-        for (const auto &[field, value] : values)
-            car(slot)[field] = QString::fromLatin1(value);
+        for (const auto &[field, value] : values) {
+            QString &text = car(slot)[field];
+            const QString given = QString::fromLatin1(value);
+            changed |= text != given;
+            text = given;
+        }
     }
-    return {QStringLiteral("info"), QString::fromLatin1(message), LastCar >= 0};
+    return {QStringLiteral("info"), QString::fromLatin1(message), changed};
 }
 
 HandlingStatus HandlingModel::AllFours()

@@ -55,8 +55,9 @@ public:
     // The whole file text of a save, every line ending in CR LF. Refuses (false,
     // `error` naming `path`, the car and the field, or the comment line) a car
     // or a comment line that would not read back the same, a comment line
-    // ";the end" (the game would read no car after it), and a number field
-    // changed since it was read to a text that is no number the game reads.
+    // ";the end" (the game would read no car after it), a number field
+    // changed since it was read to a text that is no number the game reads,
+    // and a name changed to that of another car.
     bool fileText(const QString &versionText, const QString &dateTimeText, QString &text, QString &error,
                   const QString &path = {}) const;
 
@@ -81,7 +82,7 @@ public:
     // included); -1 when none.
     int slotNamed(const QString &name, int except = -1) const;
 
-    // Presets over slots 0 to LastCar.
+    // Presets over slots 0 to LastCar; refused when there is no car.
     HandlingStatus AllFours();
     HandlingStatus NoFlips();
     HandlingStatus FastCars();

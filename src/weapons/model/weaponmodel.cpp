@@ -240,6 +240,9 @@ WeaponStatus WeaponModel::RenameWeapon(int slot, const QString &newName)
         return noWeapon(QStringLiteral("rename"));
     if (newName.isEmpty())
         return {};
+    // The name unchanged (the default answer taken): nothing was renamed.
+    if (newName == weapon(slot)[F::Name])
+        return {QStringLiteral("info"), QStringLiteral("The weapon is already named ") + QuoteText(newName), false};
     const QString problem = nameProblem(slot, newName);
     if (!problem.isEmpty())
         return {QStringLiteral("error"), QStringLiteral("The weapon was not renamed: ") + problem, false};
@@ -266,6 +269,7 @@ WeaponStatus WeaponModel::EditDamage(double Amount)
     std::vector<std::pair<int, QString>> products;
     QStringList skipped;
     int rounded = 0;
+    int differs = 0; // the damages the game reads differently afterwards
     for (int slot = 0; slot < kWeaponSlots; ++slot) {
         const WeaponRecord &w = weapon(slot);
         if (!w.isNamed())
@@ -292,6 +296,8 @@ WeaponStatus WeaponModel::EditDamage(double Amount)
         }
         if (whole != product)
             ++rounded;
+        if (whole != static_cast<double>(*num::gameWhole(damage)))
+            ++differs;
         products.emplace_back(slot, QString::number(static_cast<qint64>(whole)));
     }
     bool changed = false;
@@ -300,9 +306,18 @@ WeaponStatus WeaponModel::EditDamage(double Amount)
         changed |= text != damage;
         damage = text;
     }
-    QString text = (Amount < 1 ? QStringLiteral("Damage from all weapons decreased by: ")
-                               : QStringLiteral("Damage from all weapons increased by: "))
-        + num::toText(Amount * 100) + u'%';
+    QString text;
+    if (differs > 0) {
+        text = (Amount < 1 ? QStringLiteral("Damage from all weapons decreased by: ")
+                           : QStringLiteral("Damage from all weapons increased by: "))
+            + num::toText(Amount * 100) + u'%';
+    } else {
+        // Nothing to increase or decrease: no success is claimed.
+        text = QStringLiteral("No damage was changed");
+        if (!products.empty())
+            text += skipped.isEmpty() ? QStringLiteral(": the damage of every weapon is 0")
+                                      : QStringLiteral(": the damage of every weapon whose damage is a whole number is 0");
+    }
     if (!skipped.isEmpty()) {
         text += QStringLiteral(", except the damage of ") + skipped.join(QStringLiteral(", "))
             + QStringLiteral(", which was left as it was");
@@ -314,7 +329,8 @@ WeaponStatus WeaponModel::EditDamage(double Amount)
     return {skipped.isEmpty() ? QStringLiteral("info") : QStringLiteral("error"), text, changed};
 }
 
-WeaponStatus WeaponModel::setEveryWeapon(int field, const QString &value, const QString &message)
+WeaponStatus WeaponModel::setEveryWeapon(int field, const QString &value, const QString &message,
+                                         const QString &unchanged)
 {
     if (!hasNamedWeapon())
         return noWeapon(QStringLiteral("change"));
@@ -325,18 +341,19 @@ WeaponStatus WeaponModel::setEveryWeapon(int field, const QString &value, const 
             w[field] = value;
         }
     }
-    return {QStringLiteral("info"), message, changed};
+    return {QStringLiteral("info"), changed ? message : unchanged, changed};
 }
 
 WeaponStatus WeaponModel::IncreaseClipSize()
 {
-    return setEveryWeapon(F::ClipSize, QStringLiteral("1000000"), QStringLiteral("Clip size increased for all weapons"));
+    return setEveryWeapon(F::ClipSize, QStringLiteral("1000000"), QStringLiteral("Clip size increased for all weapons"),
+                          QStringLiteral("The clip size of every weapon is already 1000000"));
 }
 
 WeaponStatus WeaponModel::RemoveLoadTimes()
 {
-    return setEveryWeapon(F::ReloadTime, QStringLiteral("0"),
-                          QStringLiteral("Ammo load times are now minimum for each weapon"));
+    const QString message = QStringLiteral("Ammo load times are now minimum for each weapon");
+    return setEveryWeapon(F::ReloadTime, QStringLiteral("0"), message, message);
 }
 
 WeaponStatus WeaponModel::DisableNoJumpRocket(int &slot)

@@ -70,7 +70,8 @@ private:
     std::vector<WeaponColumns> m_columns; // kept empty between loads, with its room
 
     bool hasNamedWeapon() const;
-    WeaponStatus setEveryWeapon(int field, const QString &value, const QString &message);
+    // `unchanged` is reported when every named weapon already had `value`.
+    WeaponStatus setEveryWeapon(int field, const QString &value, const QString &message, const QString &unchanged);
 };
 
 // "Removed [" + name + "]" is a weapon marked removed.
