@@ -75,6 +75,8 @@ private slots:
     void randomRgb();
     void replace_data();
     void replace();
+    void replaceAsTheGameReads_data();
+    void replaceAsTheGameReads();
     void replaceRefused();
     void reset();
     void addOriginalPreset();
@@ -289,11 +291,17 @@ void TestColourCommands::replace_data()
     QTest::addColumn<QString>("newColour");
     QTest::addColumn<QString>("banshee");
     QTest::addColumn<QString>("idaho");
+    QTest::addColumn<QString>("status");
 
-    // The last of two equal names counts ("black" is 1 and 3).
-    QTest::newRow("sky by black") << "sky" << "black" << "4,4,1,4,14,40,04,1,4," << "1,1,10,1,";
-    QTest::newRow("broken by black") << "broken" << "black" << "3,3,1,3,14,40,04,1,3," << "1,1,10,1,";
-    QTest::newRow("same colour") << "broken" << "broken" << "4,4,1,4,14,40,04,1,4," << "1,1,10,1,";
+    const QString replaced = QStringLiteral("info Colour has been replaced");
+    // The last of two equal names counts ("black" is 1 and 3); "04" is colour 4 to the game.
+    QTest::newRow("broken by black") << "broken" << "black" << "3,3,1,3,14,40,3,1,3," << "1,1,10,1," << replaced;
+    QTest::newRow("broken by sky") << "broken" << "sky" << "0,0,1,0,14,40,0,1,0," << "1,1,10,1," << replaced;
+    // Nothing to replace is no success.
+    QTest::newRow("unused colour") << "sky" << "black" << "4,4,1,4,14,40,04,1,4," << "1,1,10,1,"
+                                   << "error No car's colour pairs use 'sky'; nothing was replaced";
+    QTest::newRow("same colour") << "broken" << "broken" << "4,4,1,4,14,40,04,1,4," << "1,1,10,1,"
+                                 << "error 'broken' and 'broken' are the same colour; nothing was replaced";
 }
 
 void TestColourCommands::replace()
@@ -302,11 +310,12 @@ void TestColourCommands::replace()
     QFETCH(QString, newColour);
     QFETCH(QString, banshee);
     QFETCH(QString, idaho);
+    QFETCH(QString, status);
 
     CarcolsModel m = model();
     const ColourStatus s = m.Replace(oldColour, newColour);
-    QCOMPARE(s.kind, QStringLiteral("info"));
-    QCOMPARE(s.text, QStringLiteral("Colour has been replaced"));
+    QCOMPARE(s.kind + u' ' + s.text, status);
+    QCOMPARE(s.changed, s.kind == QLatin1String("info"));
     QCOMPARE(m.CarCombinations[0], banshee);
     QCOMPARE(m.CarCombinations[1], idaho);
 
@@ -321,8 +330,48 @@ void TestColourCommands::replace()
     wide.carcount = 1;
     QCOMPARE(wide.Replace(QStringLiteral("c1"), QStringLiteral("c10")).kind, QStringLiteral("info"));
     QCOMPARE(wide.CarCombinations[0], QStringLiteral("10,10,10,10,"));
-    QCOMPARE(wide.Replace(QStringLiteral("c10"), QStringLiteral("c10")).kind, QStringLiteral("info"));
+    QCOMPARE(wide.Replace(QStringLiteral("c10"), QStringLiteral("c10")).kind, QStringLiteral("error"));
     QCOMPARE(wide.CarCombinations[0], QStringLiteral("10,10,10,10,"));
+}
+
+void TestColourCommands::replaceAsTheGameReads_data()
+{
+    QTest::addColumn<QString>("line");  // the car line after its name
+    QTest::addColumn<QString>("after"); // its numbers after Replace 4 -> 7
+
+    QTest::newRow("leading zero") << "04,1, 1,04" << "7,1,1,7,";
+    QTest::newRow("sign") << "+4,1" << "7,1,";
+    QTest::newRow("form feed between") << "4\f1" << "7,1,";
+    // The game reads the whole part and stops: only that part is the colour.
+    QTest::newRow("fraction") << "1,4.5" << "1,7.5,";
+    // Numbers glued together are read one after another.
+    QTest::newRow("glued") << "4+4,1-4" << "7+7,1-4,";
+    QTest::newRow("other numbers") << "14,40,-4,004x" << "14,40,-4,7x,";
+}
+
+void TestColourCommands::replaceAsTheGameReads()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, after);
+
+    CarcolsModel m;
+    QString error;
+    QString colours;
+    for (int i = 0; i < 8; ++i)
+        colours += QStringLiteral("%1,%1,%1\t# %1 c%1\tr\n").arg(i);
+    const QString text = QStringLiteral("col\n") + colours + QStringLiteral("end\ncar\nbanshee, ") + line
+                         + QStringLiteral("\nend\n");
+    QVERIFY(m.load(text, {}, error));
+    QCOMPARE(m.Replace(QStringLiteral("c4"), QStringLiteral("c7")).kind, QStringLiteral("info"));
+    QCOMPARE(m.CarCombinations[0], after);
+
+    // To the game, colour 4 became 7 and nothing else changed.
+    QStringList expected = game::readCarcols(toFileBytes(text)).last();
+    for (qsizetype k = 2; k < expected.size(); ++k) {
+        if (expected[k] == QLatin1String("4"))
+            expected[k] = QStringLiteral("7");
+    }
+    QCOMPARE(game::readCarcols(toFileBytes(m.fileText())).last(), expected);
 }
 
 void TestColourCommands::replaceRefused()

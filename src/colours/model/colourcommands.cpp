@@ -42,6 +42,41 @@ QString joinRgb(const int (&values)[3])
     return QString::number(values[0]) + u',' + QString::number(values[1]) + u',' + QString::number(values[2]);
 }
 
+// Every number of a car's numbers that the game reads as colour `from`
+// ("04", "+4", the "4" of "4.5") written as `to`; the rest of each field is
+// kept, so the game reads on as before.
+QString replaceColourNumber(const QString &numbers, qint32 from, const QString &to)
+{
+    QString result;
+    result.reserve(numbers.size());
+    for (const QString &field : numbers.split(u',')) {
+        qsizetype at = 0;
+        QString out;
+        // "%d" after "%d": numbers may follow one another without a gap ("4+4").
+        while (at < field.size()) {
+            const qsizetype start = at;
+            if (field[at] == u'+' || field[at] == u'-')
+                ++at;
+            const qsizetype digits = at;
+            while (at < field.size() && field[at].isDigit() && field[at].unicode() < 0x80)
+                ++at;
+            if (at == digits) {
+                out += field.sliced(start);
+                break;
+            }
+            const QString number = field.sliced(start, at - start);
+            // A number glued to the one before keeps a sign to stay apart from it.
+            if (num::gameWhole(number) == from)
+                out += start > 0 ? u'+' + to : to;
+            else
+                out += number;
+        }
+        result += out + u',';
+    }
+    result.chop(1);
+    return result;
+}
+
 QString times(int n)
 {
     return n == 1 ? QStringLiteral("once") : n == 2 ? QStringLiteral("twice") : QStringLiteral("%1 times").arg(n);
@@ -406,26 +441,23 @@ ColourStatus CarcolsModel::Replace(const QString &oldAnswer, const QString &newA
         return error(QStringLiteral("The colour ") + QuoteText(newAnswer) + QStringLiteral(" does not exist"));
     if (oldColour < 0)
         return error(QStringLiteral("The colour ") + QuoteText(oldAnswer) + QStringLiteral(" does not exist"));
-    const QString oldText = QString::number(oldColour);
+    if (oldColour == newColour)
+        return error(QuoteText(oldAnswer) + QStringLiteral(" and ") + QuoteText(newAnswer)
+                     + QStringLiteral(" are the same colour; nothing was replaced"));
     const QString newText = QString::number(newColour);
     bool changed = false;
     for (int car = 0; car < carcount; ++car) {
         QString &slot = CarCombinations[static_cast<std::size_t>(car)];
-        QStringList numbers = slot.split(u',');
-        // Every number is followed by ","; the text after the last one is none.
-        bool carChanged = false;
-        for (qsizetype k = 0; k + 1 < numbers.size(); ++k) {
-            if (numbers[k] == oldText && oldText != newText) {
-                numbers[k] = newText;
-                carChanged = true;
-            }
-        }
-        if (carChanged) {
-            slot = numbers.join(u',');
+        const QString replaced = replaceColourNumber(slot, static_cast<qint32>(oldColour), newText);
+        if (replaced != slot) {
+            slot = replaced;
             changed = true;
         }
     }
-    return info(QStringLiteral("Colour has been replaced"), changed);
+    if (!changed)
+        return error(QStringLiteral("No car's colour pairs use ") + QuoteText(oldAnswer)
+                     + QStringLiteral("; nothing was replaced"));
+    return info(QStringLiteral("Colour has been replaced"));
 }
 
 ColourStatus CarcolsModel::Reset(int car, const QString &backupText, const QString &backupName)
