@@ -71,6 +71,7 @@ private slots:
     void setTo();
     void copyRgb_data();
     void copyRgb();
+    void nothingToChange();
     void randomCars();
     void randomRgb();
     void replace_data();
@@ -139,8 +140,6 @@ void TestColourCommands::darkerAndLighter_data()
     // A fraction counts by its whole part: values stay whole numbers.
     QTest::newRow("lighter 10.7") << true << "10.7" << QStringList{"40,110,255", "10,10,10", "255,255,255", "11,12,13", "1,2"}
                                   << "Colours have been made lighter by '10'" + skipped;
-    QTest::newRow("darker 0.5") << false << "0.5" << QStringList{"30,100,255", "0,0,0", "250,250,250", "1,2,3", "1,2"}
-                                << "Colours have been made darker by '0'" + skipped;
     QTest::newRow("darker 255") << false << "255" << QStringList{"0,0,0", "0,0,0", "0,0,0", "0,0,0", "1,2"}
                                 << "Colours have been made darker by '255'" + skipped;
 }
@@ -234,7 +233,7 @@ void TestColourCommands::copyRgb_data()
     QTest::newRow("name that is a number") << "0" << "2" << "250,250,250"
                                            << "Info: RGB values for 'sky' have been changed to the values of '2'";
     QTest::newRow("same twice") << "sky" << "sky" << "30,100,255"
-                                << "Info: RGB values for 'sky' have been changed to the values of 'sky'";
+                                << "Error: The colour 'sky' already has the RGB values of 'sky'; nothing was changed";
     QTest::newRow("missing") << "sky" << "Sky" << "30,100,255"
                              << "Error: One of the colours you entered does not exist. Correct the error and retry.";
     QTest::newRow("number past the list") << "5" << "sky" << "30,100,255"
@@ -255,6 +254,39 @@ void TestColourCommands::copyRgb()
     QCOMPARE(s.kind + QStringLiteral(": ") + s.text, status.replace(QStringLiteral("Info"), QStringLiteral("info"))
                                                           .replace(QStringLiteral("Error"), QStringLiteral("error")));
     QCOMPARE(entryText(m.ColourTable[0]), rgb0 + QStringLiteral("-sky-Head Radio"));
+}
+
+void TestColourCommands::nothingToChange()
+{
+    // A command that changes no value the game reads says so instead of reporting a change.
+    const QString dark = QStringLiteral("error No colour was changed: every colour the game reads is already as dark "
+                                        "as it goes");
+    CarcolsModel m = model();
+    ColourStatus s = m.MakeDarker(QStringLiteral("0.5"));
+    QCOMPARE(s.kind + u' ' + s.text,
+             QStringLiteral("error Colours change by whole amounts, and '0.5' is taken as 0; no colour was changed"));
+    QVERIFY(!s.changed);
+    QVERIFY(m.MakeDarker(QStringLiteral("255")).changed);
+    const QStringList darkest = rgbTexts(m);
+    s = m.MakeDarker(QStringLiteral("10"));
+    QCOMPARE(s.kind + u' ' + s.text, dark);
+    QVERIFY(!s.changed);
+    QCOMPARE(rgbTexts(m), darkest);
+    QVERIFY(m.MakeLighter(QStringLiteral("255")).changed);
+    QCOMPARE(m.MakeLighter(QStringLiteral("1")).text,
+             QStringLiteral("No colour was changed: every colour the game reads is already as light as it goes"));
+
+    // Set To and Copy RGB Values compare what the game reads: "+1,02,3" is 1,2,3.
+    m = model();
+    QVERIFY(m.SetTo(QStringLiteral("1,2,3")).changed);
+    m.ColourTable[0].rgb = QStringLiteral("+1,02,3");
+    s = m.SetTo(QStringLiteral("1,2,3"));
+    QCOMPARE(s.kind + u' ' + s.text,
+             QStringLiteral("error Every colour already has the RGB values '1,2,3'; nothing was changed"));
+    QCOMPARE(m.ColourTable[0].rgb, QStringLiteral("+1,02,3"));
+    s = m.CopyRGB(QStringLiteral("sky"), QStringLiteral("2"));
+    QCOMPARE(s.kind + u' ' + s.text,
+             QStringLiteral("error The colour 'sky' already has the RGB values of '2'; nothing was changed"));
 }
 
 void TestColourCommands::randomCars()

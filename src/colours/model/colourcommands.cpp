@@ -329,7 +329,12 @@ ColourStatus CarcolsModel::CopyRGB(const QString &targetAnswer, const QString &s
     if (!read.isColour())
         return error(QStringLiteral("The colour ") + QuoteText(colourList[source])
                      + QStringLiteral(" has no R,G,B values from 0 to 255 to copy: its text is ") + QuoteText(rgb));
-    ColourTable[static_cast<std::size_t>(target)].rgb = read.text();
+    QString &targetRgb = ColourTable[static_cast<std::size_t>(target)].rgb;
+    if (gameRgb(targetRgb).text() == read.text())
+        return error(QStringLiteral("The colour ") + QuoteText(colourList[target])
+                     + QStringLiteral(" already has the RGB values of ") + QuoteText(colourList[source])
+                     + QStringLiteral("; nothing was changed"));
+    targetRgb = read.text();
     return info(QStringLiteral("RGB values for ") + QuoteText(colourList[target])
                 + QStringLiteral(" have been changed to the values of ") + QuoteText(colourList[source]));
 }
@@ -344,7 +349,11 @@ ColourStatus CarcolsModel::shiftColours(const QString &answer, bool lighter)
     if (colourList.isEmpty())
         return error(kNoColours);
     const int amount = static_cast<int>(std::floor(typed));
+    if (amount == 0)
+        return error(QStringLiteral("Colours change by whole amounts, and ") + QuoteText(answer)
+                     + QStringLiteral(" is taken as 0; no colour was changed"));
     QStringList skipped;
+    int changed = 0;
     for (int i = 0; i < listedColours(); ++i) {
         QString &rgb = ColourTable[static_cast<std::size_t>(i)].rgb;
         // Only what the game reads as a colour: a value outside 0 to 255, or
@@ -355,10 +364,19 @@ ColourStatus CarcolsModel::shiftColours(const QString &answer, bool lighter)
             continue;
         }
         int result[3];
-        for (int k = 0; k < 3; ++k)
+        bool differs = false;
+        for (int k = 0; k < 3; ++k) {
             result[k] = std::clamp(lighter ? read.values[k] + amount : read.values[k] - amount, 0, 255);
-        rgb = joinRgb(result);
+            differs = differs || result[k] != read.values[k];
+        }
+        if (differs) {
+            rgb = joinRgb(result);
+            ++changed;
+        }
     }
+    if (changed == 0)
+        return error(QStringLiteral("No colour was changed: every colour the game reads is already as %1 as it goes")
+                         .arg(lighter ? QStringLiteral("light") : QStringLiteral("dark")));
     QString text = (lighter ? QStringLiteral("Colours have been made lighter by ")
                             : QStringLiteral("Colours have been made darker by "))
                    + QuoteText(QString::number(amount));
@@ -366,7 +384,7 @@ ColourStatus CarcolsModel::shiftColours(const QString &answer, bool lighter)
         text += QStringLiteral("; not changed, as the game does not read three values from 0 to 255 from their "
                                "R,G,B text: ")
                 + quotedList(skipped);
-    return info(text, skipped.size() < colourList.size());
+    return info(text);
 }
 
 ColourStatus CarcolsModel::MakeDarker(const QString &answer)
@@ -397,6 +415,12 @@ ColourStatus CarcolsModel::SetTo(const QString &answer)
     if (colourList.isEmpty())
         return error(kNoColours);
     const QString rgb = joinRgb(values);
+    bool differs = false;
+    for (int i = 0; i < listedColours(); ++i)
+        differs = differs || gameRgb(ColourTable[static_cast<std::size_t>(i)].rgb).text() != rgb;
+    if (!differs)
+        return error(QStringLiteral("Every colour already has the RGB values ") + QuoteText(rgb)
+                     + QStringLiteral("; nothing was changed"));
     for (int i = 0; i < listedColours(); ++i)
         ColourTable[static_cast<std::size_t>(i)].rgb = rgb;
     return info(QStringLiteral("All colours have been changed"));
