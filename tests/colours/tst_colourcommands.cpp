@@ -425,6 +425,11 @@ void TestColourCommands::reset()
     ColourStatus s = m.Reset(0, backup, QStringLiteral("carcols.backup"));
     QCOMPARE(s.kind + u' ' + s.text, QStringLiteral("info The car 'banshee' has now been reset"));
     QCOMPARE(m.CarCombinations[0], QStringLiteral("0,1,2,1,"));
+    // Reset again: nothing to change, and it says so.
+    s = m.Reset(0, backup, QStringLiteral("carcols.backup"));
+    QCOMPARE(s.kind + u' ' + s.text, QStringLiteral("info The car 'banshee' already has its colours from "
+                                                    "'carcols.backup'; nothing was changed"));
+    QVERIFY(!s.changed);
     // Found only by the exact name: "BUS" is not "bus".
     s = m.Reset(2, backup, QStringLiteral("carcols.backup"));
     QCOMPARE(s.kind + u' ' + s.text,

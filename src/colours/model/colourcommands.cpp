@@ -510,8 +510,14 @@ ColourStatus CarcolsModel::Reset(int car, const QString &backupText, const QStri
                      + QStringLiteral(" in carcols.dat and ") + times(static_cast<int>(lines.size()))
                      + QStringLiteral(" in ") + backup
                      + QStringLiteral(", so no backup line is known to belong to this one; its colours were not changed"));
-    CarCombinations[static_cast<std::size_t>(car)] =
-        original.CarCombinations[static_cast<std::size_t>(lines[sameNameIndex(car)])];
+    QString &slot = CarCombinations[static_cast<std::size_t>(car)];
+    const QString &restored = original.CarCombinations[static_cast<std::size_t>(lines[sameNameIndex(car)])];
+    if (slot == restored)
+        return {QStringLiteral("info"),
+                QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" already has its colours from ") + backup
+                    + QStringLiteral("; nothing was changed"),
+                false};
+    slot = restored;
     return info(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" has now been reset"));
 }
 
