@@ -486,8 +486,15 @@ void frmcarcoleditor::cmdremovecolour_Click()
     if (i < 0)
         return;
     const QString text = m_model.usageReport(i);
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         dialogs().message(text, QStringLiteral("Error"), MsgIcon::Information, MsgButtons::Ok, Answer::Ok);
+        return;
+    }
+    // Colours are numbered by their place: taking one out would renumber every later one.
+    ShowStatus(QStringLiteral("error"), QStringLiteral("No car uses the colour ") + QuoteText(m_cmbcolours->itemText(i))
+                                            + QStringLiteral(", but it was not removed: every colour after it would "
+                                                             "take another number, and the cars would show other "
+                                                             "colours"));
 }
 
 // -- The car frame

@@ -505,10 +505,12 @@ void CarColWindowTest::usageReport()
     // banshee once; idaho 5 times (both colours of a pair count); pony's unpaired 2 does not.
     QCOMPARE(asked.text, QStringLiteral("This colour can't be removed, it is being used by the following vehicles:  \r\n"
                                         "\r\nBanshee [1 Times]\r\nIdaho [5 Times]\r\n\r\nTotal of 6 times."));
-    // A colour no car uses: nothing is shown, nothing is removed.
+    // A colour no car uses: nothing is removed, and the status says why.
     choose(e, "cmbcolours", 3);
     click(e, "cmdremovecolour");
     QCOMPARE(e->model().listedColours(), 5);
+    QCOMPARE(f.status(), QStringLiteral("Error: No car uses the colour 'navy', but it was not removed: every colour "
+                                        "after it would take another number, and the cars would show other colours."));
 }
 
 void CarColWindowTest::carPairs()

@@ -71,10 +71,13 @@ private slots:
     void setTo();
     void copyRgb_data();
     void copyRgb();
+    void nothingToChange();
     void randomCars();
     void randomRgb();
     void replace_data();
     void replace();
+    void replaceAsTheGameReads_data();
+    void replaceAsTheGameReads();
     void replaceRefused();
     void reset();
     void addOriginalPreset();
@@ -137,8 +140,6 @@ void TestColourCommands::darkerAndLighter_data()
     // A fraction counts by its whole part: values stay whole numbers.
     QTest::newRow("lighter 10.7") << true << "10.7" << QStringList{"40,110,255", "10,10,10", "255,255,255", "11,12,13", "1,2"}
                                   << "Colours have been made lighter by '10'" + skipped;
-    QTest::newRow("darker 0.5") << false << "0.5" << QStringList{"30,100,255", "0,0,0", "250,250,250", "1,2,3", "1,2"}
-                                << "Colours have been made darker by '0'" + skipped;
     QTest::newRow("darker 255") << false << "255" << QStringList{"0,0,0", "0,0,0", "0,0,0", "0,0,0", "1,2"}
                                 << "Colours have been made darker by '255'" + skipped;
 }
@@ -232,7 +233,7 @@ void TestColourCommands::copyRgb_data()
     QTest::newRow("name that is a number") << "0" << "2" << "250,250,250"
                                            << "Info: RGB values for 'sky' have been changed to the values of '2'";
     QTest::newRow("same twice") << "sky" << "sky" << "30,100,255"
-                                << "Info: RGB values for 'sky' have been changed to the values of 'sky'";
+                                << "Error: The colour 'sky' already has the RGB values of 'sky'; nothing was changed";
     QTest::newRow("missing") << "sky" << "Sky" << "30,100,255"
                              << "Error: One of the colours you entered does not exist. Correct the error and retry.";
     QTest::newRow("number past the list") << "5" << "sky" << "30,100,255"
@@ -253,6 +254,39 @@ void TestColourCommands::copyRgb()
     QCOMPARE(s.kind + QStringLiteral(": ") + s.text, status.replace(QStringLiteral("Info"), QStringLiteral("info"))
                                                           .replace(QStringLiteral("Error"), QStringLiteral("error")));
     QCOMPARE(entryText(m.ColourTable[0]), rgb0 + QStringLiteral("-sky-Head Radio"));
+}
+
+void TestColourCommands::nothingToChange()
+{
+    // A command that changes no value the game reads says so instead of reporting a change.
+    const QString dark = QStringLiteral("error No colour was changed: every colour the game reads is already as dark "
+                                        "as it goes");
+    CarcolsModel m = model();
+    ColourStatus s = m.MakeDarker(QStringLiteral("0.5"));
+    QCOMPARE(s.kind + u' ' + s.text,
+             QStringLiteral("error Colours change by whole amounts, and '0.5' is taken as 0; no colour was changed"));
+    QVERIFY(!s.changed);
+    QVERIFY(m.MakeDarker(QStringLiteral("255")).changed);
+    const QStringList darkest = rgbTexts(m);
+    s = m.MakeDarker(QStringLiteral("10"));
+    QCOMPARE(s.kind + u' ' + s.text, dark);
+    QVERIFY(!s.changed);
+    QCOMPARE(rgbTexts(m), darkest);
+    QVERIFY(m.MakeLighter(QStringLiteral("255")).changed);
+    QCOMPARE(m.MakeLighter(QStringLiteral("1")).text,
+             QStringLiteral("No colour was changed: every colour the game reads is already as light as it goes"));
+
+    // Set To and Copy RGB Values compare what the game reads: "+1,02,3" is 1,2,3.
+    m = model();
+    QVERIFY(m.SetTo(QStringLiteral("1,2,3")).changed);
+    m.ColourTable[0].rgb = QStringLiteral("+1,02,3");
+    s = m.SetTo(QStringLiteral("1,2,3"));
+    QCOMPARE(s.kind + u' ' + s.text,
+             QStringLiteral("error Every colour already has the RGB values '1,2,3'; nothing was changed"));
+    QCOMPARE(m.ColourTable[0].rgb, QStringLiteral("+1,02,3"));
+    s = m.CopyRGB(QStringLiteral("sky"), QStringLiteral("2"));
+    QCOMPARE(s.kind + u' ' + s.text,
+             QStringLiteral("error The colour 'sky' already has the RGB values of '2'; nothing was changed"));
 }
 
 void TestColourCommands::randomCars()
@@ -289,11 +323,17 @@ void TestColourCommands::replace_data()
     QTest::addColumn<QString>("newColour");
     QTest::addColumn<QString>("banshee");
     QTest::addColumn<QString>("idaho");
+    QTest::addColumn<QString>("status");
 
-    // The last of two equal names counts ("black" is 1 and 3).
-    QTest::newRow("sky by black") << "sky" << "black" << "4,4,1,4,14,40,04,1,4," << "1,1,10,1,";
-    QTest::newRow("broken by black") << "broken" << "black" << "3,3,1,3,14,40,04,1,3," << "1,1,10,1,";
-    QTest::newRow("same colour") << "broken" << "broken" << "4,4,1,4,14,40,04,1,4," << "1,1,10,1,";
+    const QString replaced = QStringLiteral("info Colour has been replaced");
+    // The last of two equal names counts ("black" is 1 and 3); "04" is colour 4 to the game.
+    QTest::newRow("broken by black") << "broken" << "black" << "3,3,1,3,14,40,3,1,3," << "1,1,10,1," << replaced;
+    QTest::newRow("broken by sky") << "broken" << "sky" << "0,0,1,0,14,40,0,1,0," << "1,1,10,1," << replaced;
+    // Nothing to replace is no success.
+    QTest::newRow("unused colour") << "sky" << "black" << "4,4,1,4,14,40,04,1,4," << "1,1,10,1,"
+                                   << "error No car's colour pairs use 'sky'; nothing was replaced";
+    QTest::newRow("same colour") << "broken" << "broken" << "4,4,1,4,14,40,04,1,4," << "1,1,10,1,"
+                                 << "error 'broken' and 'broken' are the same colour; nothing was replaced";
 }
 
 void TestColourCommands::replace()
@@ -302,11 +342,12 @@ void TestColourCommands::replace()
     QFETCH(QString, newColour);
     QFETCH(QString, banshee);
     QFETCH(QString, idaho);
+    QFETCH(QString, status);
 
     CarcolsModel m = model();
     const ColourStatus s = m.Replace(oldColour, newColour);
-    QCOMPARE(s.kind, QStringLiteral("info"));
-    QCOMPARE(s.text, QStringLiteral("Colour has been replaced"));
+    QCOMPARE(s.kind + u' ' + s.text, status);
+    QCOMPARE(s.changed, s.kind == QLatin1String("info"));
     QCOMPARE(m.CarCombinations[0], banshee);
     QCOMPARE(m.CarCombinations[1], idaho);
 
@@ -321,8 +362,48 @@ void TestColourCommands::replace()
     wide.carcount = 1;
     QCOMPARE(wide.Replace(QStringLiteral("c1"), QStringLiteral("c10")).kind, QStringLiteral("info"));
     QCOMPARE(wide.CarCombinations[0], QStringLiteral("10,10,10,10,"));
-    QCOMPARE(wide.Replace(QStringLiteral("c10"), QStringLiteral("c10")).kind, QStringLiteral("info"));
+    QCOMPARE(wide.Replace(QStringLiteral("c10"), QStringLiteral("c10")).kind, QStringLiteral("error"));
     QCOMPARE(wide.CarCombinations[0], QStringLiteral("10,10,10,10,"));
+}
+
+void TestColourCommands::replaceAsTheGameReads_data()
+{
+    QTest::addColumn<QString>("line");  // the car line after its name
+    QTest::addColumn<QString>("after"); // its numbers after Replace 4 -> 7
+
+    QTest::newRow("leading zero") << "04,1, 1,04" << "7,1,1,7,";
+    QTest::newRow("sign") << "+4,1" << "7,1,";
+    QTest::newRow("form feed between") << "4\f1" << "7,1,";
+    // The game reads the whole part and stops: only that part is the colour.
+    QTest::newRow("fraction") << "1,4.5" << "1,7.5,";
+    // Numbers glued together are read one after another.
+    QTest::newRow("glued") << "4+4,1-4" << "7+7,1-4,";
+    QTest::newRow("other numbers") << "14,40,-4,004x" << "14,40,-4,7x,";
+}
+
+void TestColourCommands::replaceAsTheGameReads()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, after);
+
+    CarcolsModel m;
+    QString error;
+    QString colours;
+    for (int i = 0; i < 8; ++i)
+        colours += QStringLiteral("%1,%1,%1\t# %1 c%1\tr\n").arg(i);
+    const QString text = QStringLiteral("col\n") + colours + QStringLiteral("end\ncar\nbanshee, ") + line
+                         + QStringLiteral("\nend\n");
+    QVERIFY(m.load(text, {}, error));
+    QCOMPARE(m.Replace(QStringLiteral("c4"), QStringLiteral("c7")).kind, QStringLiteral("info"));
+    QCOMPARE(m.CarCombinations[0], after);
+
+    // To the game, colour 4 became 7 and nothing else changed.
+    QStringList expected = game::readCarcols(toFileBytes(text)).last();
+    for (qsizetype k = 2; k < expected.size(); ++k) {
+        if (expected[k] == QLatin1String("4"))
+            expected[k] = QStringLiteral("7");
+    }
+    QCOMPARE(game::readCarcols(toFileBytes(m.fileText())).last(), expected);
 }
 
 void TestColourCommands::replaceRefused()
@@ -344,6 +425,11 @@ void TestColourCommands::reset()
     ColourStatus s = m.Reset(0, backup, QStringLiteral("carcols.backup"));
     QCOMPARE(s.kind + u' ' + s.text, QStringLiteral("info The car 'banshee' has now been reset"));
     QCOMPARE(m.CarCombinations[0], QStringLiteral("0,1,2,1,"));
+    // Reset again: nothing to change, and it says so.
+    s = m.Reset(0, backup, QStringLiteral("carcols.backup"));
+    QCOMPARE(s.kind + u' ' + s.text, QStringLiteral("info The car 'banshee' already has its colours from "
+                                                    "'carcols.backup'; nothing was changed"));
+    QVERIFY(!s.changed);
     // Found only by the exact name: "BUS" is not "bus".
     s = m.Reset(2, backup, QStringLiteral("carcols.backup"));
     QCOMPARE(s.kind + u' ' + s.text,

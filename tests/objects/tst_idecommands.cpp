@@ -2,6 +2,8 @@
 #include "objects/model/idemodel.h"
 #include "platform/model/numbers.h"
 
+#include <functional>
+
 #include <QtTest>
 
 using namespace tq;
@@ -58,6 +60,7 @@ private slots:
     void drivingMasks();
     void pedCommandsWithoutPeds();
     void commandsWriteWholeNumbers();
+    void repeatedCommandsSayNothingChanged();
 };
 
 void IdeCommandsTest::listVehicles()
@@ -240,6 +243,8 @@ void IdeCommandsTest::ped2Criminal()
     // Already criminals: said so, nothing changed.
     s = m.Ped2Criminal();
     QCOMPARE(s.kind, QStringLiteral("info"));
+    QCOMPARE(s.text, QStringLiteral("All peds will now be more aggresive; nothing was changed, as the file already had "
+                                    "these values"));
     QVERIFY(!s.changed);
 }
 
@@ -311,6 +316,37 @@ void IdeCommandsTest::commandsWriteWholeNumbers()
     QCOMPARE(m.CarDefs[141][C::Level], QStringLiteral("7.5"));
     QString text;
     QVERIFY2(m.fileText(QStringLiteral("1.2"), QStringLiteral("now"), text, error), qPrintable(error));
+}
+
+void IdeCommandsTest::repeatedCommandsSayNothingChanged()
+{
+    // Run a second time, each preset finds its values set: it must not report a change.
+    IdeModel m;
+    for (int id = 90; id <= 159; ++id)
+        m.CarDefs[id] = car(QStringLiteral("g%1").arg(id));
+    m.CarDefs[131] = car(QStringLiteral("heap"), QStringLiteral("corpse"));
+    m.PedDefs[7] = ped(QStringLiteral("hooker1"), QStringLiteral("STAT_PROSTITUTE"), QStringLiteral("1"));
+    m.PedDefs[8] = ped(QStringLiteral("lady"), QStringLiteral("STAT_STREET_GIRL"), QStringLiteral("0x3"));
+    const std::function<IdeStatus()> commands[] = {
+        [&] { return m.ExtremeTires(QStringLiteral("2.2")); },
+        [&] { return m.IncSecuricar(); },
+        [&] { return m.IncMrWhoopee(); },
+        [&] { return m.IncFrq(); },
+        [&] { return m.EnableGangCars(); },
+        [&] { return m.MakeNormal(QStringLiteral("corpse"), QStringLiteral("poorfamily"), 1); },
+        [&] { return m.ProsDrive(); },
+        [&] { return m.AllDrive(); },
+        [&] { return m.Ped2Criminal(); },
+    };
+    for (const auto &command : commands) {
+        const IdeStatus first = command();
+        QVERIFY2(first.changed, qPrintable(first.text));
+        const IdeStatus again = command();
+        QVERIFY(!again.changed);
+        QCOMPARE(again.kind, QStringLiteral("info"));
+        QVERIFY2(again.text.endsWith(QStringLiteral("; nothing was changed, as the file already had these values")),
+                 qPrintable(again.text));
+    }
 }
 
 QTEST_GUILESS_MAIN(IdeCommandsTest)

@@ -42,6 +42,41 @@ QString joinRgb(const int (&values)[3])
     return QString::number(values[0]) + u',' + QString::number(values[1]) + u',' + QString::number(values[2]);
 }
 
+// Every number of a car's numbers that the game reads as colour `from`
+// ("04", "+4", the "4" of "4.5") written as `to`; the rest of each field is
+// kept, so the game reads on as before.
+QString replaceColourNumber(const QString &numbers, qint32 from, const QString &to)
+{
+    QString result;
+    result.reserve(numbers.size());
+    for (const QString &field : numbers.split(u',')) {
+        qsizetype at = 0;
+        QString out;
+        // "%d" after "%d": numbers may follow one another without a gap ("4+4").
+        while (at < field.size()) {
+            const qsizetype start = at;
+            if (field[at] == u'+' || field[at] == u'-')
+                ++at;
+            const qsizetype digits = at;
+            while (at < field.size() && field[at].isDigit() && field[at].unicode() < 0x80)
+                ++at;
+            if (at == digits) {
+                out += field.sliced(start);
+                break;
+            }
+            const QString number = field.sliced(start, at - start);
+            // A number glued to the one before keeps a sign to stay apart from it.
+            if (num::gameWhole(number) == from)
+                out += start > 0 ? u'+' + to : to;
+            else
+                out += number;
+        }
+        result += out + u',';
+    }
+    result.chop(1);
+    return result;
+}
+
 QString times(int n)
 {
     return n == 1 ? QStringLiteral("once") : n == 2 ? QStringLiteral("twice") : QStringLiteral("%1 times").arg(n);
@@ -294,7 +329,12 @@ ColourStatus CarcolsModel::CopyRGB(const QString &targetAnswer, const QString &s
     if (!read.isColour())
         return error(QStringLiteral("The colour ") + QuoteText(colourList[source])
                      + QStringLiteral(" has no R,G,B values from 0 to 255 to copy: its text is ") + QuoteText(rgb));
-    ColourTable[static_cast<std::size_t>(target)].rgb = read.text();
+    QString &targetRgb = ColourTable[static_cast<std::size_t>(target)].rgb;
+    if (gameRgb(targetRgb).text() == read.text())
+        return error(QStringLiteral("The colour ") + QuoteText(colourList[target])
+                     + QStringLiteral(" already has the RGB values of ") + QuoteText(colourList[source])
+                     + QStringLiteral("; nothing was changed"));
+    targetRgb = read.text();
     return info(QStringLiteral("RGB values for ") + QuoteText(colourList[target])
                 + QStringLiteral(" have been changed to the values of ") + QuoteText(colourList[source]));
 }
@@ -309,7 +349,11 @@ ColourStatus CarcolsModel::shiftColours(const QString &answer, bool lighter)
     if (colourList.isEmpty())
         return error(kNoColours);
     const int amount = static_cast<int>(std::floor(typed));
+    if (amount == 0)
+        return error(QStringLiteral("Colours change by whole amounts, and ") + QuoteText(answer)
+                     + QStringLiteral(" is taken as 0; no colour was changed"));
     QStringList skipped;
+    int changed = 0;
     for (int i = 0; i < listedColours(); ++i) {
         QString &rgb = ColourTable[static_cast<std::size_t>(i)].rgb;
         // Only what the game reads as a colour: a value outside 0 to 255, or
@@ -320,10 +364,19 @@ ColourStatus CarcolsModel::shiftColours(const QString &answer, bool lighter)
             continue;
         }
         int result[3];
-        for (int k = 0; k < 3; ++k)
+        bool differs = false;
+        for (int k = 0; k < 3; ++k) {
             result[k] = std::clamp(lighter ? read.values[k] + amount : read.values[k] - amount, 0, 255);
-        rgb = joinRgb(result);
+            differs = differs || result[k] != read.values[k];
+        }
+        if (differs) {
+            rgb = joinRgb(result);
+            ++changed;
+        }
     }
+    if (changed == 0)
+        return error(QStringLiteral("No colour was changed: every colour the game reads is already as %1 as it goes")
+                         .arg(lighter ? QStringLiteral("light") : QStringLiteral("dark")));
     QString text = (lighter ? QStringLiteral("Colours have been made lighter by ")
                             : QStringLiteral("Colours have been made darker by "))
                    + QuoteText(QString::number(amount));
@@ -331,7 +384,7 @@ ColourStatus CarcolsModel::shiftColours(const QString &answer, bool lighter)
         text += QStringLiteral("; not changed, as the game does not read three values from 0 to 255 from their "
                                "R,G,B text: ")
                 + quotedList(skipped);
-    return info(text, skipped.size() < colourList.size());
+    return info(text);
 }
 
 ColourStatus CarcolsModel::MakeDarker(const QString &answer)
@@ -362,6 +415,12 @@ ColourStatus CarcolsModel::SetTo(const QString &answer)
     if (colourList.isEmpty())
         return error(kNoColours);
     const QString rgb = joinRgb(values);
+    bool differs = false;
+    for (int i = 0; i < listedColours(); ++i)
+        differs = differs || gameRgb(ColourTable[static_cast<std::size_t>(i)].rgb).text() != rgb;
+    if (!differs)
+        return error(QStringLiteral("Every colour already has the RGB values ") + QuoteText(rgb)
+                     + QStringLiteral("; nothing was changed"));
     for (int i = 0; i < listedColours(); ++i)
         ColourTable[static_cast<std::size_t>(i)].rgb = rgb;
     return info(QStringLiteral("All colours have been changed"));
@@ -406,26 +465,23 @@ ColourStatus CarcolsModel::Replace(const QString &oldAnswer, const QString &newA
         return error(QStringLiteral("The colour ") + QuoteText(newAnswer) + QStringLiteral(" does not exist"));
     if (oldColour < 0)
         return error(QStringLiteral("The colour ") + QuoteText(oldAnswer) + QStringLiteral(" does not exist"));
-    const QString oldText = QString::number(oldColour);
+    if (oldColour == newColour)
+        return error(QuoteText(oldAnswer) + QStringLiteral(" and ") + QuoteText(newAnswer)
+                     + QStringLiteral(" are the same colour; nothing was replaced"));
     const QString newText = QString::number(newColour);
     bool changed = false;
     for (int car = 0; car < carcount; ++car) {
         QString &slot = CarCombinations[static_cast<std::size_t>(car)];
-        QStringList numbers = slot.split(u',');
-        // Every number is followed by ","; the text after the last one is none.
-        bool carChanged = false;
-        for (qsizetype k = 0; k + 1 < numbers.size(); ++k) {
-            if (numbers[k] == oldText && oldText != newText) {
-                numbers[k] = newText;
-                carChanged = true;
-            }
-        }
-        if (carChanged) {
-            slot = numbers.join(u',');
+        const QString replaced = replaceColourNumber(slot, static_cast<qint32>(oldColour), newText);
+        if (replaced != slot) {
+            slot = replaced;
             changed = true;
         }
     }
-    return info(QStringLiteral("Colour has been replaced"), changed);
+    if (!changed)
+        return error(QStringLiteral("No car's colour pairs use ") + QuoteText(oldAnswer)
+                     + QStringLiteral("; nothing was replaced"));
+    return info(QStringLiteral("Colour has been replaced"));
 }
 
 ColourStatus CarcolsModel::Reset(int car, const QString &backupText, const QString &backupName)
@@ -454,8 +510,14 @@ ColourStatus CarcolsModel::Reset(int car, const QString &backupText, const QStri
                      + QStringLiteral(" in carcols.dat and ") + times(static_cast<int>(lines.size()))
                      + QStringLiteral(" in ") + backup
                      + QStringLiteral(", so no backup line is known to belong to this one; its colours were not changed"));
-    CarCombinations[static_cast<std::size_t>(car)] =
-        original.CarCombinations[static_cast<std::size_t>(lines[sameNameIndex(car)])];
+    QString &slot = CarCombinations[static_cast<std::size_t>(car)];
+    const QString &restored = original.CarCombinations[static_cast<std::size_t>(lines[sameNameIndex(car)])];
+    if (slot == restored)
+        return {QStringLiteral("info"),
+                QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" already has its colours from ") + backup
+                    + QStringLiteral("; nothing was changed"),
+                false};
+    slot = restored;
     return info(QStringLiteral("The car ") + QuoteText(name) + QStringLiteral(" has now been reset"));
 }
 

@@ -8,15 +8,25 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+
 namespace tq {
 
 namespace {
 using C = CarDef;
 using P = PedDef;
 
+// A preset that found every value already set says so rather than reporting a change.
 IdeStatus info(const QString &text, bool changed)
 {
-    return {QStringLiteral("info"), text, changed};
+    if (changed)
+        return {QStringLiteral("info"), text, true};
+    QString said = text;
+    if (said.endsWith(u'.'))
+        said.chop(1);
+    return {QStringLiteral("info"), said + QStringLiteral("; nothing was changed, as the file already had these values"),
+            false};
 }
 
 IdeStatus error(const QString &text)
@@ -141,19 +151,21 @@ IdeStatus IdeModel::IncMrWhoopee()
 
 IdeStatus IdeModel::IncFrq()
 {
+    static constexpr int kFast[] = {92, 101, 105, 119};
     bool any = false;
     bool changed = false;
     for (int id = 90; id <= 159; ++id) {
         if (!CarDefs.exists(id))
             continue;
         any = true;
-        if (!CarDefs[id][C::Frequency].isEmpty())
+        // The fast vehicles get their own frequency below, not this one first.
+        if (!CarDefs[id][C::Frequency].isEmpty() && std::find(std::begin(kFast), std::end(kFast), id) == std::end(kFast))
             changed |= set(CarDefs[id], C::Frequency, QStringLiteral("1"));
     }
     if (!any)
         return error(QStringLiteral("The file has no vehicles, so no frequency was changed"));
     QList<int> missing;
-    for (const int id : {92, 101, 105, 119}) {
+    for (const int id : kFast) {
         if (!CarDefs.exists(id)) {
             missing << id;
             continue;
