@@ -393,6 +393,22 @@ void TestPedGroupsCommands::createArea()
     QCOMPARE(m.AreaNames[36], QStringLiteral("Docks North"));
     QCOMPARE(m.AreaPeds[36], kOne);
 
+    // A comma typed into area 1's boxes comes along: mended in area 1 only,
+    // the save still refuses the copy, naming it.
+    QStringList boxes = kOne.split(u',');
+    boxes[1] = QStringLiteral("male,02");
+    m.storeBoxes(0, boxes);
+    QCOMPARE(m.CreateArea(QStringLiteral("Copy"), index).kind, QStringLiteral("info"));
+    QCOMPARE(index, 37);
+    m.storeBoxes(0, kOne.split(u','));
+    QString text, error;
+    QVERIFY(!m.fileText(text, error));
+    QCOMPARE(error, QStringLiteral("Area 'Copy' #38, ped 2 'male,02' holds a comma, which the game reads as two names"));
+    m.AreaPeds[37] = kOne;
+    QVERIFY2(m.fileText(text, error), qPrintable(error));
+    m.AreaNames[37].clear();
+    m.AreaPeds[37].clear();
+
     // Nothing left after removing commas and "#": nothing happens, nothing is said.
     s = m.CreateArea(QStringLiteral(",#,"), index);
     QVERIFY(s.kind.isEmpty());

@@ -450,7 +450,9 @@ PedGroupStatus PedGroupsModel::CreateArea(const QString &answer, int &index)
         return {QStringLiteral("error"), error, false};
     AreaNames[static_cast<std::size_t>(i)] = name;
     AreaPeds[static_cast<std::size_t>(i)] = AreaPeds[0];
-    m_typedCommas[static_cast<std::size_t>(i)] = {};
+    // A comma typed into area 1's boxes comes along, so that the save refuses
+    // the copy too rather than write its names one place on.
+    m_typedCommas[static_cast<std::size_t>(i)] = m_typedCommas[0];
     index = i;
     return {QStringLiteral("info"),
             QStringLiteral("New area %1 created as area number %2").arg(QuoteText(name), QuoteText(QString::number(i + 1))),
