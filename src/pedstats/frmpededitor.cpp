@@ -24,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <limits>
 
 namespace tq {
@@ -68,21 +69,32 @@ constexpr FlagBox kFlagBoxes[kPedFlagCount] = {
     {"chkbags", "Shopping Bags"},    {"chkgunpanic", "Gun Panic"},
 };
 
-// The whole number a box's text stands for, when it is one from 0 to 100:
-// "." always serves as the decimal sign, the user's own sign too.
+// The whole number a box's text stands for, when it is a number: "." always
+// serves as the decimal sign, the user's own sign too.
+std::optional<long long> boxWhole(const QString &text)
+{
+    if (num::isFileNumber(text))
+        return num::roundHalfEven(num::fileNumber(text));
+    if (num::isNumber(text))
+        return num::roundHalfEven(num::toNumber(text));
+    return std::nullopt;
+}
+
+// The spinner's place for a box's text, when it is a whole number from 0 to 100.
 std::optional<int> spinnerValue(const QString &text)
 {
-    double v = 0.0;
-    if (num::isFileNumber(text))
-        v = num::fileNumber(text);
-    else if (num::isNumber(text))
-        v = num::toNumber(text);
-    else
+    const std::optional<long long> whole = boxWhole(text);
+    if (!whole || *whole < 0 || *whole > 100)
         return std::nullopt;
-    const long long whole = num::roundHalfEven(v);
-    if (whole < 0 || whole > 100)
-        return std::nullopt;
-    return static_cast<int>(whole);
+    return static_cast<int>(*whole);
+}
+
+// Where a spinner stands for a value shown from the file: as near to it as
+// its range allows, at the bottom for no number, never where the stat shown
+// before left it.
+int shownSpinnerValue(const QString &text)
+{
+    return static_cast<int>(std::clamp<long long>(boxWhole(text).value_or(0), 0, 100));
 }
 } // namespace
 
@@ -166,8 +178,14 @@ void frmpededitor::cmbpeds_Click()
     const PedStatRecord &r = m_model.stat(CurrentStat);
     // Showing stores nothing: the boxes and the spinners follow the slot.
     m_showing = true;
-    for (const ValueBox &v : m_values)
+    for (const ValueBox &v : m_values) {
         v.box->setText(r.value(v.field));
+        if (v.spinner) {
+            m_following = true;
+            v.spinner->setValue(shownSpinnerValue(v.box->text()));
+            m_following = false;
+        }
+    }
     ShowStatFlags(r.value(F::Flags));
     m_showing = false;
 }

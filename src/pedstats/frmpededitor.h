@@ -81,6 +81,8 @@ private:
     int tickedFlags() const;
     // Shows the stat again after a command changed the table.
     void showAgain();
+    void reportPreset(bool hasTargets, const QString &noTargets, bool changed, const QString &done,
+                      const QString &already);
 
     frmmain *m_main = nullptr;
     PedStatsModel m_model;

@@ -42,6 +42,18 @@ constexpr Question kNewStatQuestions[] = {
 };
 } // namespace
 
+// The status of a preset: what it did, or why it did nothing.
+void frmpededitor::reportPreset(bool hasTargets, const QString &noTargets, bool changed, const QString &done,
+                                const QString &already)
+{
+    if (!hasTargets) {
+        ShowStatus(QStringLiteral("error"), noTargets);
+        return;
+    }
+    showAgain();
+    ShowStatus(QStringLiteral("info"), changed ? done : already + QStringLiteral(": nothing changed"));
+}
+
 void frmpededitor::OneAll()
 {
     // All or nothing: a stat whose flags cannot take the bit stops it.
@@ -49,37 +61,41 @@ void frmpededitor::OneAll()
         ShowStatus(QStringLiteral("error"), why);
         return;
     }
-    m_model.OneAll();
+    const bool hasTargets = m_model.statCount() > 1;
+    const bool changed = m_model.OneAll();
     // The last stat stays shown, as if each had been ticked in turn.
     const int last = m_cmbpeds->count() - 1;
-    if (last >= 0) {
+    if (hasTargets) {
         const QSignalBlocker block(m_cmbpeds);
         m_cmbpeds->setCurrentIndex(last);
     }
-    showAgain();
-    ShowStatus(QStringLiteral("info"),
-               QStringLiteral("Peds, Gang Members and Emergency Services will now fall down after just one hit"));
+    reportPreset(hasTargets, QStringLiteral("There is no stat after the first to change"), changed,
+                 QStringLiteral("Peds, Gang Members and Emergency Services will now fall down after just one hit"),
+                 QStringLiteral("Every stat after the first falls down after just one hit already"));
 }
 
 void frmpededitor::IncDifficulty()
 {
-    m_model.IncDifficulty();
-    showAgain();
-    ShowStatus(QStringLiteral("info"), QStringLiteral("Difficulty has been raised"));
+    const bool hasTargets = m_model.statCount() > 1;
+    const bool changed = m_model.IncDifficulty();
+    reportPreset(hasTargets, QStringLiteral("There is no stat after the first to change"), changed,
+                 QStringLiteral("Difficulty has been raised"), QStringLiteral("Difficulty has been raised already"));
 }
 
 void frmpededitor::AllHarmless()
 {
-    m_model.AllHarmless();
-    showAgain();
-    ShowStatus(QStringLiteral("info"), QStringLiteral("Everyone is now harmless"));
+    const bool hasTargets = m_model.statCount() > 0;
+    const bool changed = m_model.AllHarmless();
+    reportPreset(hasTargets, QStringLiteral("There is no stat to change"), changed,
+                 QStringLiteral("Everyone is now harmless"), QStringLiteral("Everyone is harmless already"));
 }
 
 void frmpededitor::SwitchGangs()
 {
-    m_model.SwitchGangs();
-    showAgain();
-    ShowStatus(QStringLiteral("info"), QStringLiteral("All gangs are now harmless"));
+    const bool hasTargets = m_model.gangStatCount() > 0;
+    const bool changed = m_model.SwitchGangs();
+    reportPreset(hasTargets, QStringLiteral("No stat's name begins with STAT_GANG, so no gang was changed"), changed,
+                 QStringLiteral("All gangs are now harmless"), QStringLiteral("All gangs are harmless already"));
 }
 
 void frmpededitor::AddAuthor()

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 using namespace tq;
 
 namespace {
@@ -46,6 +48,7 @@ private slots:
     void randomizeArea();
     void randomizeLiberty();
     void randomWithoutKnownPeds();
+    void commandsRunAgainChangeNothing();
     void setGangWars();
     void setComboAndGangWars();
     void refusesCombinationTheSaveRefuses_data();
@@ -78,6 +81,11 @@ void TestPedGroupsCommands::errorScan_data()
     // An area without a name goes by its label, and the areas after it are scanned too.
     QTest::newRow("no name") << 3 << "cop,cop,cop,cop,cop,cop,cop,army" << "error"
                              << "The pedestrian 'army' does not exist. This is ped number '8' in '(area 4, no name)'";
+    // A ninth name shares the eighth box, and the game reads it as well.
+    QTest::newRow("ninth known") << 1 << "cop,cop,cop,cop,cop,cop,cop,cop,swat" << "info"
+                                 << "All peds in all areas exist. No errors found";
+    QTest::newRow("ninth unknown") << 1 << "cop,cop,cop,cop,cop,cop,cop,swat,army" << "error"
+                                   << "The pedestrian 'army' does not exist. This is ped number '9' in 'Two'";
     QTest::newRow("after no name") << 4 << "cop,army,cop,cop,cop,cop,cop,cop" << "error"
                                    << "The pedestrian 'army' does not exist. This is ped number '2' in 'Five'";
 }
@@ -143,6 +151,69 @@ void TestPedGroupsCommands::randomWithoutKnownPeds()
         QVERIFY(!s.changed);
     }
     QCOMPARE(m.AreaPeds, before);
+
+    // A hand-edited info.ini may list names the save refuses: they are never
+    // chosen, and with none other the commands refuse.
+    m.KnownPeds = {QStringLiteral(" cop"), QString(), QStringLiteral("swat"), QStringLiteral("a#b")};
+    for (const PedGroupStatus &s : {m.RandomizeArea(0, fixedSource({0.0, 0.3, 0.6, 0.9})),
+                                    m.RandomizeLiberty(fixedSource({0.0, 0.3, 0.6, 0.9}))}) {
+        QCOMPARE(s.kind, QStringLiteral("info"));
+        QVERIFY(s.changed);
+    }
+    for (int i = 0; i < kSampleAreas; ++i)
+        QCOMPARE(m.AreaPeds[static_cast<std::size_t>(i)], QStringLiteral("swat,swat,swat,swat,swat,swat,swat,swat"));
+    // Drawing the peds an area holds already changes nothing, and says so.
+    PedGroupStatus same = m.RandomizeLiberty(fixedSource({0.5}));
+    QCOMPARE(same.kind, QStringLiteral("info"));
+    QCOMPARE(same.text, QStringLiteral("The random peds are those every area held already: nothing changed"));
+    QVERIFY(!same.changed);
+    same = m.RandomizeArea(1, fixedSource({0.5}));
+    QCOMPARE(same.text, QStringLiteral("The random peds are those 'Two' held already: nothing changed"));
+    QVERIFY(!same.changed);
+
+    const auto swat = m.AreaPeds;
+    m.KnownPeds = {QStringLiteral("two words"), QString()};
+    for (const PedGroupStatus &s : {m.RandomizeArea(0, fixedSource({0.5})), m.RandomizeLiberty(fixedSource({0.5}))}) {
+        QCOMPARE(s.kind, QStringLiteral("error"));
+        QCOMPARE(s.text, QStringLiteral("There are no known peds to choose from: the save takes none of the names "
+                                        "'info.ini' lists under [lists]"));
+        QVERIFY(!s.changed);
+    }
+    QCOMPARE(m.AreaPeds, swat);
+}
+
+void TestPedGroupsCommands::commandsRunAgainChangeNothing()
+{
+    // Run a second time, a command that changes nothing says so.
+    PedGroupsModel m = sampleModel();
+    const QString combo = QStringLiteral("b_man1,b_man2,b_man3,b_wom1,b_wom2,b_wom3,b_man1,b_wom1");
+    const QString unchanged = QStringLiteral(": nothing changed");
+    struct Run {
+        std::function<PedGroupStatus()> command;
+        QString again;
+    };
+    const QList<Run> runs{
+        {[&] { return m.SetCombo(combo); }, QStringLiteral("Every area holds this combination already")},
+        {[&] { return m.FixGangWars(QStringLiteral("gang01,gang01,gang02,gang02,gang01,gang01,gang02,gang02"),
+                                    QStringLiteral("x vs y")); },
+         QStringLiteral("Every area holds this combination already")},
+        {[&] { return m.SetArea(2, QStringLiteral("medic")); },
+         QStringLiteral("All peds in this area are 'medic' already")},
+        {[&] { return m.SetLiberty(QStringLiteral("cop")); }, QStringLiteral("All peds are 'cop' already")},
+        {[&] { return m.SetGangWars(fixedSource({0.0})); },
+         QStringLiteral("The random gangs are those every area held already")},
+    };
+    for (const Run &run : runs) {
+        const PedGroupStatus first = run.command();
+        QCOMPARE(first.kind, QStringLiteral("info"));
+        QVERIFY(first.changed);
+        const auto after = m.AreaPeds;
+        const PedGroupStatus second = run.command();
+        QCOMPARE(second.kind, QStringLiteral("info"));
+        QCOMPARE(second.text, run.again + unchanged);
+        QVERIFY(!second.changed);
+        QCOMPARE(m.AreaPeds, after);
+    }
 }
 
 void TestPedGroupsCommands::setGangWars()
@@ -220,11 +291,11 @@ void TestPedGroupsCommands::replace()
     m.AreaPeds[2] = QStringLiteral("cop,cop,cop,cop,cop,cop,cop,gang01,gang01");
     PedGroupStatus s = m.Replace(QStringLiteral("gang01"), QStringLiteral("gang02"));
     QCOMPARE(s.kind, QStringLiteral("info"));
-    QCOMPARE(s.text, QStringLiteral("'gang01' has been replaced with 'gang02' in 2 of 5 areas"));
+    QCOMPARE(s.text, QStringLiteral("'gang01' has been replaced with 'gang02' in 3 of 5 areas"));
     QCOMPARE(m.AreaPeds[0], kOne);
     QCOMPARE(m.AreaPeds[1], QStringLiteral("gang02,cop,Gang01,gang01x,cop,cop,cop,gang02"));
-    // A ninth name shares the eighth place: "gang01,gang01" is not "gang01".
-    QCOMPARE(m.AreaPeds[2], QStringLiteral("cop,cop,cop,cop,cop,cop,cop,gang01,gang01"));
+    // A ninth name shares the eighth box, and the game reads it as a name of its own.
+    QCOMPARE(m.AreaPeds[2], QStringLiteral("cop,cop,cop,cop,cop,cop,cop,gang02,gang02"));
     // The area after the one without a name is reached.
     QCOMPARE(m.AreaPeds[4], QStringLiteral("swat,swat,swat,swat,swat,swat,swat,gang02"));
 
@@ -236,6 +307,13 @@ void TestPedGroupsCommands::replace()
     s = m.Replace(QStringLiteral("army"), QStringLiteral("cop"));
     QCOMPARE(s.kind, QStringLiteral("error"));
     QCOMPARE(s.text, QStringLiteral("No area holds the ped 'army'"));
+    QCOMPARE(m.AreaPeds, before);
+    // Only the names the game reads are compared: "gang02,gang02" is none of them.
+    QCOMPARE(m.Replace(QStringLiteral("gang02,gang02"), QStringLiteral("cop")).kind, QStringLiteral("error"));
+    s = m.Replace(QStringLiteral("cop"), QStringLiteral("cop"));
+    QCOMPARE(s.kind, QStringLiteral("info"));
+    QCOMPARE(s.text, QStringLiteral("'cop' is the ped to replace and the new one: nothing changed"));
+    QVERIFY(!s.changed);
     QCOMPARE(m.AreaPeds, before);
 }
 
@@ -314,6 +392,22 @@ void TestPedGroupsCommands::createArea()
     QCOMPARE(index, 36);
     QCOMPARE(m.AreaNames[36], QStringLiteral("Docks North"));
     QCOMPARE(m.AreaPeds[36], kOne);
+
+    // A comma typed into area 1's boxes comes along: mended in area 1 only,
+    // the save still refuses the copy, naming it.
+    QStringList boxes = kOne.split(u',');
+    boxes[1] = QStringLiteral("male,02");
+    m.storeBoxes(0, boxes);
+    QCOMPARE(m.CreateArea(QStringLiteral("Copy"), index).kind, QStringLiteral("info"));
+    QCOMPARE(index, 37);
+    m.storeBoxes(0, kOne.split(u','));
+    QString text, error;
+    QVERIFY(!m.fileText(text, error));
+    QCOMPARE(error, QStringLiteral("Area 'Copy' #38, ped 2 'male,02' holds a comma, which the game reads as two names"));
+    m.AreaPeds[37] = kOne;
+    QVERIFY2(m.fileText(text, error), qPrintable(error));
+    m.AreaNames[37].clear();
+    m.AreaPeds[37].clear();
 
     // Nothing left after removing commas and "#": nothing happens, nothing is said.
     s = m.CreateArea(QStringLiteral(",#,"), index);

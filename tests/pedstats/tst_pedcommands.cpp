@@ -69,7 +69,8 @@ class PedCommandsTest : public QObject
 private slots:
     void presets_data();
     void presets();
-    void oneAllOnOneStat();
+    void presetsSayWhatTheyDid_data();
+    void presetsSayWhatTheyDid();
     void oneAllRefusesFlagsTooLarge();
     void authorLine_data();
     void authorLine();
@@ -149,17 +150,59 @@ void PedCommandsTest::presets()
     verifySavedReading(f, reread(reading));
 }
 
-void PedCommandsTest::oneAllOnOneStat()
+void PedCommandsTest::presetsSayWhatTheyDid_data()
 {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("first");  // the status of the first run
+    QTest::addColumn<QString>("second"); // and of the next
+
+    const QStringList two{pedLine("STAT_A"), pedLine("STAT_GANG_B")};
+    const QStringList one{QStringLiteral("# one"),
+                          pedLine("STAT_ONLY", {"20.0", "7.5", "5", "5", "5", "5", "1.0", "1.0", "14"})};
+    const QStringList none{QStringLiteral("# none")};
+    const QString noneAfterFirst = QStringLiteral("Error: There is no stat after the first to change.");
+    QTest::newRow("knock down twice")
+        << two << "mnuallknockdown"
+        << "Info: Peds, Gang Members and Emergency Services will now fall down after just one hit."
+        << "Info: Every stat after the first falls down after just one hit already: nothing changed.";
+    QTest::newRow("knock down, one stat") << one << "mnuallknockdown" << noneAfterFirst << noneAfterFirst;
+    QTest::newRow("difficulty twice") << two << "mnumaxviolence"
+                                      << "Info: Difficulty has been raised."
+                                      << "Info: Difficulty has been raised already: nothing changed.";
+    QTest::newRow("difficulty, one stat") << one << "mnumaxviolence" << noneAfterFirst << noneAfterFirst;
+    QTest::newRow("everyone twice") << two << "mnuallharmless"
+                                    << "Info: Everyone is now harmless."
+                                    << "Info: Everyone is harmless already: nothing changed.";
+    QTest::newRow("everyone, no stats") << none << "mnuallharmless"
+                                        << "Error: There is no stat to change."
+                                        << "Error: There is no stat to change.";
+    QTest::newRow("gangs twice") << two << "mnuharmless"
+                                 << "Info: All gangs are now harmless."
+                                 << "Info: All gangs are harmless already: nothing changed.";
+    const QString noGang = QStringLiteral("Error: No stat's name begins with STAT_GANG, so no gang was changed.");
+    QTest::newRow("gangs, none") << QStringList{pedLine("STAT_A"), pedLine("STAT_gang_b")} << "mnuharmless"
+                                 << noGang << noGang;
+}
+
+void PedCommandsTest::presetsSayWhatTheyDid()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, item);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
     MainFixture f;
-    writePedStats(
-        f, {QStringLiteral("# one"), pedLine("STAT_ONLY", {"20.0", "7.5", "5", "5", "5", "5", "1.0", "1.0", "14"})});
+    writePedStats(f, lines);
     frmpededitor *e = openPedStats(f);
     QVERIFY(e);
-    QVERIFY(run(f, "mnuallknockdown"));
-    QCOMPARE(e->model().stat(1).value(F::Flags), QStringLiteral("14"));
-    QVERIFY(!control<QCheckBox>(e, "chkoneknock")->isChecked());
-    QVERIFY(f.status().startsWith(QStringLiteral("Info: Peds, Gang Members")));
+    const PedStatTable loaded = e->model().table();
+    QVERIFY(run(f, qPrintable(item)));
+    QCOMPARE(f.status(), first);
+    const PedStatTable once = e->model().table();
+    QCOMPARE(once == loaded, first.startsWith(QStringLiteral("Error")));
+    QVERIFY(run(f, qPrintable(item)));
+    QCOMPARE(f.status(), second);
+    QVERIFY(e->model().table() == once);
 }
 
 void PedCommandsTest::oneAllRefusesFlagsTooLarge()

@@ -484,11 +484,15 @@ void PedStatsFileTest::presets()
     QVERIFY(!m.OneAll());
     QCOMPARE(m.stat(9).value(F::Flags), QStringLiteral("99999999999"));
 
-    // Every slot from 2, used or free, gets the harder values; slot 1 stays.
+    // Every stat in use from slot 2 gets the harder values; slot 1 and the
+    // free slots stay, so that a second run changes nothing.
     m = original;
     QVERIFY(m.IncDifficulty());
     QVERIFY(m.stat(1) == original.stat(1));
-    for (int slot : {2, 34, 35, 99}) {
+    QVERIFY(m.stat(35) == original.stat(35));
+    QVERIFY(m.stat(99) == original.stat(99));
+    QVERIFY(!m.IncDifficulty());
+    for (int slot : {2, 34}) {
         QCOMPARE(m.stat(slot).value(F::Flags), QStringLiteral("14"));
         QCOMPARE(m.stat(slot).value(F::Temper), QStringLiteral("100"));
         QCOMPARE(m.stat(slot).value(F::AttackStrength), QStringLiteral("4.0"));
@@ -499,9 +503,15 @@ void PedStatsFileTest::presets()
 
     m = original;
     QVERIFY(m.AllHarmless());
-    for (int slot = 1; slot <= kPedStatSlots; ++slot)
+    for (int slot = 1; slot <= 34; ++slot)
         QCOMPARE(m.stat(slot).value(F::Fear), QStringLiteral("100"));
+    QVERIFY(m.stat(35) == original.stat(35));
     QVERIFY(!m.AllHarmless());
+    // Nothing in use, nothing to change.
+    PedStatsModel empty;
+    QVERIFY(!empty.AllHarmless());
+    QVERIFY(!empty.IncDifficulty());
+    QVERIFY(empty.table() == PedStatsModel().table());
 
     // Gangs: the name begins with STAT_GANG in capitals.
     m = original;
@@ -516,6 +526,9 @@ void PedStatsFileTest::presets()
     }
     QCOMPARE(m.stat(5).value(F::Fear), QStringLiteral("100"));
     QCOMPARE(m.stat(12).value(F::Fear), QStringLiteral("100")); // STAT_GANG8
+    QVERIFY(!m.SwitchGangs());
+    QVERIFY(m.gangStatCount() > 0);
+    QCOMPARE(PedStatsModel().gangStatCount(), 0);
 }
 
 void PedStatsFileTest::authorLine()

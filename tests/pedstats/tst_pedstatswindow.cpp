@@ -71,6 +71,8 @@ private slots:
     void showsAStat();
     void valueBoxesStoreWhatIsTyped();
     void spinners();
+    void spinnerFollowsTheShownStat_data();
+    void spinnerFollowsTheShownStat();
     void showingChangesNothing();
     void flagBoxes_data();
     void flagBoxes();
@@ -224,6 +226,42 @@ void PedStatsWindowTest::spinners()
         QCOMPARE(control<QLineEdit>(e, box)->text(), QStringLiteral("10"));
     }
     QCOMPARE(e->model().stat(1).value(F::Sexiness), QStringLiteral("10"));
+}
+
+void PedStatsWindowTest::spinnerFollowsTheShownStat_data()
+{
+    QTest::addColumn<QString>("fear"); // of the second stat, as the file holds it
+    QTest::addColumn<int>("spinner");
+    QTest::addColumn<QString>("up");   // Fear after the upper arrow
+    QTest::addColumn<QString>("down"); // and after the lower one
+    QTest::newRow("above the range") << "+130" << 100 << "+130" << "90";
+    QTest::newRow("below it") << "-20" << 0 << "10" << "-20";
+    QTest::newRow("no number") << "abc" << 0 << "10" << "abc";
+    QTest::newRow("a fraction") << "9.5" << 10 << "20" << "0";
+}
+
+void PedStatsWindowTest::spinnerFollowsTheShownStat()
+{
+    // Shown after a stat of Fear 45, a stat whose Fear the spinner cannot
+    // show puts it as near as it can: an arrow never writes the other
+    // stat's value plus a step.
+    QFETCH(QString, fear);
+    QFETCH(int, spinner);
+    QFETCH(QString, up);
+    QFETCH(QString, down);
+    for (bool upper : {true, false}) {
+        MainFixture f;
+        writePedStats(f, {pedLine("STAT_A", {"20.0", "7.5", "45"}), pedLine("STAT_B", {"20.0", "7.5", fear})});
+        frmpededitor *e = openPedStats(f);
+        QVERIFY(e);
+        QScrollBar *vfear = control<QScrollBar>(e, "vfear");
+        QCOMPARE(vfear->value(), 45);
+        e->cmbpeds()->setCurrentIndex(1);
+        QCOMPARE(vfear->value(), spinner);
+        QCOMPARE(e->model().stat(2).value(F::Fear), fear);
+        clickArrow(vfear, upper);
+        QCOMPARE(e->model().stat(2).value(F::Fear), upper ? up : down);
+    }
 }
 
 void PedStatsWindowTest::showingChangesNothing()

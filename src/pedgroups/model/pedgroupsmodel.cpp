@@ -202,12 +202,49 @@ bool PedGroupsModel::isShown(int index, PedGroupStatus &status) const
     return false;
 }
 
+QStringList PedGroupsModel::usableKnownPeds() const
+{
+    QStringList usable;
+    for (const QString &ped : KnownPeds) {
+        if (pedNameProblem(ped).isEmpty())
+            usable << ped;
+    }
+    return usable;
+}
+
+bool PedGroupsModel::canChooseRandomPeds(PedGroupStatus &status) const
+{
+    if (KnownPeds.isEmpty()) {
+        status = {QStringLiteral("error"),
+                  QStringLiteral("There are no known peds to choose from: 'info.ini' lists none under [lists]"), false};
+        return false;
+    }
+    if (usableKnownPeds().isEmpty()) {
+        status = {QStringLiteral("error"),
+                  QStringLiteral("There are no known peds to choose from: the save takes none of the names "
+                                 "'info.ini' lists under [lists]"),
+                  false};
+        return false;
+    }
+    return true;
+}
+
 QString PedGroupsModel::randomPeds(const RandomSource &next) const
 {
+    // A name from a hand-edited info.ini that the save refuses is never chosen.
+    const QStringList usable = usableKnownPeds();
     QStringList peds;
     for (int k = 0; k < kPedsPerArea; ++k)
-        peds << KnownPeds[pick(KnownPeds.size(), next)];
+        peds << usable[pick(usable.size(), next)];
     return peds.join(u',');
+}
+
+PedGroupStatus PedGroupsModel::doneOrUnchanged(const std::array<QString, kAreaSlots> &before, const QString &done,
+                                               const QString &already) const
+{
+    if (AreaPeds == before)
+        return {QStringLiteral("info"), already + QStringLiteral(": nothing changed"), false};
+    return {QStringLiteral("info"), done, true};
 }
 
 PedGroupStatus PedGroupsModel::ErrorScan() const
@@ -216,9 +253,13 @@ PedGroupStatus PedGroupsModel::ErrorScan() const
         const QString &peds = AreaPeds[static_cast<std::size_t>(i)];
         if (peds.isEmpty())
             continue;
-        const auto names = cutAreaPeds(peds);
-        for (int k = 0; k < kPedsPerArea; ++k) {
-            const QString &ped = names[static_cast<std::size_t>(k)];
+        // The eight places as the boxes show them, then a ninth name and on,
+        // which the game reads as well.
+        const auto places = cutAreaPeds(peds);
+        QStringList names(places.begin(), places.end() - 1);
+        names << places[kPedsPerArea - 1].split(u',');
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            const QString &ped = names[k];
             if (!isKnownPed(ped)) {
                 return {QStringLiteral("error"),
                         QStringLiteral("The pedestrian %1 does not exist. This is ped number %2 in %3")
@@ -233,27 +274,26 @@ PedGroupStatus PedGroupsModel::ErrorScan() const
 PedGroupStatus PedGroupsModel::RandomizeArea(int index, const RandomSource &next)
 {
     PedGroupStatus status;
-    if (!isShown(index, status))
+    if (!isShown(index, status) || !canChooseRandomPeds(status))
         return status;
-    if (KnownPeds.isEmpty())
-        return {QStringLiteral("error"),
-                QStringLiteral("There are no known peds to choose from: 'info.ini' lists none under [lists]"), false};
+    const auto before = AreaPeds;
     AreaPeds[static_cast<std::size_t>(index)] = randomPeds(next);
-    return {QStringLiteral("info"), QStringLiteral("Random peds have been placed in ") + QuoteText(label(index)), true};
+    return doneOrUnchanged(before, QStringLiteral("Random peds have been placed in ") + QuoteText(label(index)),
+                           QStringLiteral("The random peds are those ") + QuoteText(label(index))
+                               + QStringLiteral(" held already"));
 }
 
 PedGroupStatus PedGroupsModel::RandomizeLiberty(const RandomSource &next)
 {
     PedGroupStatus status;
-    if (!hasAreas(status))
+    if (!hasAreas(status) || !canChooseRandomPeds(status))
         return status;
-    if (KnownPeds.isEmpty())
-        return {QStringLiteral("error"),
-                QStringLiteral("There are no known peds to choose from: 'info.ini' lists none under [lists]"), false};
+    const auto before = AreaPeds;
     const int n = listedAreas();
     for (int i = 0; i < n; ++i)
         AreaPeds[static_cast<std::size_t>(i)] = randomPeds(next);
-    return {QStringLiteral("info"), QStringLiteral("Random peds have been placed in all areas"), true};
+    return doneOrUnchanged(before, QStringLiteral("Random peds have been placed in all areas"),
+                           QStringLiteral("The random peds are those every area held already"));
 }
 
 PedGroupStatus PedGroupsModel::SetCombo(const QString &PedCombo)
@@ -268,10 +308,12 @@ PedGroupStatus PedGroupsModel::SetCombo(const QString &PedCombo)
     if (QString why = pedListProblem(QStringLiteral("The combination ") + QuoteText(PedCombo), PedCombo);
         !why.isEmpty())
         return {QStringLiteral("error"), why, false};
+    const auto before = AreaPeds;
     const int n = listedAreas();
     for (int i = 0; i < n; ++i)
         AreaPeds[static_cast<std::size_t>(i)] = PedCombo;
-    return {QStringLiteral("info"), QStringLiteral("Special combination has been completed"), true};
+    return doneOrUnchanged(before, QStringLiteral("Special combination has been completed"),
+                           QStringLiteral("Every area holds this combination already"));
 }
 
 PedGroupStatus PedGroupsModel::FixGangWars(const QString &Gangs, const QString &Desc)
@@ -287,6 +329,7 @@ PedGroupStatus PedGroupsModel::SetGangWars(const RandomSource &next)
     PedGroupStatus status;
     if (!hasAreas(status))
         return status;
+    const auto before = AreaPeds;
     const int n = listedAreas();
     for (int i = 0; i < n; ++i) {
         QStringList peds;
@@ -294,7 +337,8 @@ PedGroupStatus PedGroupsModel::SetGangWars(const RandomSource &next)
             peds << gangPedName(static_cast<int>(pick(14, next)) + 1);
         AreaPeds[static_cast<std::size_t>(i)] = peds.join(u',');
     }
-    return {QStringLiteral("info"), QStringLiteral("Gang wars have been created all over Liberty City"), true};
+    return doneOrUnchanged(before, QStringLiteral("Gang wars have been created all over Liberty City"),
+                           QStringLiteral("The random gangs are those every area held already"));
 }
 
 PedGroupStatus PedGroupsModel::Replace(const QString &from, const QString &to)
@@ -305,16 +349,12 @@ PedGroupStatus PedGroupsModel::Replace(const QString &from, const QString &to)
     if (const QString why = pedNameProblem(to); !why.isEmpty())
         return {QStringLiteral("error"),
                 QStringLiteral("Cannot replace %1: the new pedestrian ").arg(QuoteText(from)) + why, false};
-    // The eight places of an area as its boxes show them: a ninth name shares
-    // the eighth place and is not one of them.
+    // Every name the game reads, a ninth one too, though it shares the eighth box.
     int areas = 0;
     const int n = listedAreas();
     for (int i = 0; i < n; ++i) {
         QString &peds = AreaPeds[static_cast<std::size_t>(i)];
-        const QStringList names = peds.split(u',');
-        QStringList places = names.mid(0, kPedsPerArea - 1);
-        if (names.size() >= kPedsPerArea)
-            places << names.mid(kPedsPerArea - 1).join(u',');
+        QStringList places = peds.split(u',');
         bool changed = false;
         for (QString &place : places) {
             if (place == from) {
@@ -329,6 +369,9 @@ PedGroupStatus PedGroupsModel::Replace(const QString &from, const QString &to)
     }
     if (areas == 0)
         return {QStringLiteral("error"), QStringLiteral("No area holds the ped ") + QuoteText(from), false};
+    if (from == to)
+        return {QStringLiteral("info"),
+                QStringLiteral("%1 is the ped to replace and the new one: nothing changed").arg(QuoteText(from)), false};
     return {QStringLiteral("info"),
             QStringLiteral("%1 has been replaced with %2 in %3 of %4 areas")
                 .arg(QuoteText(from), QuoteText(to), QString::number(areas), QString::number(n)),
@@ -357,8 +400,10 @@ PedGroupStatus PedGroupsModel::SetArea(int index, const QString &ped)
         return status;
     if (PedGroupStatus refused; !usablePed(ped, refused))
         return refused;
+    const auto before = AreaPeds;
     AreaPeds[static_cast<std::size_t>(index)] = repeated(ped);
-    return {QStringLiteral("info"), QStringLiteral("All peds in this area changed to ") + QuoteText(ped), true};
+    return doneOrUnchanged(before, QStringLiteral("All peds in this area changed to ") + QuoteText(ped),
+                           QStringLiteral("All peds in this area are ") + QuoteText(ped) + QStringLiteral(" already"));
 }
 
 PedGroupStatus PedGroupsModel::SetLiberty(const QString &ped)
@@ -368,10 +413,12 @@ PedGroupStatus PedGroupsModel::SetLiberty(const QString &ped)
         return status;
     if (PedGroupStatus refused; !usablePed(ped, refused))
         return refused;
+    const auto before = AreaPeds;
     const int n = listedAreas();
     for (int i = 0; i < n; ++i)
         AreaPeds[static_cast<std::size_t>(i)] = repeated(ped);
-    return {QStringLiteral("info"), QStringLiteral("All peds changed to ") + QuoteText(ped), true};
+    return doneOrUnchanged(before, QStringLiteral("All peds changed to ") + QuoteText(ped),
+                           QStringLiteral("All peds are ") + QuoteText(ped) + QStringLiteral(" already"));
 }
 
 int PedGroupsModel::newAreaIndex(QString &error) const
@@ -403,7 +450,9 @@ PedGroupStatus PedGroupsModel::CreateArea(const QString &answer, int &index)
         return {QStringLiteral("error"), error, false};
     AreaNames[static_cast<std::size_t>(i)] = name;
     AreaPeds[static_cast<std::size_t>(i)] = AreaPeds[0];
-    m_typedCommas[static_cast<std::size_t>(i)] = {};
+    // A comma typed into area 1's boxes comes along, so that the save refuses
+    // the copy too rather than write its names one place on.
+    m_typedCommas[static_cast<std::size_t>(i)] = m_typedCommas[0];
     index = i;
     return {QStringLiteral("info"),
             QStringLiteral("New area %1 created as area number %2").arg(QuoteText(name), QuoteText(QString::number(i + 1))),

@@ -70,7 +70,8 @@ public:
     // -- Commands. `index` is the shown area list entry; the area commands
     // -- act on every area. A name or list the save would refuse is refused
     // -- when given, changing nothing. None writes the file.
-    // The first ped not in KnownPeds, over every area with peds.
+    // The first ped not in KnownPeds, over every area with peds: the eight
+    // places as the boxes show them, then any name after the eighth.
     PedGroupStatus ErrorScan() const;
     // Eight random known peds in the area or in every listed area.
     PedGroupStatus RandomizeArea(int index, const RandomSource &next);
@@ -80,8 +81,8 @@ public:
     PedGroupStatus FixGangWars(const QString &Gangs, const QString &Desc);
     // Eight random gang peds (gang01 to gang14) in every listed area.
     PedGroupStatus SetGangWars(const RandomSource &next);
-    // Every ped named exactly `from` becomes `to`, among the eight of each
-    // area; the status says in how many areas.
+    // Every ped named exactly `from` becomes `to`, among the names the game
+    // reads in each area (a ninth one too); the status says in how many areas.
     PedGroupStatus Replace(const QString &from, const QString &to);
     // One known ped in all eight places of the area, or of every listed area.
     PedGroupStatus SetArea(int index, const QString &ped);
@@ -100,7 +101,15 @@ private:
     bool isShown(int index, PedGroupStatus &status) const;
     // A ped of KnownPeds that the save takes, or false with an error status.
     bool usablePed(const QString &ped, PedGroupStatus &status) const;
+    // The known peds the save takes: a hand-edited info.ini may list others.
+    QStringList usableKnownPeds() const;
+    // False with an error status when there is no known ped to choose from.
+    bool canChooseRandomPeds(PedGroupStatus &status) const;
     QString randomPeds(const RandomSource &next) const;
+    // The info status `done`, or when no area changed `already` with
+    // ": nothing changed", and changed false.
+    PedGroupStatus doneOrUnchanged(const std::array<QString, kAreaSlots> &before, const QString &done,
+                                   const QString &already) const;
 
     // A comma typed into box `box` (0 to 6) of an area, while its peds are
     // still the `peds` that typing stored.

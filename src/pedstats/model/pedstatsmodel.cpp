@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace tq {
@@ -331,7 +333,9 @@ bool PedStatsModel::IncDifficulty()
         {F::Lawfulness, "0"},       {F::Sexiness, "0"},         {F::Temper, "100"},
     };
     const PedStatTable before = m_table;
-    for (int slot = 2; slot <= kPedStatSlots; ++slot) {
+    // A free slot holds nothing the game reads, nor anything a new stat keeps.
+    const int count = statCount();
+    for (int slot = 2; slot <= count; ++slot) {
         for (const auto &[field, value] : kValues)
             stat(slot).edit(field, QString::fromLatin1(value));
     }
@@ -341,18 +345,30 @@ bool PedStatsModel::IncDifficulty()
 bool PedStatsModel::AllHarmless()
 {
     bool changed = false;
-    for (PedStatRecord &r : m_table) {
+    const int count = statCount();
+    for (int slot = 1; slot <= count; ++slot) {
+        PedStatRecord &r = stat(slot);
         changed = changed || r.value(F::Fear) != QLatin1String("100");
         r.edit(F::Fear, u"100");
     }
     return changed;
 }
 
+bool PedStatsModel::isGangStat(const PedStatRecord &record)
+{
+    return record.inUse() && Like(record[F::Name], QStringLiteral("STAT_GANG*"));
+}
+
+int PedStatsModel::gangStatCount() const
+{
+    return static_cast<int>(std::count_if(m_table.begin(), m_table.end(), isGangStat));
+}
+
 bool PedStatsModel::SwitchGangs()
 {
     bool changed = false;
     for (PedStatRecord &r : m_table) {
-        if (!Like(r[F::Name], QStringLiteral("STAT_GANG*")))
+        if (!isGangStat(r))
             continue;
         changed = changed || r.value(F::Fear) != QLatin1String("100");
         r.edit(F::Fear, u"100");

@@ -76,12 +76,14 @@ public:
     bool OneAll();
     // Why OneAll cannot set the flag on every stat, naming the first one, or "".
     QString oneAllProblem() const;
-    // Fixed harder values in slots 2 to 99, in use or free.
+    // Fixed harder values in every stat in use but the first.
     bool IncDifficulty();
-    // Fear 100 in every slot.
+    // Fear 100 in every stat in use.
     bool AllHarmless();
-    // Fear 100 in every slot whose Name begins with STAT_GANG.
+    // Fear 100 in every stat in use whose Name begins with STAT_GANG.
     bool SwitchGangs();
+    static bool isGangStat(const PedStatRecord &record);
+    int gangStatCount() const;
     // The author line "#<tab>Author:<tab>name".
     static QString authorLine(const QString &author);
     // Puts the author line before the comment text.
