@@ -22,13 +22,12 @@ QStringList blankFields(const QByteArray &line)
     return fields;
 }
 
-// The flags are a hexadecimal number: "a0f1" and "A0F1", "20" and "0020"
-// are the same to the game.
+// The flags are a hexadecimal number (%x): "a0f1" and "A0F1", "20", "0x20"
+// and "20G" are the same to the game; a text with no hex digit reads 0.
 QString hexValue(const QString &field)
 {
-    bool ok = false;
-    const qulonglong value = field.toULongLong(&ok, 16);
-    return ok && field.size() <= 8 ? QString::number(value, 16) : field;
+    const QStringList hex = scanLine(field.toLatin1(), "x", Rest::None);
+    return hex.isEmpty() ? QStringLiteral("0") : hex.front();
 }
 
 } // namespace
