@@ -4,6 +4,7 @@
 #include "platform/model/folders.h"
 #include "platform/model/settings.h"
 #include "platform/twips.h"
+#include "shell/fixedborder.h"
 #include "shell/formcontrols.h"
 #include "shell/model/miscfunctions.h"
 #include "shell/model/shared.h"
@@ -115,16 +116,9 @@ void frmflightviewer::Form_Load()
 
 bool frmflightviewer::event(QEvent *event)
 {
-    if (event->type() == QEvent::ParentChange) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-            // A fixed border: no maximize button and no resizing.
-            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                                | Qt::MSWindowsFixedSizeDialogHint);
-            if (sub->layout())
-                sub->layout()->setSizeConstraint(QLayout::SetFixedSize);
-        }
-    }
+    // A fixed border: no maximize button and no resizing.
+    if (event->type() == QEvent::ParentChange)
+        fixSubWindowBorder(this);
     return EditorWindow::event(event);
 }
 
