@@ -20,25 +20,6 @@ using namespace tq;
 using namespace tq::test;
 
 namespace {
-QString describe(const QMdiSubWindow *sub)
-{
-    const QRect g = sub->geometry();
-    return QStringLiteral("%1 at %2,%3 size %4x%5%6")
-        .arg(sub->widget() ? sub->widget()->objectName() : sub->objectName())
-        .arg(g.x())
-        .arg(g.y())
-        .arg(g.width())
-        .arg(g.height())
-        .arg(sub->isMinimized() ? QStringLiteral(" minimized") : QString());
-}
-
-// A layout request travels up one level of widgets per pass of the event loop.
-void settleLayouts()
-{
-    for (int pass = 0; pass < 6; ++pass)
-        QCoreApplication::processEvents();
-}
-
 QMdiSubWindow *subOf(const QWidget *w)
 {
     return w ? qobject_cast<QMdiSubWindow *>(w->parentWidget()) : nullptr;
@@ -79,19 +60,6 @@ bool clickTitleBar(QMdiSubWindow *sub, QStyle::SubControl button)
 
 // Every editor, the path viewer and the log, as their Editor and File items open them.
 constexpr const char *kOpeners[] = {"mnucce", "mnucse", "mnudie", "mnupge", "mnupse", "mnuwse", "mnuftw", "mnuopenlog"};
-
-// The windows of the workspace that are not wholly in view.
-QString outOfView(const MainFixture &f)
-{
-    settleLayouts();
-    const QRect view = f.main->mdiArea()->viewport()->rect();
-    QStringList out;
-    for (QMdiSubWindow *sub : f.main->mdiArea()->subWindowList()) {
-        if (!sub->isVisible() || !view.contains(sub->geometry()))
-            out << describe(sub);
-    }
-    return out.join(QStringLiteral("; "));
-}
 
 // Starts the program again with the main window at `size` (none: as it
 // starts) and the command line `switchText`, as a player's start does.
@@ -163,13 +131,13 @@ void tst_childwindows::minimizedWindowComesBack()
     settleLayouts();
     QVERIFY(sub->isMinimized());
     // A caption bar in view with room for the caption and the restore button.
-    QCOMPARE(outOfView(f), QString());
+    QCOMPARE(f.windowsOutOfView(), QString());
     QVERIFY2(sub->width() >= sub->style()->pixelMetric(QStyle::PM_MdiSubWindowMinimizedWidth, nullptr, sub),
-             qPrintable(describe(sub)));
+             qPrintable(describeSubWindow(sub)));
     QVERIFY2(titleBarPart(sub, QStyle::SC_TitleBarLabel).width() >= sub->fontMetrics().averageCharWidth() * 8,
-             qPrintable(describe(sub)));
+             qPrintable(describeSubWindow(sub)));
     const QRect restoreButton = titleBarPart(sub, QStyle::SC_TitleBarNormalButton);
-    QVERIFY2(!restoreButton.isEmpty() && sub->rect().contains(restoreButton), qPrintable(describe(sub)));
+    QVERIFY2(!restoreButton.isEmpty() && sub->rect().contains(restoreButton), qPrintable(describeSubWindow(sub)));
 
     if (fromList) {
         openMenu(f.main.get(), QStringLiteral("mnuwindows"));
@@ -188,7 +156,7 @@ void tst_childwindows::minimizedWindowComesBack()
     QCOMPARE(f.main->mdiArea()->activeSubWindow(), sub);
     QCOMPARE(sub->size(), normalSize);
     QVERIFY(e->isVisible());
-    QCOMPARE(outOfView(f), QString());
+    QCOMPARE(f.windowsOutOfView(), QString());
     // Its border is fixed again.
     QCOMPARE(sub->minimumSize(), normalSize);
     QCOMPARE(sub->maximumSize(), normalSize);
@@ -250,7 +218,7 @@ void tst_childwindows::arrangingKeepsTheMainWindowAndEveryWindowInView()
 
     QVERIFY(triggerAction(f.main.get(), command));
     QCOMPARE(f.main->size(), before);
-    QCOMPARE(outOfView(f), QString());
+    QCOMPARE(f.windowsOutOfView(), QString());
     QVERIFY(f.main->findChild<QWidget *>(QStringLiteral("picstatus"))->isVisible());
     if (oneMinimized) {
         // It stays a caption bar at the foot, and tiles that fit above it
@@ -260,7 +228,7 @@ void tst_childwindows::arrangingKeepsTheMainWindowAndEveryWindowInView()
         if (command == QStringLiteral("mnutile")) {
             for (QMdiSubWindow *sub : f.main->mdiArea()->subWindowList()) {
                 if (sub != minimized && sub->height() <= minimizedAt.top())
-                    QVERIFY2(!sub->geometry().intersects(minimizedAt), qPrintable(describe(sub)));
+                    QVERIFY2(!sub->geometry().intersects(minimizedAt), qPrintable(describeSubWindow(sub)));
             }
         }
     }
@@ -322,7 +290,7 @@ void tst_childwindows::commentWindowOpensBesideItsEditor()
     QMdiSubWindow *commentSub = subOf(comments);
     QVERIFY(commentSub && commentSub->isVisible());
     QCOMPARE(comments->size(), QSize(twipsToPixels(clientSize.width()), twipsToPixels(clientSize.height())));
-    QCOMPARE(outOfView(f), QString());
+    QCOMPARE(f.windowsOutOfView(), QString());
     // The editor in front; beside it the comment window, uncovered where the
     // workspace has room for both, else covered as little as the room allows.
     QCOMPARE(f.main->mdiArea()->activeSubWindow(), editorSub);
@@ -331,11 +299,11 @@ void tst_childwindows::commentWindowOpensBesideItsEditor()
     const QRect view = f.main->mdiArea()->viewport()->rect();
     if (editorSub->width() + c.width() <= view.width()) {
         QVERIFY2(covered.isEmpty(),
-                 qPrintable(describe(editorSub) + QStringLiteral(" covers ") + describe(commentSub)));
+                 qPrintable(describeSubWindow(editorSub) + QStringLiteral(" covers ") + describeSubWindow(commentSub)));
         QCOMPARE(c.top(), editorSub->geometry().top());
     } else {
         QVERIFY2(covered.width() <= editorSub->width() + c.width() - view.width(),
-                 qPrintable(describe(editorSub) + QStringLiteral(" covers ") + describe(commentSub)));
+                 qPrintable(describeSubWindow(editorSub) + QStringLiteral(" covers ") + describeSubWindow(commentSub)));
     }
 }
 

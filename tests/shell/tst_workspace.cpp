@@ -17,24 +17,6 @@ using namespace tq;
 using namespace tq::test;
 
 namespace {
-QString describe(const QMdiSubWindow *sub)
-{
-    const QRect g = sub->geometry();
-    return QStringLiteral("%1 at %2,%3 size %4x%5")
-        .arg(sub->widget() ? sub->widget()->objectName() : sub->objectName())
-        .arg(g.x())
-        .arg(g.y())
-        .arg(g.width())
-        .arg(g.height());
-}
-
-// A layout request travels up one level of widgets per pass of the event loop.
-void settleLayouts()
-{
-    for (int pass = 0; pass < 6; ++pass)
-        QCoreApplication::processEvents();
-}
-
 // Every editor, the path viewer and the log, as their Editor and File items open them.
 constexpr const char *kOpeners[] = {"mnucce", "mnucse", "mnudie", "mnupge", "mnupse", "mnuwse", "mnuftw", "mnuopenlog"};
 } // namespace
@@ -64,20 +46,10 @@ void tst_workspace::everyWindowStaysInTheWorkspace()
     if (size.isValid())
         f.main->resize(size);
     const QSize before = f.main->size();
-    const auto outOfView = [&f] {
-        settleLayouts();
-        const QRect view = f.main->mdiArea()->viewport()->rect();
-        QStringList out;
-        for (QMdiSubWindow *sub : f.main->mdiArea()->subWindowList()) {
-            if (!sub->isVisible() || !view.contains(sub->geometry()))
-                out << describe(sub);
-        }
-        return out.join(QStringLiteral("; "));
-    };
     for (const char *opener : kOpeners)
         QVERIFY(triggerAction(f.main.get(), QLatin1String(opener)));
     QCOMPARE(f.main->mdiArea()->subWindowList().size(), 10); // with the two comment windows
-    QCOMPARE(outOfView(), QString());
+    QCOMPARE(f.windowsOutOfView(), QString());
     // A window that grows with its panel stays in view too, from the corner
     // where the smallest one fitted.
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuidecutscene")));
@@ -85,7 +57,7 @@ void tst_workspace::everyWindowStaysInTheWorkspace()
     ide->move(f.main->mdiArea()->viewport()->rect().bottomRight() - ide->rect().bottomRight());
     for (const char *panel : {"mnuidevehicle", "mnuideped", "mnuidewheel", "mnuideweapon", "mnuidemisc"}) {
         QVERIFY(triggerAction(f.main.get(), QLatin1String(panel)));
-        QVERIFY2(outOfView().isEmpty(), qPrintable(QLatin1String(panel) + QStringLiteral(": ") + outOfView()));
+        QVERIFY2(f.windowsOutOfView().isEmpty(), qPrintable(QLatin1String(panel) + QStringLiteral(": ") + f.windowsOutOfView()));
     }
     QCOMPARE(f.main->size(), before);
 }

@@ -4,12 +4,45 @@
 #include "shell/editorwindow.h"
 #include "support/guitest.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 
 namespace tq::test {
+
+void settleLayouts()
+{
+    for (int pass = 0; pass < 6; ++pass)
+        QCoreApplication::processEvents();
+}
+
+QString describeSubWindow(const QMdiSubWindow *sub)
+{
+    const QRect g = sub->geometry();
+    return QStringLiteral("%1 at %2,%3 size %4x%5%6")
+        .arg(sub->widget() ? sub->widget()->objectName() : sub->objectName())
+        .arg(g.x())
+        .arg(g.y())
+        .arg(g.width())
+        .arg(g.height())
+        .arg(sub->isMinimized() ? QStringLiteral(" minimized") : QString());
+}
+
+QString MainFixture::windowsOutOfView() const
+{
+    settleLayouts();
+    const QRect view = main->mdiArea()->viewport()->rect();
+    QStringList out;
+    for (QMdiSubWindow *sub : main->mdiArea()->subWindowList()) {
+        if (!sub->isVisible() || !view.contains(sub->geometry()))
+            out << describeSubWindow(sub);
+    }
+    return out.join(QStringLiteral("; "));
+}
 
 MainFixture::MainFixture(bool withGameFolder, const QString &commandLine)
 {

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QPoint>
 
+class QMdiSubWindow;
+
 #include <functional>
 #include <memory>
 
@@ -29,7 +31,15 @@ struct MainFixture {
     // The colour the screen shows at `at` in `w`, read from the main window's
     // pixels, so what was painted last counts, not what a fresh render gives.
     QColor onScreen(const QWidget *w, QPoint at) const;
+    // The workspace's windows that are hidden or not wholly in view, described
+    // by describeSubWindow, after the layouts settled.
+    QString windowsOutOfView() const;
 };
+
+// A layout request travels up one level of widgets per pass of the event loop.
+void settleLayouts();
+// A sub-window's name, place and size, for failure messages.
+QString describeSubWindow(const QMdiSubWindow *sub);
 
 // Runs `command` (a menu item's name, or "close" for the close box) from the
 // reader's event pump while `open` opens the editor of `kind`, and returns
