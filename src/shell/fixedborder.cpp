@@ -19,7 +19,6 @@ public:
         : QObject(sub)
         , m_sub(sub)
     {
-        setObjectName(QStringLiteral("tqMinimizedCaption"));
         sub->installEventFilter(this);
         connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
             if (!(now & Qt::WindowMinimized))
@@ -104,8 +103,7 @@ void keepSubWindowInside(QMdiSubWindow *sub, const QRect &view)
 
 void keepMinimizedUsable(QMdiSubWindow *sub)
 {
-    if (!sub->findChild<QObject *>(QStringLiteral("tqMinimizedCaption"), Qt::FindDirectChildrenOnly))
-        new MinimizedCaption(sub);
+    new MinimizedCaption(sub); // owned by the window
 }
 
 } // namespace tq
