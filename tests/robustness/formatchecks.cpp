@@ -305,29 +305,31 @@ QString checkCarcolsBackup(const QByteArray &bytes)
     if (!model.load(base, {}, error))
         return QStringLiteral("the base table does not read: ") + error;
     const QString backup = fromFileBytes(bytes);
-    const QStringList backupLines = splitLines(backup);
-    // What the game reads of each car once saved: its line in the backup copy
-    // when Reset took one, else its line in the base.
-    QByteArray expected = toFileBytes(base).replace("car\r\nbanshee, 0,1, 1,0\r\ncheetah, 1,1\r\n", "car\r\n");
+    // What the game reads of each car once saved: the backup's line of that
+    // name when Reset took one (the base lists each car once, so the backup
+    // must too), else its line in the base.
+    const game::Reading backupReading = game::readCarcols(bytes);
+    game::Reading expected = game::readCarcols(toFileBytes(base));
     for (int car = 0; car < 2; ++car) {
         const QString name = model.CarNames[static_cast<std::size_t>(car)];
-        const QString before = model.CarCombinations[static_cast<std::size_t>(car)];
         const ColourStatus s = model.Reset(car, backup, QStringLiteral("carcols.backup"));
         if (s.kind == QLatin1String("error") && s.changed)
             return QStringLiteral("Reset reported an error and changed the table");
-        QString line = name + QStringLiteral(", ") + FormatColourPairs(before.chopped(1));
-        if (s.changed) {
-            for (const QString &l : backupLines) {
-                if (l.startsWith(name + QStringLiteral(", "))) {
-                    line = l;
-                    break;
-                }
-            }
+        if (!s.changed)
+            continue;
+        game::Reading lines;
+        for (const QStringList &record : backupReading) {
+            if (record.value(0) == QLatin1String("car") && record.value(1) == name)
+                lines << record;
         }
-        expected.insert(expected.lastIndexOf("end"), toFileBytes(line) + "\r\n");
+        if (lines.size() != 1)
+            return QStringLiteral("Reset took a backup line for '%1', which the game reads %2 times in the backup")
+                .arg(name)
+                .arg(lines.size());
+        expected[expected.size() - 2 + car] = lines.front();
     }
     const QByteArray written = toFileBytes(model.fileText());
-    if (const QString diff = game::compare(game::readCarcols(expected), game::readCarcols(written)); !diff.isEmpty())
+    if (const QString diff = game::compare(expected, game::readCarcols(written)); !diff.isEmpty())
         return QStringLiteral("carcols.dat: the game reads a reset car differently from its backup line: ") + diff;
     return checkCarcolsFile(written);
 }
