@@ -172,7 +172,8 @@ QString checkHandlingBackup(const QByteArray &bytes)
         QStringList fields;
         for (int k = 0; k < HandlingRecord::kFieldCount; ++k)
             fields << handlingWrittenText(k, model.car(slot)[k]);
-        cars += toFileBytes(fields.join(u'\t')) + '\n';
+        // CR LF, as the editor writes: a last field that is a lone CR stays one.
+        cars += toFileBytes(fields.join(u'\t')) + "\r\n";
     }
     return handlingRoundTrip(model, game::readHandling(cars), QStringLiteral("handling.cfg after the backup's cars"));
 }

@@ -16,13 +16,29 @@ QList<QByteArray> lines(const QByteArray &bytes)
     return out;
 }
 
+namespace {
+// A record for a message: control characters written as \xNN, so that a NUL
+// does not cut the message short.
+QString shown(const QStringList &record)
+{
+    QString out;
+    for (const QChar c : record.join(u' ')) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+} // namespace
+
 QString compare(const Reading &before, const Reading &after)
 {
     const qsizetype n = std::min(before.size(), after.size());
     for (qsizetype i = 0; i < n; ++i) {
         if (before[i] != after[i])
             return QStringLiteral("record %1 read '%2', now reads '%3'")
-                .arg(QString::number(i + 1), before[i].join(u' '), after[i].join(u' '));
+                .arg(QString::number(i + 1), shown(before[i]), shown(after[i]));
     }
     if (before.size() != after.size())
         return QStringLiteral("%1 records read, now %2").arg(before.size()).arg(after.size());
