@@ -27,6 +27,11 @@ const std::vector<KnownFault> &knownFaults();
 bool isKnownFault(const char *format, const QString &problem);
 const Format *findFormat(const QString &name);
 
+// Each check also compares the editor's table as read with the game's reading
+// of the same bytes, each field of the table read as the game reads that
+// field, so that a field split where the game does not split it is caught when
+// the file is read, before any command writes through it. The round-trip tests
+// of each editor run these checks on their hand-edited files too.
 QString checkHandlingFile(const QByteArray &bytes);
 QString checkHandlingBackup(const QByteArray &bytes);
 QString checkIniFile(const QByteArray &bytes);

@@ -51,11 +51,6 @@ namespace tq::game {
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -144,13 +139,13 @@ QStringList scanLine(const QByteArray &line, const char *format, Rest rest)
     const qsizetype n = line.size();
     qsizetype at = 0;
     for (const char *conversion = format; *conversion; ++conversion) {
-        while (at < n && isBlank(line[at]))
+        while (at < n && isSpace(line[at]))
             ++at;
         if (at == n)
             return fields;
         const qsizetype start = at;
         if (*conversion == 's') {
-            while (at < n && !isBlank(line[at]))
+            while (at < n && !isSpace(line[at]))
                 ++at;
             fields << QString::fromLatin1(line.mid(start, at - start));
             continue;
@@ -189,10 +184,15 @@ QStringList scanLine(const QByteArray &line, const char *format, Rest rest)
         fields << (hex ? QString::number(value, 16).toUpper() : QString::number(static_cast<qint32>(value)));
     }
     if (rest == Rest::Always || (rest == Rest::WhenStopped && stopped)) {
-        for (const QByteArray &word : line.mid(at).split(' ')) {
-            for (const QByteArray &piece : word.split('\t')) {
-                if (!piece.isEmpty())
-                    fields << QString::fromLatin1(piece);
+        const QByteArray left = line.mid(at);
+        qsizetype word = -1;
+        for (qsizetype i = 0; i <= left.size(); ++i) {
+            const bool space = i == left.size() || isSpace(left[i]);
+            if (!space && word < 0)
+                word = i;
+            if (space && word >= 0) {
+                fields << QString::fromLatin1(left.mid(word, i - word));
+                word = -1;
             }
         }
     }

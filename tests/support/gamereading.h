@@ -31,7 +31,7 @@ QList<QByteArray> lines(const QByteArray &bytes);
 
 // One line read as the game's sscanf reads it with `format`: a letter a
 // conversion, 's' a word, 'd' a whole number (%d), 'x' a hexadecimal one (%x),
-// 'f' a float (%f). Each skips the blanks (blank and tab) before it; a number
+// 'f' a float (%f). Each skips the white space before it (isSpace); a number
 // ends at the first character that cannot continue it, and what is left of
 // its word is where the next conversion starts ("9.5" read "df" is 9 and
 // 0.5). Reading stops at the first conversion that finds nothing it can read,
@@ -41,6 +41,18 @@ QList<QByteArray> lines(const QByteArray &bytes);
 // a line the game stops reading early still shows what it held.
 enum class Rest { None, WhenStopped, Always };
 QStringList scanLine(const QByteArray &line, const char *format, Rest rest);
+
+// What sscanf skips between fields: blank, tab, LF, VT, FF and CR.
+inline bool isSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// What the game skips at the start of a line: every byte up to the blank.
+inline bool isLeadingBlank(char c)
+{
+    return c >= 0x01 && c <= 0x20;
+}
 
 // The one form of a float's text: "1.0", "01" and "1" are one number; an
 // exponent is written out ("1e3" is 1000). A text that is no number stays.

@@ -9,12 +9,6 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-// What scanf's "%d" and "%s" skip before a field.
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 // Up to `most` whole numbers read as "%d %d ..." reads them: each may follow
 // the last without a blank ("4-5" is 4 and -5, "9.5" is 9 and stops);
 // reading stops at the first field that is no number. Each is given as the

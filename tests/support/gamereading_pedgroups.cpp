@@ -3,7 +3,7 @@
 namespace tq::game {
 
 // "#" starts a comment to the end of the line; names are separated by any mix
-// of commas, blanks and tabs; every line holding a name is the next group.
+// of commas and white space (blank, tab, CR, VT, FF); every line holding a name is the next group.
 Reading readPedGroups(const QByteArray &bytes)
 {
     Reading groups;
@@ -12,7 +12,7 @@ Reading readPedGroups(const QByteArray &bytes)
         qsizetype start = -1;
         for (qsizetype i = 0; i <= line.size(); ++i) {
             const char c = i < line.size() ? line[i] : '#';
-            const bool separator = c == ',' || c == ' ' || c == '\t' || c == '#';
+            const bool separator = c == ',' || c == '#' || isSpace(c);
             if (!separator && start < 0)
                 start = i;
             if (separator && start >= 0) {

@@ -2,7 +2,7 @@
 
 namespace tq::game {
 
-// Leading blanks and tabs skipped; empty lines and lines of "#" skipped;
+// Every byte up to the blank (0x01-0x20) skipped at the start; empty lines and lines of "#" skipped;
 // every other line is the next stat, whatever its first word, read in one
 // pass: the name, Flee Distance and Heading Change Rate as floats, Fear,
 // Temper, Lawfulness and Sexiness as whole numbers, Attack Strength and
@@ -14,7 +14,7 @@ Reading readPedStats(const QByteArray &bytes)
     Reading reading;
     for (const QByteArray &line : lines(bytes)) {
         qsizetype start = 0;
-        while (start < line.size() && (line[start] == ' ' || line[start] == '\t'))
+        while (start < line.size() && isLeadingBlank(line[start]))
             ++start;
         if (start == line.size() || line[start] == '#')
             continue;

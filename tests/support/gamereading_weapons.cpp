@@ -2,7 +2,7 @@
 
 namespace tq::game {
 
-// Leading blanks and tabs are skipped; an empty line and one beginning with
+// Every byte up to the blank (0x01-0x20) is skipped at the start; an empty line and one beginning with
 // "#" are skipped; a line beginning with "ENDWEAPONDATA" ends the reading.
 // Every other line is a weapon, read in one pass: names and the fire type as
 // words, Firing Rate, Reload Time, Clip Size, Damage, Model ID and Flags as
@@ -13,7 +13,7 @@ Reading readWeapons(const QByteArray &bytes)
     Reading weapons;
     for (const QByteArray &raw : lines(bytes)) {
         qsizetype start = 0;
-        while (start < raw.size() && (raw[start] == ' ' || raw[start] == '\t'))
+        while (start < raw.size() && isLeadingBlank(raw[start]))
             ++start;
         const QByteArray line = raw.mid(start);
         if (line.isEmpty() || line.startsWith('#'))

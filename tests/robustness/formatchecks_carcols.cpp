@@ -1,0 +1,101 @@
+#include "robustness/formatchecks.h"
+#include "robustness/formatchecks_common.h"
+
+#include "colours/model/carcolsmodel.h"
+
+namespace tq::robust {
+
+QString checkCarcolsFile(const QByteArray &bytes)
+{
+    const QString file = QStringLiteral("carcols.dat");
+    CarcolsModel model;
+    QString error;
+    if (!model.load(fromFileBytes(bytes), {}, error, file)) {
+        if (model.colourcount != 0 || model.carcount != 0 || !model.filecomments.isEmpty())
+            return QStringLiteral("a failed read changed the model");
+        return describeLoadFailure(error, file);
+    }
+    // The usage report walks every car; a few colours exercise it.
+    for (int slot : {0, 1, model.listedColours() - 1})
+        (void)model.usageReport(slot);
+    const QString text = model.fileText();
+    // The game reads the save as it read the file.
+    if (const QString diff = game::compare(game::readCarcols(bytes), game::readCarcols(toFileBytes(text)));
+        !diff.isEmpty())
+        return roundTripBroken(file, QStringLiteral("the game reads the save differently: ") + diff);
+    CarcolsModel again;
+    if (!again.load(text, {}, error, file))
+        return roundTripBroken(file, QStringLiteral("the written file does not read back: ") + error);
+    if (again.colourcount != model.colourcount || again.carcount != model.carcount)
+        return roundTripBroken(file, QStringLiteral("%1 colours and %2 cars written, %3 and %4 read back")
+                                         .arg(model.colourcount)
+                                         .arg(model.carcount)
+                                         .arg(again.colourcount)
+                                         .arg(again.carcount));
+    for (int i = 0; i < model.colourcount; ++i) {
+        const ColourEntry &a = model.ColourTable[static_cast<std::size_t>(i)];
+        const ColourEntry &b = again.ColourTable[static_cast<std::size_t>(i)];
+        if (a != b)
+            return roundTripBroken(file, QStringLiteral("colour %1 was '%2' '%3' '%4', reads back as '%5' '%6' '%7'")
+                                             .arg(i)
+                                             .arg(a.rgb, a.name, a.radio, b.rgb, b.name, b.radio));
+    }
+    for (int i = 0; i < model.carcount; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (again.CarNames[slot] != model.CarNames[slot])
+            return roundTripBroken(file, QStringLiteral("car %1 was '%2', reads back as '%3'")
+                                             .arg(i)
+                                             .arg(model.CarNames[slot], again.CarNames[slot]));
+        if (again.CarCombinations[slot] != model.CarCombinations[slot])
+            return roundTripBroken(file, QStringLiteral("the colour pairs of car %1 were '%2', read back as '%3'")
+                                             .arg(i)
+                                             .arg(model.CarCombinations[slot], again.CarCombinations[slot]));
+    }
+    if (again.filecomments != model.filecomments)
+        return roundTripBroken(file, QStringLiteral("the comments changed"));
+    if (again.fileText() != text)
+        return roundTripBroken(file, QStringLiteral("writing the file read back gives another text"));
+    return {};
+}
+
+QString checkCarcolsBackup(const QByteArray &bytes)
+{
+    // Two cars whose colour pairs the backup copy resets.
+    static const QString base = QStringLiteral(
+        "col\r\n0,0,0\t\t\t\t# 0 black\t\t\t\tJah Radio\r\n240,240,240\t\t\t# 1 white\t\t\tRise FM\r\nend\r\n"
+        "car\r\nbanshee, 0,1, 1,0\r\ncheetah, 1,1\r\nend\r\n");
+    CarcolsModel model;
+    QString error;
+    if (!model.load(base, {}, error))
+        return QStringLiteral("the base table does not read: ") + error;
+    const QString backup = fromFileBytes(bytes);
+    // What the game reads of each car once saved: the backup's line of that
+    // name when Reset took one (the base lists each car once, so the backup
+    // must too), else its line in the base.
+    const game::Reading backupReading = game::readCarcols(bytes);
+    game::Reading expected = game::readCarcols(toFileBytes(base));
+    for (int car = 0; car < 2; ++car) {
+        const QString name = model.CarNames[static_cast<std::size_t>(car)];
+        const ColourStatus s = model.Reset(car, backup, QStringLiteral("carcols.backup"));
+        if (s.kind == QLatin1String("error") && s.changed)
+            return QStringLiteral("Reset reported an error and changed the table");
+        if (!s.changed)
+            continue;
+        game::Reading lines;
+        for (const QStringList &record : backupReading) {
+            if (record.value(0) == QLatin1String("car") && record.value(1) == name)
+                lines << record;
+        }
+        if (lines.size() != 1)
+            return QStringLiteral("Reset took a backup line for '%1', which the game reads %2 times in the backup")
+                .arg(name)
+                .arg(lines.size());
+        expected[expected.size() - 2 + car] = lines.front();
+    }
+    const QByteArray written = toFileBytes(model.fileText());
+    if (const QString diff = game::compare(expected, game::readCarcols(written)); !diff.isEmpty())
+        return QStringLiteral("carcols.dat: the game reads a reset car differently from its backup line: ") + diff;
+    return checkCarcolsFile(written);
+}
+
+} // namespace tq::robust

@@ -1,0 +1,61 @@
+#pragma once
+// What the checks of every format share; each format's check lives in
+// formatchecks_<format>.cpp.
+#include "platform/model/textfile.h"
+#include "support/gamereading.h"
+
+#include <QString>
+
+namespace tq::robust {
+
+inline const QString kVersion = QStringLiteral("V1.2");
+inline const QString kDate = QStringLiteral("03/08/2002 09:05:07");
+
+inline QString describeLoadFailure(const QString &error, const QString &fileName)
+{
+    if (error.isEmpty())
+        return QStringLiteral("the read failed without saying why");
+    if (!error.contains(fileName))
+        return QStringLiteral("the read error does not name the file: ") + error;
+    return {};
+}
+
+// A model kept for the whole run, emptied: the fuzzers run millions of
+// inputs, and a fresh table of cars or weapons costs more than checking one.
+template <class Model> inline Model &emptyModel(int which)
+{
+    static Model models[2];
+    Model &m = models[which];
+    QString error;
+    (void)m.load(QString(), {}, error);
+    return m;
+}
+
+// The first slot where two tables of texts differ, or -1.
+template <class Table, class Same> inline int firstDifference(const Table &a, const Table &b, Same same)
+{
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!same(a[i], b[i]))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+inline QString roundTripBroken(const QString &file, const QString &what)
+{
+    return file + QStringLiteral(": ") + what;
+}
+
+// Saving the table read back must give the text it was read from. `save`
+// fills a text and an error and returns whether it saved.
+template <class Save> inline QString sameSecondSave(const QString &file, const QString &text, Save save)
+{
+    QString text2, error;
+    if (!save(text2, error))
+        return roundTripBroken(file, QStringLiteral("the file read back cannot be saved again: ") + error);
+    if (text2 != text)
+        return roundTripBroken(file, QStringLiteral("writing the file read back gives another text"));
+    return {};
+}
+
+} // namespace tq::robust
