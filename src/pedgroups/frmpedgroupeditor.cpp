@@ -84,44 +84,23 @@ int frmpedgroupeditor::shownIndex() const
 void frmpedgroupeditor::cmbareas_Click()
 {
     const int i = shownIndex();
-    bool damaged = false;
-    QString original;
+    const QStringList peds = i < 0 ? QStringList() : m_model.AreaPeds[static_cast<std::size_t>(i)];
     {
         const QScopedValueRollback showing(m_showing, true);
-        // No area, or a new one whose peds are not in yet: eight empty boxes.
-        if (i < 0 || m_model.AreaPeds[static_cast<std::size_t>(i)].isEmpty()) {
-            m_frame->setTitle(i < 0 ? QStringLiteral("Editor")
-                                    : QStringLiteral("Editor: [") + m_cmbareas->itemText(i) + u']');
-            for (QComboBox *box : m_cmbped) {
-                box->setCurrentIndex(-1);
-                box->setEditText(QString());
-            }
-            return;
-        }
-        m_frame->setTitle(QStringLiteral("Editor: [") + m_cmbareas->itemText(i) + u']');
-        original = m_model.AreaPeds[static_cast<std::size_t>(i)];
-        QString rest = original;
+        m_frame->setTitle(i < 0 ? QStringLiteral("Editor")
+                                : QStringLiteral("Editor: [") + m_cmbareas->itemText(i) + u']');
+        // Every box is set, so that no name of the area shown before stays in
+        // one. No area, or a new one whose peds are not in yet: eight empty boxes.
+        const QStringList texts = areaBoxTexts(peds);
         for (int k = 0; k < kPedsPerArea; ++k) {
-            QString text;
-            if (k < kPedsPerArea - 1) {
-                const qsizetype comma = rest.indexOf(u',');
-                if (comma < 0) {
-                    // The later boxes keep their text; the message says why.
-                    damaged = true;
-                    break;
-                }
-                text = rest.left(comma);
-                rest = rest.mid(comma + 1);
-            } else {
-                text = rest;
-            }
             // No list entry stays chosen, so that choosing any entry changes the box.
             QComboBox *box = m_cmbped[static_cast<std::size_t>(k)];
             box->setCurrentIndex(-1);
-            box->setEditText(text);
+            box->setEditText(texts[k]);
         }
+        m_shownLater = peds.mid(kPedsPerArea);
     }
-    if (damaged) {
+    if (!peds.isEmpty() && peds.size() < kPedsPerArea) {
         dialogs().message(
             QStringLiteral("An error occured during processing of this area.") + kCrLf2
                 + QStringLiteral("The original 'pedgrps.dat' is not written correctly, this is the most likely cause "
@@ -130,7 +109,7 @@ void frmpedgroupeditor::cmbareas_Click()
                 + QStringLiteral("You can either restore the working backup from the file menu or add the comma's "
                                  "manually yourself.")
                 + kCrLf2 + QStringLiteral("Damaged Area: ") + QuoteText(m_cmbareas->itemText(i)) + u'.' + kCrLf2
-                + QStringLiteral("Damaged Data: ") + QuoteText(original) + u'.',
+                + QStringLiteral("Damaged Data: ") + QuoteText(peds.join(u',')) + u'.',
             QStringLiteral("Error"), MsgIcon::Exclamation, MsgButtons::Ok, Answer::Ok);
     }
 }
@@ -145,7 +124,7 @@ void frmpedgroupeditor::cmbped_Change()
     QStringList boxes;
     for (QComboBox *box : m_cmbped)
         boxes << box->currentText();
-    m_model.storeBoxes(i, boxes);
+    m_model.storeBoxes(i, boxes, m_shownLater);
 }
 
 void frmpedgroupeditor::fillAreaList(int select)

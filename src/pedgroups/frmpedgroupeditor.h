@@ -33,9 +33,10 @@ public:
     // The shown area's slot index (entry of cmbareas), -1 when none.
     int shownIndex() const;
 
-    // Shows the selected area in the frame caption and the eight boxes;
-    // showing stores nothing. An area short of eight names shows what it has
-    // and the damaged-area message.
+    // Shows the selected area in the frame caption and the eight boxes, each
+    // name in its own box; showing stores nothing. An area short of eight
+    // names shows what it has, the other boxes empty, and the damaged-area
+    // message.
     void cmbareas_Click();
 
 public slots:
@@ -69,6 +70,8 @@ private:
     frmmain *m_main = nullptr;
     PedGroupsModel m_model;
     bool m_showing = false;
+    // The names after the eighth that box 7 shows after it.
+    QStringList m_shownLater;
 
     QGroupBox *m_frame = nullptr;
     QComboBox *m_cmbareas = nullptr;

@@ -22,14 +22,14 @@ PedGroupsModel sampleModel()
     PedGroupsModel m;
     m.KnownPeds = {QStringLiteral("cop"), QStringLiteral("swat"), QStringLiteral("medic"), QStringLiteral("gang01")};
     m.AreaNames[0] = QStringLiteral("One");
-    m.AreaPeds[0] = QStringLiteral("cop,cop,swat,swat,medic,medic,cop,cop");
+    m.AreaPeds[0] = QStringLiteral("cop,cop,swat,swat,medic,medic,cop,cop").split(u',');
     m.AreaNames[1] = QStringLiteral("Two");
-    m.AreaPeds[1] = QStringLiteral("gang01,cop,Gang01,gang01x,cop,cop,cop,gang01");
+    m.AreaPeds[1] = QStringLiteral("gang01,cop,Gang01,gang01x,cop,cop,cop,gang01").split(u',');
     m.AreaNames[2] = QStringLiteral("Three");
-    m.AreaPeds[2] = QStringLiteral("swat,swat,swat");
-    m.AreaPeds[3] = QStringLiteral("medic,medic,medic,medic,medic,medic,medic,medic");
+    m.AreaPeds[2] = QStringLiteral("swat,swat,swat").split(u',');
+    m.AreaPeds[3] = QStringLiteral("medic,medic,medic,medic,medic,medic,medic,medic").split(u',');
     m.AreaNames[4] = QStringLiteral("Five");
-    m.AreaPeds[4] = QStringLiteral("swat,swat,swat,swat,swat,swat,swat,gang01");
+    m.AreaPeds[4] = QStringLiteral("swat,swat,swat,swat,swat,swat,swat,gang01").split(u',');
     return m;
 }
 
@@ -75,9 +75,9 @@ void TestPedGroupsCommands::errorScan_data()
                                   << "The pedestrian 'gang15' does not exist. This is ped number '3' in 'Two'";
     QTest::newRow("case counts") << 1 << "cop,cop,cop,cop,cop,cop,cop,COP" << "error"
                                  << "The pedestrian 'COP' does not exist. This is ped number '8' in 'Two'";
-    // Six names: five, two empty places, and the sixth in the eighth place.
+    // Six names in the first six places, as the boxes show them; the seventh is empty.
     QTest::newRow("six names") << 1 << "cop,cop,cop,cop,cop,swat" << "error"
-                               << "The pedestrian '' does not exist. This is ped number '6' in 'Two'";
+                               << "The pedestrian '' does not exist. This is ped number '7' in 'Two'";
     // An area without a name goes by its label, and the areas after it are scanned too.
     QTest::newRow("no name") << 3 << "cop,cop,cop,cop,cop,cop,cop,army" << "error"
                              << "The pedestrian 'army' does not exist. This is ped number '8' in '(area 4, no name)'";
@@ -97,11 +97,11 @@ void TestPedGroupsCommands::errorScan()
     QFETCH(QString, kind);
     QFETCH(QString, text);
     PedGroupsModel m = sampleModel();
-    for (QString &p : m.AreaPeds) {
+    for (QStringList &p : m.AreaPeds) {
         if (!p.isEmpty())
-            p = QStringLiteral("cop,swat,medic,gang01,cop,swat,medic,gang01");
+            p = QStringLiteral("cop,swat,medic,gang01,cop,swat,medic,gang01").split(u',');
     }
-    m.AreaPeds[static_cast<std::size_t>(slot)] = peds;
+    m.AreaPeds[static_cast<std::size_t>(slot)] = peds.split(u',');
     const PedGroupStatus s = m.ErrorScan();
     QCOMPARE(s.kind, kind);
     QCOMPARE(s.text, text);
@@ -117,7 +117,7 @@ void TestPedGroupsCommands::randomizeArea()
     QCOMPARE(s.kind, QStringLiteral("info"));
     QCOMPARE(s.text, QStringLiteral("Random peds have been placed in 'Two'"));
     QVERIFY(s.changed);
-    QCOMPARE(m.AreaPeds[1], QStringLiteral("cop,swat,medic,gang01,gang01,cop,swat,gang01"));
+    QCOMPARE(m.AreaPeds[1].join(u','), QStringLiteral("cop,swat,medic,gang01,gang01,cop,swat,gang01"));
     QCOMPARE(m.AreaPeds[0], before[0]);
     QCOMPARE(m.AreaPeds[2], before[2]);
 }
@@ -131,13 +131,14 @@ void TestPedGroupsCommands::randomizeLiberty()
     // included, gets eight peds.
     QCOMPARE(m.listedAreas(), kSampleAreas);
     for (int i = 0; i < kSampleAreas; ++i)
-        QCOMPARE(m.AreaPeds[static_cast<std::size_t>(i)], QStringLiteral("cop,medic,cop,medic,cop,medic,cop,medic"));
+        QCOMPARE(m.AreaPeds[static_cast<std::size_t>(i)].join(u','),
+                 QStringLiteral("cop,medic,cop,medic,cop,medic,cop,medic"));
     QVERIFY(m.AreaPeds[kSampleAreas].isEmpty());
 
     // The area without a name can be shown and randomized on its own.
     QCOMPARE(m.RandomizeArea(3, fixedSource({0.25})).text,
              QStringLiteral("Random peds have been placed in '(area 4, no name)'"));
-    QCOMPARE(m.AreaPeds[3], QStringLiteral("swat,swat,swat,swat,swat,swat,swat,swat"));
+    QCOMPARE(m.AreaPeds[3].join(u','), QStringLiteral("swat,swat,swat,swat,swat,swat,swat,swat"));
 }
 
 void TestPedGroupsCommands::randomWithoutKnownPeds()
@@ -161,7 +162,8 @@ void TestPedGroupsCommands::randomWithoutKnownPeds()
         QVERIFY(s.changed);
     }
     for (int i = 0; i < kSampleAreas; ++i)
-        QCOMPARE(m.AreaPeds[static_cast<std::size_t>(i)], QStringLiteral("swat,swat,swat,swat,swat,swat,swat,swat"));
+        QCOMPARE(m.AreaPeds[static_cast<std::size_t>(i)].join(u','),
+                 QStringLiteral("swat,swat,swat,swat,swat,swat,swat,swat"));
     // Drawing the peds an area holds already changes nothing, and says so.
     PedGroupStatus same = m.RandomizeLiberty(fixedSource({0.5}));
     QCOMPARE(same.kind, QStringLiteral("info"));
@@ -222,11 +224,11 @@ void TestPedGroupsCommands::setGangWars()
     // Int(r x 14) + 1: 0.0 gives gang01, 0.99 gang14, 0.5 gang08.
     const PedGroupStatus s = m.SetGangWars(fixedSource({0.0, 0.99, 0.5}));
     QCOMPARE(s.text, QStringLiteral("Gang wars have been created all over Liberty City"));
-    QCOMPARE(m.AreaPeds[0], QStringLiteral("gang01,gang14,gang08,gang01,gang14,gang08,gang01,gang14"));
-    QCOMPARE(m.AreaPeds[1], QStringLiteral("gang08,gang01,gang14,gang08,gang01,gang14,gang08,gang01"));
-    QVERIFY(m.AreaPeds[2].startsWith(QStringLiteral("gang14,gang08")));
-    QVERIFY(m.AreaPeds[3].startsWith(QStringLiteral("gang01,gang14")));
-    QVERIFY(m.AreaPeds[4].startsWith(QStringLiteral("gang08,gang01")));
+    QCOMPARE(m.AreaPeds[0].join(u','), QStringLiteral("gang01,gang14,gang08,gang01,gang14,gang08,gang01,gang14"));
+    QCOMPARE(m.AreaPeds[1].join(u','), QStringLiteral("gang08,gang01,gang14,gang08,gang01,gang14,gang08,gang01"));
+    QVERIFY(m.AreaPeds[2].join(u',').startsWith(QStringLiteral("gang14,gang08")));
+    QVERIFY(m.AreaPeds[3].join(u',').startsWith(QStringLiteral("gang01,gang14")));
+    QVERIFY(m.AreaPeds[4].join(u',').startsWith(QStringLiteral("gang08,gang01")));
     QVERIFY(m.AreaPeds[5].isEmpty());
 }
 
@@ -237,20 +239,20 @@ void TestPedGroupsCommands::setComboAndGangWars()
     PedGroupStatus s = m.SetCombo(combo);
     QCOMPARE(s.text, QStringLiteral("Special combination has been completed"));
     for (int i = 0; i < kSampleAreas; ++i)
-        QCOMPARE(m.AreaPeds[static_cast<std::size_t>(i)], combo);
+        QCOMPARE(m.AreaPeds[static_cast<std::size_t>(i)].join(u','), combo);
 
     const QString gangs = QStringLiteral("gang01,gang02,gang01,gang02,gang03,gang04,gang03,gang04");
     s = m.FixGangWars(gangs, QStringLiteral("mafia vs triads"));
     QCOMPARE(s.kind, QStringLiteral("info"));
     QCOMPARE(s.text, QStringLiteral("Liberty City is now a fight between the mafia vs triads!"));
     for (int i = 0; i < kSampleAreas; ++i)
-        QCOMPARE(m.AreaPeds[static_cast<std::size_t>(i)], gangs);
+        QCOMPARE(m.AreaPeds[static_cast<std::size_t>(i)].join(u','), gangs);
 
     // The empty "Set Peds" item of an info.ini without combinations wipes nothing.
     s = m.SetCombo(QString());
     QCOMPARE(s.kind, QStringLiteral("error"));
     QVERIFY(!s.changed);
-    QCOMPARE(m.AreaPeds[2], gangs);
+    QCOMPARE(m.AreaPeds[2].join(u','), gangs);
 }
 
 void TestPedGroupsCommands::refusesCombinationTheSaveRefuses_data()
@@ -288,33 +290,41 @@ void TestPedGroupsCommands::refusesCombinationTheSaveRefuses()
 void TestPedGroupsCommands::replace()
 {
     PedGroupsModel m = sampleModel();
-    m.AreaPeds[2] = QStringLiteral("cop,cop,cop,cop,cop,cop,cop,gang01,gang01");
+    m.AreaPeds[2] = QStringLiteral("cop,cop,cop,cop,cop,cop,cop,gang01,gang01").split(u',');
     PedGroupStatus s = m.Replace(QStringLiteral("gang01"), QStringLiteral("gang02"));
     QCOMPARE(s.kind, QStringLiteral("info"));
     QCOMPARE(s.text, QStringLiteral("'gang01' has been replaced with 'gang02' in 3 of 5 areas"));
-    QCOMPARE(m.AreaPeds[0], kOne);
-    QCOMPARE(m.AreaPeds[1], QStringLiteral("gang02,cop,Gang01,gang01x,cop,cop,cop,gang02"));
+    QCOMPARE(m.AreaPeds[0].join(u','), kOne);
+    QCOMPARE(m.AreaPeds[1].join(u','), QStringLiteral("gang02,cop,Gang01,gang01x,cop,cop,cop,gang02"));
     // A ninth name shares the eighth box, and the game reads it as a name of its own.
-    QCOMPARE(m.AreaPeds[2], QStringLiteral("cop,cop,cop,cop,cop,cop,cop,gang02,gang02"));
+    QCOMPARE(m.AreaPeds[2].join(u','), QStringLiteral("cop,cop,cop,cop,cop,cop,cop,gang02,gang02"));
     // The area after the one without a name is reached.
-    QCOMPARE(m.AreaPeds[4], QStringLiteral("swat,swat,swat,swat,swat,swat,swat,gang02"));
+    QCOMPARE(m.AreaPeds[4].join(u','), QStringLiteral("swat,swat,swat,swat,swat,swat,swat,gang02"));
 
     s = m.Replace(QStringLiteral("medic"), QStringLiteral("fbi"));
     QCOMPARE(s.text, QStringLiteral("'medic' has been replaced with 'fbi' in 2 of 5 areas"));
-    QCOMPARE(m.AreaPeds[3], QStringLiteral("fbi,fbi,fbi,fbi,fbi,fbi,fbi,fbi"));
+    QCOMPARE(m.AreaPeds[3].join(u','), QStringLiteral("fbi,fbi,fbi,fbi,fbi,fbi,fbi,fbi"));
 
     const auto before = m.AreaPeds;
     s = m.Replace(QStringLiteral("army"), QStringLiteral("cop"));
     QCOMPARE(s.kind, QStringLiteral("error"));
     QCOMPARE(s.text, QStringLiteral("No area holds the ped 'army'"));
     QCOMPARE(m.AreaPeds, before);
-    // Only the names the game reads are compared: "gang02,gang02" is none of them.
+    // Only whole names are compared: "gang02,gang02" is none of them.
     QCOMPARE(m.Replace(QStringLiteral("gang02,gang02"), QStringLiteral("cop")).kind, QStringLiteral("error"));
     s = m.Replace(QStringLiteral("cop"), QStringLiteral("cop"));
     QCOMPARE(s.kind, QStringLiteral("info"));
     QCOMPARE(s.text, QStringLiteral("'cop' is the ped to replace and the new one: nothing changed"));
     QVERIFY(!s.changed);
     QCOMPARE(m.AreaPeds, before);
+
+    // A name typed with a comma is one name: never split, never half replaced.
+    m = sampleModel();
+    m.AreaPeds[0][1] = QStringLiteral("cop,swat");
+    QCOMPARE(m.Replace(QStringLiteral("swat"), QStringLiteral("fbi")).kind, QStringLiteral("info"));
+    QCOMPARE(m.AreaPeds[0], (QStringList{"cop", "cop,swat", "fbi", "fbi", "medic", "medic", "cop", "cop"}));
+    QCOMPARE(m.Replace(QStringLiteral("cop,swat"), QStringLiteral("cop")).kind, QStringLiteral("info"));
+    QCOMPARE(m.AreaPeds[0].join(u','), QStringLiteral("cop,cop,fbi,fbi,medic,medic,cop,cop"));
 }
 
 void TestPedGroupsCommands::setAreaAndLiberty()
@@ -322,10 +332,10 @@ void TestPedGroupsCommands::setAreaAndLiberty()
     PedGroupsModel m = sampleModel();
     PedGroupStatus s = m.SetArea(2, QStringLiteral("medic"));
     QCOMPARE(s.text, QStringLiteral("All peds in this area changed to 'medic'"));
-    QCOMPARE(m.AreaPeds[2], QStringLiteral("medic,medic,medic,medic,medic,medic,medic,medic"));
-    QCOMPARE(m.AreaPeds[0], kOne);
+    QCOMPARE(m.AreaPeds[2].join(u','), QStringLiteral("medic,medic,medic,medic,medic,medic,medic,medic"));
+    QCOMPARE(m.AreaPeds[0].join(u','), kOne);
     QVERIFY(m.SetArea(3, QStringLiteral("cop")).changed);
-    QCOMPARE(m.AreaPeds[3], QStringLiteral("cop,cop,cop,cop,cop,cop,cop,cop"));
+    QCOMPARE(m.AreaPeds[3].join(u','), QStringLiteral("cop,cop,cop,cop,cop,cop,cop,cop"));
 
     const auto before = m.AreaPeds;
     for (const PedGroupStatus &refused : {m.SetArea(0, QStringLiteral("Medic")), m.SetLiberty(QStringLiteral("army"))}) {
@@ -338,7 +348,8 @@ void TestPedGroupsCommands::setAreaAndLiberty()
     s = m.SetLiberty(QStringLiteral("swat"));
     QCOMPARE(s.text, QStringLiteral("All peds changed to 'swat'"));
     for (int i = 0; i < kSampleAreas; ++i)
-        QCOMPARE(m.AreaPeds[static_cast<std::size_t>(i)], QStringLiteral("swat,swat,swat,swat,swat,swat,swat,swat"));
+        QCOMPARE(m.AreaPeds[static_cast<std::size_t>(i)].join(u','),
+                 QStringLiteral("swat,swat,swat,swat,swat,swat,swat,swat"));
     QVERIFY(m.AreaPeds[kSampleAreas].isEmpty());
 }
 
@@ -383,7 +394,7 @@ void TestPedGroupsCommands::createArea()
     PedGroupsModel m;
     for (int i = 0; i < 36; ++i) {
         m.AreaNames[static_cast<std::size_t>(i)] = QStringLiteral("Area %1").arg(i + 1);
-        m.AreaPeds[static_cast<std::size_t>(i)] = i == 0 ? kOne : QStringLiteral("x,x,x,x,x,x,x,x");
+        m.AreaPeds[static_cast<std::size_t>(i)] = (i == 0 ? kOne : QStringLiteral("x,x,x,x,x,x,x,x")).split(u',');
     }
     int index = 0;
     PedGroupStatus s = m.CreateArea(QStringLiteral("Docks, North#"), index);
@@ -391,7 +402,7 @@ void TestPedGroupsCommands::createArea()
     QCOMPARE(s.text, QStringLiteral("New area 'Docks North' created as area number '37'"));
     QCOMPARE(index, 36);
     QCOMPARE(m.AreaNames[36], QStringLiteral("Docks North"));
-    QCOMPARE(m.AreaPeds[36], kOne);
+    QCOMPARE(m.AreaPeds[36].join(u','), kOne);
 
     // A comma typed into area 1's boxes comes along: mended in area 1 only,
     // the save still refuses the copy, naming it.
@@ -400,11 +411,12 @@ void TestPedGroupsCommands::createArea()
     m.storeBoxes(0, boxes);
     QCOMPARE(m.CreateArea(QStringLiteral("Copy"), index).kind, QStringLiteral("info"));
     QCOMPARE(index, 37);
+    QCOMPARE(m.AreaPeds[37], boxes);
     m.storeBoxes(0, kOne.split(u','));
     QString text, error;
     QVERIFY(!m.fileText(text, error));
     QCOMPARE(error, QStringLiteral("Area 'Copy' #38, ped 2 'male,02' holds a comma, which the game reads as two names"));
-    m.AreaPeds[37] = kOne;
+    m.AreaPeds[37] = kOne.split(u',');
     QVERIFY2(m.fileText(text, error), qPrintable(error));
     m.AreaNames[37].clear();
     m.AreaPeds[37].clear();

@@ -1,6 +1,7 @@
 #include "pedgroups/model/pedgroupsfile.h"
 #include "pedgroups/model/pedgroupsmodel.h"
 #include "platform/model/textfile.h"
+#include "robustness/formatchecks.h"
 #include "support/gamereading.h"
 #include "support/testenv.h"
 
@@ -27,6 +28,11 @@ QString saved(const PedGroupsModel &model)
     if (!model.fileText(text, error))
         qWarning("unexpected refusal: %s", qPrintable(error));
     return text;
+}
+
+QStringList names(const QString &joined)
+{
+    return joined.split(u',');
 }
 
 QString fixtureText()
@@ -115,8 +121,19 @@ void TestPedGroupsFile::parsesAreaLine_data()
     QTest::newRow("hash in name") << eight + "\t# # No 2 #" << int(AreaLineResult::Ok) << "# No 2 #" << eight;
     QTest::newRow("dash and tilde in peds") << "-a b~ c-d e f g h i\t# X" << int(AreaLineResult::Ok) << "X"
                                             << "-a,b~,c-d,e,f,g,h,i";
-    QTest::newRow("lone CR in ped and name") << "a b\rc d e f g h i # x\ry" << int(AreaLineResult::Ok) << "x\ry"
-                                             << "a,b\rc,d,e,f,g,h,i";
+    // The game splits names at every white space; the name keeps its own reading.
+    QTest::newRow("lone CR in ped and name") << "a b\rc d e f g h # x\ry" << int(AreaLineResult::Ok) << "x\ry"
+                                             << "a,b,c,d,e,f,g,h";
+    QTest::newRow("vertical tab") << "a,\t\tb,\t\tc,\t\td,\t\te,\t\tf,\t\tg\vh\t\t# Little Italy"
+                                  << int(AreaLineResult::Ok) << "Little Italy" << "a,b,c,d,e,f,g,h";
+    QTest::newRow("form feed") << "a b c d e f g\fh # F" << int(AreaLineResult::Ok) << "F" << "a,b,c,d,e,f,g,h";
+    QTest::newRow("runs of white space") << "\v\fa\v\v,b\r\fc d e f g h\v# W" << int(AreaLineResult::Ok) << "W"
+                                         << "a,b,c,d,e,f,g,h";
+    QTest::newRow("vertical tab short of eight") << "a b c d e f g\vh" << int(AreaLineResult::Ok) << ""
+                                                 << "a,b,c,d,e,f,g,h";
+    QTest::newRow("vertical tabs then hash") << "\v\v# only a comment" << int(AreaLineResult::NoPeds) << "" << "";
+    QTest::newRow("control byte in a name") << "a\x01 b c d e f g h # C" << int(AreaLineResult::Ok) << "C"
+                                            << "a\x01,b,c,d,e,f,g,h";
     QTest::newRow("blank then hash") << "   # a comment" << int(AreaLineResult::NoPeds) << "" << "";
     QTest::newRow("only separators") << " ,\t, " << int(AreaLineResult::NoPeds) << "" << "";
 }
@@ -127,10 +144,14 @@ void TestPedGroupsFile::parsesAreaLine()
     QFETCH(int, result);
     QFETCH(QString, name);
     QFETCH(QString, peds);
-    QString gotName, gotPeds;
+    QString gotName;
+    QStringList gotPeds;
     QCOMPARE(int(ParseAreaLine(line, gotName, gotPeds)), result);
     QCOMPARE(gotName, name);
-    QCOMPARE(gotPeds, peds);
+    QCOMPARE(gotPeds, peds.isEmpty() ? QStringList() : names(peds));
+    // The names are those the game reads from the line.
+    if (result == int(AreaLineResult::Ok))
+        QCOMPARE(game::readPedGroups(line.toLatin1()).value(0), gotPeds);
 }
 
 void TestPedGroupsFile::writesAreaLine_data()
@@ -153,11 +174,12 @@ void TestPedGroupsFile::writesAreaLine()
 {
     QFETCH(QString, peds);
     QFETCH(QString, line);
-    QCOMPARE(areaLine(peds, QStringLiteral("X Y")), line);
+    QCOMPARE(areaLine(names(peds), QStringLiteral("X Y")), line);
     // and it reads back the same
-    QString name, back;
+    QString name;
+    QStringList back;
     QCOMPARE(ParseAreaLine(line, name, back), AreaLineResult::Ok);
-    QCOMPARE(back, peds);
+    QCOMPARE(back, names(peds));
     QCOMPARE(name, QStringLiteral("X Y"));
 }
 
@@ -172,14 +194,14 @@ void TestPedGroupsFile::readsFixture()
     QCOMPARE(model.HeaderText.count(kCrLf), 3);
     QVERIFY(model.HeaderText.startsWith(QStringLiteral("# Ped groups of the Tarnquill tests\r\n")));
     QCOMPARE(model.AreaNames[0], QStringLiteral("Portland Harbour"));
-    QCOMPARE(model.AreaPeds[0], QStringLiteral("male01,female01,male02,female02,p_man1,p_wom1,male03,female03"));
+    QCOMPARE(model.AreaPeds[0], names("male01,female01,male02,female02,p_man1,p_wom1,male03,female03"));
     QCOMPARE(model.AreaNames[6], QStringLiteral("Red Light District"));
     QCOMPARE(model.AreaNames[8], QStringLiteral("Bedford Point "));
-    QCOMPARE(model.AreaPeds[14], QStringLiteral("gang09,gang10,gang09,gang10,male01,female01,gang09,gang10"));
+    QCOMPARE(model.AreaPeds[14], names("gang09,gang10,gang09,gang10,male01,female01,gang09,gang10"));
     QCOMPARE(model.AreaNames[17], QStringLiteral("Wichita Gardens North"));
     QCOMPARE(model.AreaNames[23], QStringLiteral("Fort Staunton Army Base"));
     for (int i = 0; i < 24; ++i)
-        QCOMPARE(model.AreaPeds[static_cast<std::size_t>(i)].count(u','), 7);
+        QCOMPARE(model.AreaPeds[static_cast<std::size_t>(i)].size(), 8);
     QVERIFY(model.AreaPeds[24].isEmpty());
 }
 
@@ -242,7 +264,11 @@ void TestPedGroupsFile::keepsWhatTheGameReads_data()
     QTest::newRow("indented comment") << one + "  \t# a b c d e f g h i\r\n" + three << "  \t# a b c d e f g h i\r\n";
     QTest::newRow("lone CR in a comment") << one + "# note\ri j k l m n o p # Two\r\n" + three
                                           << "# note\ri j k l m n o p # Two\r\n";
-    QTest::newRow("lone CR in a ped") << one + "i j\rk l m n o p q # Two\n" + three << "j\rk,\t\t";
+    QTest::newRow("lone CR in a ped") << one + "i j\rk l m n o p q # Two\n" + three << "j,\t\tk,\t\t";
+    QTest::newRow("vertical tab between names") << one + "i,\t\tj,\t\tk,\t\tl,\t\tm,\t\tn,\t\to\vp\t\t# Two\r\n" + three
+                                                << "o,\t\tp\t\t# Two\r\n";
+    QTest::newRow("form feed and CR runs") << one + "i\f\fj\r\rk l m n o p\f# Two\r\n" + three
+                                           << "i,\t\tj,\t\tk,\t\tl,";
     QTest::newRow("CR ending the file") << one + three + "i j k l m n o p\r" << "p\t\t# \r\n";
 }
 
@@ -256,6 +282,7 @@ void TestPedGroupsFile::keepsWhatTheGameReads()
     QVERIFY2(model.fileText(text, error), qPrintable(error));
     QCOMPARE(game::compare(game::readPedGroups(bytes), game::readPedGroups(toFileBytes(text))), QString());
     QVERIFY2(text.contains(written), qPrintable(text));
+    QCOMPARE(robust::checkPedGroupsFile(bytes), QString());
     // and the save reads back into the same tables
     PedGroupsModel back;
     QCOMPARE(back.load(text, {}, error), PedGroupsModel::LoadResult::Loaded);
@@ -389,30 +416,43 @@ void TestPedGroupsFile::fileWithoutAreas()
 
 void TestPedGroupsFile::refusesAreasThatReadBackOtherwise_data()
 {
-    QTest::addColumn<QString>("peds");
+    QTest::addColumn<QStringList>("peds");
     QTest::addColumn<QString>("error");
 
     const QString area = QStringLiteral("Cannot save 'pedgrp.dat': area 'Docks' #2");
-    QTest::newRow("no peds") << "" << area + " has no peds";
-    QTest::newRow("seven peds") << "a,b,c,d,e,f,g" << area + " has 7 of its eight peds";
-    QTest::newRow("empty ped") << "a,b,,d,e,f,g,h" << area + ", ped 3 is empty";
-    QTest::newRow("empty last") << "a,b,c,d,e,f,g," << area + ", ped 8 is empty";
-    QTest::newRow("blank") << "a,b,c,d e,f,g,h,i" << area + ", ped 4 'd e' holds a blank, tab or '#'";
-    QTest::newRow("tab") << "a,b,c,d,e,f,g,h\ti" << area + ", ped 8 'h\ti' holds a blank, tab or '#'";
-    QTest::newRow("hash") << "a,b,c,d,e#1,f,g,h" << area + ", ped 5 'e#1' holds a blank, tab or '#'";
-    QTest::newRow("line feed") << "a,b\nc,d,e,f,g,h,i" << area + ", ped 2 'b\nc' holds a line break";
-    QTest::newRow("wide character") << QStringLiteral("a,b,c,d,e,f,g,\u20ac")
+    QTest::newRow("no peds") << QStringList() << area + " has no peds";
+    QTest::newRow("seven peds") << names("a,b,c,d,e,f,g") << area + " has 7 of its eight peds";
+    QTest::newRow("empty ped") << names("a,b,,d,e,f,g,h") << area + ", ped 3 is empty";
+    QTest::newRow("empty last") << names("a,b,c,d,e,f,g,") << area + ", ped 8 is empty";
+    QTest::newRow("eight empty") << QStringList(8, QString()) << area + ", ped 1 is empty";
+    QTest::newRow("blank") << names("a,b,c,d e,f,g,h,i") << area + ", ped 4 'd e' holds a blank, tab or '#'";
+    QTest::newRow("tab") << names("a,b,c,d,e,f,g,h\ti") << area + ", ped 8 'h\ti' holds a blank, tab or '#'";
+    QTest::newRow("hash") << names("a,b,c,d,e#1,f,g,h") << area + ", ped 5 'e#1' holds a blank, tab or '#'";
+    QTest::newRow("line feed") << names("a,b\nc,d,e,f,g,h,i") << area + ", ped 2 'b\nc' holds a line break";
+    const QString splits = QStringLiteral(" holds a carriage return, vertical tab or form feed, which the game reads "
+                                          "as two names");
+    QTest::newRow("vertical tab") << names("a,b,c,d,e,f,g\vh,i") << area + ", ped 7 'g\vh'" + splits;
+    QTest::newRow("form feed") << names("a\fb,c,d,e,f,g,h,i") << area + ", ped 1 'a\fb'" + splits;
+    QTest::newRow("carriage return") << names("a,b,c\r,d,e,f,g,h") << area + ", ped 3 'c\r'" + splits;
+    const QString comma = QStringLiteral(" holds a comma, which the game reads as two names");
+    QTest::newRow("comma in the first") << QStringList{"male,02", "b", "c", "d", "e", "f", "g", "h"}
+                                        << area + ", ped 1 'male,02'" + comma;
+    QTest::newRow("comma in the eighth") << QStringList{"a", "b", "c", "d", "e", "f", "g", "male01,female03"}
+                                         << area + ", ped 8 'male01,female03'" + comma;
+    QTest::newRow("comma in a ninth") << QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i,j"}
+                                      << area + ", ped 9 'i,j'" + comma;
+    QTest::newRow("wide character") << names(QStringLiteral("a,b,c,d,e,f,g,\u20ac"))
                                     << area + QStringLiteral(", ped 8 '\u20ac' holds the character '\u20ac', which the "
                                                              "file cannot hold");
 }
 
 void TestPedGroupsFile::refusesAreasThatReadBackOtherwise()
 {
-    QFETCH(QString, peds);
+    QFETCH(QStringList, peds);
     QFETCH(QString, error);
     PedGroupsModel model;
     model.AreaNames[0] = QStringLiteral("Fine");
-    model.AreaPeds[0] = QStringLiteral("a,b,c,d,e,f,g,h");
+    model.AreaPeds[0] = names("a,b,c,d,e,f,g,h");
     model.AreaNames[1] = QStringLiteral("Docks");
     model.AreaPeds[1] = peds;
     QString text = QStringLiteral("untouched"), e;
@@ -424,50 +464,69 @@ void TestPedGroupsFile::refusesAreasThatReadBackOtherwise()
 void TestPedGroupsFile::refusesCommaTypedIntoBox_data()
 {
     QTest::addColumn<int>("box");
-    QTest::addColumn<QString>("error"); // "" : saved
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("later"); // names shown in box 7 after the eighth
+    QTest::addColumn<QString>("error");     // "" : saved
 
-    QTest::newRow("first box") << 0 << "Cannot save 'pedgrp.dat': area 'Docks' #2, ped 1 'male,02' holds a comma, "
-                                       "which the game reads as two names";
-    QTest::newRow("seventh box") << 6 << "Cannot save 'pedgrp.dat': area 'Docks' #2, ped 7 'male,02' holds a comma, "
-                                         "which the game reads as two names";
-    // The eighth box holds the rest of the area, as a ninth name read from the file shows.
-    QTest::newRow("eighth box") << 7 << "";
+    const QString docks = QStringLiteral("Cannot save 'pedgrp.dat': area 'Docks' #2, ped ");
+    const QString comma = QStringLiteral(" holds a comma, which the game reads as two names");
+    QTest::newRow("first box") << 0 << "male,02" << QStringList() << docks + "1 'male,02'" + comma;
+    QTest::newRow("seventh box") << 6 << "male,02" << QStringList() << docks + "7 'male,02'" + comma;
+    QTest::newRow("eighth box") << 7 << "male01,female03" << QStringList() << docks + "8 'male01,female03'" + comma;
+    // A ninth name read from the file shows after the eighth: kept while box 7 ends with it.
+    QTest::newRow("ninth shown, eighth changed") << 7 << "x,i" << QStringList{"i"} << "";
+    QTest::newRow("ninth shown, kept as shown") << 7 << "h,i" << QStringList{"i"} << "";
+    QTest::newRow("ninth removed") << 7 << "h" << QStringList{"i"} << "";
+    QTest::newRow("comma typed before the ninth") << 7 << "h,x,i" << QStringList{"i"} << docks + "8 'h,x'" + comma;
+    QTest::newRow("comma typed after the ninth") << 7 << "h,i,x" << QStringList{"i"} << docks + "8 'h,i,x'" + comma;
 }
 
 void TestPedGroupsFile::refusesCommaTypedIntoBox()
 {
     QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, later);
     QFETCH(QString, error);
     PedGroupsModel model;
     model.AreaNames[0] = QStringLiteral("Fine");
-    model.AreaPeds[0] = QStringLiteral("a,b,c,d,e,f,g,h");
+    model.AreaPeds[0] = names("a,b,c,d,e,f,g,h");
     model.AreaNames[1] = QStringLiteral("Docks");
-    QStringList boxes = model.AreaPeds[0].split(u',');
-    boxes[box] = QStringLiteral("male,02");
-    model.storeBoxes(1, boxes);
-    QCOMPARE(model.AreaPeds[1].split(u',').size(), 9);
+    QStringList boxes = model.AreaPeds[0];
+    boxes[box] = typed;
+    model.storeBoxes(1, boxes, later);
+    // What was typed stays in its place, whatever it holds.
+    QCOMPARE(areaBoxTexts(model.AreaPeds[1]), boxes);
     QString text = QStringLiteral("untouched"), e;
     QCOMPARE(model.fileText(text, e, QStringLiteral("pedgrp.dat")), error.isEmpty());
     QCOMPARE(e, error);
-    if (!error.isEmpty()) {
-        QCOMPARE(text, QStringLiteral("untouched"));
-        // Mended in the boxes, or changed by a command, the area saves.
-        boxes[box] = QStringLiteral("male02");
-        model.storeBoxes(1, boxes);
-        QVERIFY2(model.fileText(text, e), qPrintable(e));
-        boxes[box] = QStringLiteral("male,02");
-        model.storeBoxes(1, boxes);
-        QVERIFY(!model.fileText(text, e));
-        QVERIFY(model.SetCombo(QStringLiteral("a,b,c,d,e,f,g,h")).changed);
-        QVERIFY2(model.fileText(text, e), qPrintable(e));
+    if (error.isEmpty()) {
+        // The game reads the names the boxes show, in order.
+        QCOMPARE(game::readPedGroups(toFileBytes(text)).value(1), boxes.join(u',').split(u','));
+        return;
     }
-    // A new reading forgets what was typed: nine names read from the file stay.
-    model.storeBoxes(1, QStringList{QStringLiteral("male,02"), "b", "c", "d", "e", "f", "g", "h"});
+    QCOMPARE(text, QStringLiteral("untouched"));
+    // Stored again as shown, or another area changed, it is still refused.
+    model.storeBoxes(1, areaBoxTexts(model.AreaPeds[1]), later);
+    model.storeBoxes(0, names("a,b,c,d,e,f,g,x"));
+    QVERIFY(!model.fileText(text, e));
+    QVERIFY(model.Replace(QStringLiteral("male"), QStringLiteral("cop")).kind == QStringLiteral("error"));
+    QVERIFY(!model.fileText(text, e));
+    // Mended in the boxes, or changed by a command, the area saves.
+    boxes[box] = QStringLiteral("male02");
+    model.storeBoxes(1, boxes, later);
+    QVERIFY2(model.fileText(text, e), qPrintable(e));
+    boxes[box] = typed;
+    model.storeBoxes(1, boxes, later);
+    QVERIFY(!model.fileText(text, e));
+    QVERIFY(model.SetCombo(QStringLiteral("a,b,c,d,e,f,g,h")).changed);
+    QVERIFY2(model.fileText(text, e), qPrintable(e));
+
+    // Nine names read from the file stay nine names.
     QCOMPARE(model.load(crlfLines({QStringLiteral("a b c d e f g h # Fine"),
                                    QStringLiteral("male 02 b c d e f g h # Docks")}),
                         {}, e),
              PedGroupsModel::LoadResult::Loaded);
-    QCOMPARE(model.AreaPeds[1], QStringLiteral("male,02,b,c,d,e,f,g,h"));
+    QCOMPARE(model.AreaPeds[1], names("male,02,b,c,d,e,f,g,h"));
     QVERIFY2(model.fileText(text, e), qPrintable(e));
 }
 
@@ -498,7 +557,7 @@ void TestPedGroupsFile::areaNamesReadBack()
     QFETCH(QString, written);
     PedGroupsModel model;
     model.AreaNames[0] = name;
-    model.AreaPeds[0] = QStringLiteral("a,b,c,d,e,f,g,h");
+    model.AreaPeds[0] = names("a,b,c,d,e,f,g,h");
     const QString text = saved(model);
     QCOMPARE(text, QStringLiteral("\r\na,\t\tb,\t\tc,\t\td,\t\te,\t\tf,\t\tg,\t\th\t\t# ") + written + kCrLf);
 
@@ -534,7 +593,7 @@ void TestPedGroupsFile::refusesNamesThatReadBackOtherwise()
     QFETCH(QString, error);
     PedGroupsModel model;
     model.AreaNames[0] = QStringLiteral("Fine");
-    model.AreaPeds[0] = QStringLiteral("a,b,c,d,e,f,g,h");
+    model.AreaPeds[0] = names("a,b,c,d,e,f,g,h");
     model.AreaNames[1] = name;
     model.AreaPeds[1] = model.AreaPeds[0];
     QString text = QStringLiteral("untouched"), e;

@@ -107,9 +107,9 @@ void TestPedGroupsMenu::setAllInArea()
     QCOMPARE(f.dialogs.seen.last().title, QStringLiteral("Set All In Area"));
     QCOMPARE(f.dialogs.seen.last().defaultText, QString());
     QCOMPARE(f.status(), status.isEmpty() ? shownBefore : status);
-    QCOMPARE(e->model().AreaPeds[0], peds);
+    QCOMPARE(e->model().AreaPeds[0].join(u','), peds);
     QCOMPARE(boxTexts(e).join(u','), peds);
-    QCOMPARE(e->model().AreaPeds[1], QStringLiteral("gang01,cop,Gang01,gang01x,cop,cop,cop,gang01"));
+    QCOMPARE(e->model().AreaPeds[1].join(u','), QStringLiteral("gang01,cop,Gang01,gang01x,cop,cop,cop,gang01"));
 }
 
 void TestPedGroupsMenu::setAllInLiberty()
@@ -124,8 +124,7 @@ void TestPedGroupsMenu::setAllInLiberty()
     QCOMPARE(f.dialogs.seen.last().title, QStringLiteral("Set All In LIberty"));
     QCOMPARE(f.status(), QStringLiteral("Info: All peds changed to 'army'."));
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(e->model().AreaPeds[static_cast<std::size_t>(i)],
-                 QStringLiteral("army,army,army,army,army,army,army,army"));
+        QCOMPARE(e->model().AreaPeds[static_cast<std::size_t>(i)], QStringList(8, QStringLiteral("army")));
     // The last area stays shown, whole now.
     QCOMPARE(e->shownIndex(), 2);
     QCOMPARE(boxTexts(e), QStringList(8, QStringLiteral("army")));
@@ -156,10 +155,10 @@ void TestPedGroupsMenu::replace()
     QCOMPARE(f.dialogs.seen.at(1).title, QStringLiteral("Replace"));
     QCOMPARE(e->shownIndex(), 2);
     QCOMPARE(f.status(), QStringLiteral("Info: 'gang01' has been replaced with 'gang02' in 1 of 3 areas."));
-    QCOMPARE(e->model().AreaPeds[0], QStringLiteral("cop,cop,swat,swat,fbi,fbi,army,army"));
-    QCOMPARE(e->model().AreaPeds[1], QStringLiteral("gang02,cop,Gang01,gang01x,cop,cop,cop,gang02"));
+    QCOMPARE(e->model().AreaPeds[0].join(u','), QStringLiteral("cop,cop,swat,swat,fbi,fbi,army,army"));
+    QCOMPARE(e->model().AreaPeds[1].join(u','), QStringLiteral("gang02,cop,Gang01,gang01x,cop,cop,cop,gang02"));
     // The short area is left as it was: no names of another area slip in.
-    QCOMPARE(e->model().AreaPeds[2], QStringLiteral("medic,medic,medic"));
+    QCOMPARE(e->model().AreaPeds[2].join(u','), QStringLiteral("medic,medic,medic"));
 
     f.dialogs.expectInput(QStringLiteral("Enter the ped to replace"), QStringLiteral("pimp"));
     f.dialogs.expectInput(QStringLiteral("Enter the new ped"), QStringLiteral("cop"));
@@ -251,9 +250,10 @@ void TestPedGroupsMenu::commandsReachAreasWithoutName()
     f.dialogs.expectInput(QStringLiteral("Enter the new ped"), QStringLiteral("taxi_d"));
     QVERIFY(trigger(f, "mnureplace"));
     QCOMPARE(f.status(), QStringLiteral("Info: 'pimp' has been replaced with 'taxi_d' in 1 of 3 areas."));
-    QCOMPARE(e->model().AreaPeds[2], QStringLiteral("gang01,gang02,gang01,gang02,gang01,gang02,taxi_d,gang02"));
+    QCOMPARE(e->model().AreaPeds[2].join(u','),
+             QStringLiteral("gang01,gang02,gang01,gang02,gang01,gang02,taxi_d,gang02"));
 
-    e->model().AreaPeds[1].replace(QStringLiteral("male03"), QStringLiteral("army2"));
+    e->model().AreaPeds[1].replaceInStrings(QStringLiteral("male03"), QStringLiteral("army2"));
     QVERIFY(trigger(f, "mnuscan"));
     QCOMPARE(f.status(), QStringLiteral("Error: The pedestrian 'army2' does not exist. This is ped number '5' in "
                                         "'(area 2, no name)'."));
@@ -262,13 +262,13 @@ void TestPedGroupsMenu::commandsReachAreasWithoutName()
     QCOMPARE(f.status(), QStringLiteral("Info: Gang wars have been created all over Liberty City."));
     const QRegularExpression gangs(QStringLiteral("^(gang(0[1-9]|1[0-4]),){7}gang(0[1-9]|1[0-4])$"));
     for (int i = 0; i < 3; ++i)
-        QVERIFY(gangs.match(e->model().AreaPeds[static_cast<std::size_t>(i)]).hasMatch());
+        QVERIFY(gangs.match(e->model().AreaPeds[static_cast<std::size_t>(i)].join(u',')).hasMatch());
 
     f.dialogs.expectInput(QStringLiteral("in every area in every city"), QStringLiteral("medic"));
     QVERIFY(trigger(f, "mnusetliberty"));
     QCOMPARE(f.status(), QStringLiteral("Info: All peds changed to 'medic'."));
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(e->model().AreaPeds[static_cast<std::size_t>(i)], QStringList(8, QStringLiteral("medic")).join(u','));
+        QCOMPARE(e->model().AreaPeds[static_cast<std::size_t>(i)], QStringList(8, QStringLiteral("medic")));
     QCOMPARE(e->shownIndex(), 2);
 
     // A new area goes after the last; the one without a name keeps its peds.
@@ -297,7 +297,7 @@ void TestPedGroupsMenu::createArea()
     QCOMPARE(e->shownIndex(), 24);
     QCOMPARE(e->frameeditor()->title(), QStringLiteral("Editor: [Docks North]"));
     QCOMPARE(e->model().AreaPeds[24], e->model().AreaPeds[0]);
-    QCOMPARE(boxTexts(e).join(u','), e->model().AreaPeds[0]);
+    QCOMPARE(boxTexts(e), e->model().AreaPeds[0]);
 
     // Cancel, or a name of only commas and "#": nothing happens.
     f.dialogs.expectInput(QStringLiteral("Enter a name for your new area."), QStringLiteral(",#"));
@@ -373,7 +373,7 @@ void TestPedGroupsMenu::randomizeWithProgramGenerator()
     QVERIFY(trigger(f, "mnurandom"));
     QCOMPARE(f.status(), QStringLiteral("Info: Random peds have been placed in 'Saint Marks'."));
     QCOMPARE(e->model().AreaPeds, expected.AreaPeds);
-    QCOMPARE(boxTexts(e).join(u','), expected.AreaPeds[1]);
+    QCOMPARE(boxTexts(e), expected.AreaPeds[1]);
     for (const QString &ped : boxTexts(e))
         QVERIFY(e->model().isKnownPed(ped));
 
@@ -410,8 +410,8 @@ void TestPedGroupsMenu::randomGangsNotSeeded()
     QCOMPARE(e->model().AreaPeds, expected.AreaPeds);
     const QRegularExpression gangs(QStringLiteral("^(gang(0[1-9]|1[0-4]),){7}gang(0[1-9]|1[0-4])$"));
     for (int i = 0; i < 24; ++i)
-        QVERIFY(gangs.match(e->model().AreaPeds[static_cast<std::size_t>(i)]).hasMatch());
-    QCOMPARE(boxTexts(e).join(u','), e->model().AreaPeds[0]);
+        QVERIFY(gangs.match(e->model().AreaPeds[static_cast<std::size_t>(i)].join(u',')).hasMatch());
+    QCOMPARE(boxTexts(e), e->model().AreaPeds[0]);
 }
 
 void TestPedGroupsMenu::allGangsAndGangWars()
@@ -421,12 +421,13 @@ void TestPedGroupsMenu::allGangsAndGangWars()
     QVERIFY(e);
     QVERIFY(trigger(f, "mnuallgangwar"));
     QCOMPARE(f.status(), QStringLiteral("Info: Liberty City is now a fight between the members of all gangs!"));
-    QCOMPARE(e->model().AreaPeds[23], QStringLiteral("gang01,gang03,gang05,gang07,gang09,gang11,gang13,medic"));
+    QCOMPARE(e->model().AreaPeds[23].join(u','),
+             QStringLiteral("gang01,gang03,gang05,gang07,gang09,gang11,gang13,medic"));
 
     QVERIFY(triggerArrayItem(f, "mnuwargw", QStringLiteral("Yakuza vs Colombian Cartel")));
     QCOMPARE(f.status(), QStringLiteral("Info: Liberty City is now a fight between the Yakuza and Colombian Cartel!"));
     for (int i = 0; i < 24; ++i)
-        QCOMPARE(e->model().AreaPeds[static_cast<std::size_t>(i)],
+        QCOMPARE(e->model().AreaPeds[static_cast<std::size_t>(i)].join(u','),
                  QStringLiteral("gang07,gang08,gang07,gang08,gang11,gang12,gang11,gang12"));
     QCOMPARE(boxTexts(e).join(u','), QStringLiteral("gang07,gang08,gang07,gang08,gang11,gang12,gang11,gang12"));
 
@@ -435,7 +436,7 @@ void TestPedGroupsMenu::allGangsAndGangWars()
     QCOMPARE(wars.size(), 21);
     for (QAction *war : wars) {
         QVERIFY(triggerArrayItem(f, "mnuwargw", war->text()));
-        QCOMPARE(e->model().AreaPeds[0].split(u',').size(), 8);
+        QCOMPARE(e->model().AreaPeds[0].size(), 8);
         QCOMPARE(e->model().ErrorScan().kind, QStringLiteral("info"));
     }
 }
@@ -448,7 +449,7 @@ void TestPedGroupsMenu::specialCombinations()
     QVERIFY(triggerArrayItem(f, "mnusetpeds", QStringLiteral("Business People")));
     QCOMPARE(f.status(), QStringLiteral("Info: Special combination has been completed."));
     for (int i = 0; i < 24; ++i)
-        QCOMPARE(e->model().AreaPeds[static_cast<std::size_t>(i)],
+        QCOMPARE(e->model().AreaPeds[static_cast<std::size_t>(i)].join(u','),
                  QStringLiteral("b_man1,b_man2,b_man3,b_wom1,b_wom2,b_wom3,b_man1,b_wom1"));
     QVERIFY(triggerArrayItem(f, "mnusetpeds", QStringLiteral("Only Cops")));
     QCOMPARE(boxTexts(e), QStringList(8, QStringLiteral("cop")));
@@ -467,7 +468,7 @@ void TestPedGroupsMenu::commandsOnEmptyFile()
         QCOMPARE(f.status(), QStringLiteral("Error: There are no areas to change."));
     }
     QVERIFY(f.dialogs.seen.isEmpty());
-    for (const QString &peds : e->model().AreaPeds)
+    for (const QStringList &peds : e->model().AreaPeds)
         QVERIFY(peds.isEmpty());
 
     // The first new area is area 1, with no peds yet: empty boxes to fill.
@@ -480,7 +481,7 @@ void TestPedGroupsMenu::commandsOnEmptyFile()
     QVERIFY(trigger(f, "mnusavepedgroups"));
     QVERIFY(f.status().endsWith(QStringLiteral("area 'Harbour' #1 has no peds.")));
     e->cmbped(0)->setEditText(QStringLiteral("cop"));
-    QCOMPARE(e->model().AreaPeds[0], QStringLiteral("cop,,,,,,,"));
+    QCOMPARE(e->model().AreaPeds[0].join(u','), QStringLiteral("cop,,,,,,,"));
 }
 
 QTEST_MAIN(TestPedGroupsMenu)

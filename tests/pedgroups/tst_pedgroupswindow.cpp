@@ -2,12 +2,14 @@
 #include "platform/model/folders.h"
 #include "platform/model/settings.h"
 #include "shell/model/shared.h"
+#include "robustness/formatchecks.h"
 #include "support/gamereading.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 
 using namespace tq;
 using namespace tq::test;
@@ -20,6 +22,19 @@ const QStringList kSmallFile{
     QStringLiteral("male01 female01 male02 female02 male03 female03 male01 female01 # Harbour"),
     QStringLiteral("medic,medic,medic # Short Of Peds Here"), // passes the line test, three names
     QStringLiteral("gang01,gang02,gang03,gang04,gang05,gang06,gang07,gang08,gang09\t# Nine"),
+};
+
+// Laid out as the game's own file is: a few comment lines, then one area a
+// line, names in tab-aligned columns and the area's name after "#".
+const QStringList kGameShaped{
+    QStringLiteral("#"),
+    QStringLiteral("# pedestrian groups, eight peds each"),
+    QStringLiteral("#"),
+    QStringLiteral("male01,		female01,	male02,		female02,	p_man1,		p_wom1,		male03,		female03	# harbour"),
+    QStringLiteral("cop,		cop,		fbi,		swat,		male01,		female01,	male01,		female01	# police station"),
+    QStringLiteral("ct_man1,	ct_man2,	ct_wom1,	ct_wom2,	male01,		female01,	male02,		female02	# chinatown"),
+    QStringLiteral("li_man1,	li_man2,	li_wom1,	li_wom2,	male02,		female02,	male01,		female03	# little italy"),
+    QStringLiteral("b_man1,		b_man2,		b_wom1,		b_wom2,		male01,		female01,	male02,		female02	# commercial"),
 };
 
 QByteArray fileBytes(const QStringList &lines)
@@ -46,7 +61,11 @@ private slots:
     void saveChangesOnlyWhatWasEdited();
     void saveRefusesShortArea();
     void unnamedAreaShownAndSaved();
+    void saveRefusesCommaTypedIntoBox_data();
     void saveRefusesCommaTypedIntoBox();
+    void readsNamesAsTheGameSplitsThem_data();
+    void readsNamesAsTheGameSplitsThem();
+    void showingClearsBoxesTheAreaDoesNotFill();
     void closeQuestion_data();
     void closeQuestion();
     void damagedFileRestore_data();
@@ -125,14 +144,16 @@ void TestPedGroupsWindow::showsAreasAndStoresBoxes()
     QCOMPARE(e->frameeditor()->title(), QStringLiteral("Editor: [Nine]"));
     QCOMPARE(e->cmbped(7)->currentText(), QStringLiteral("gang08,gang09"));
     e->cmbped(0)->setEditText(QStringLiteral("gang01"));
-    QCOMPARE(e->model().AreaPeds[3], QStringLiteral("gang01,gang02,gang03,gang04,gang05,gang06,gang07,gang08,gang09"));
+    QCOMPARE(e->model().AreaPeds[3],
+             QStringLiteral("gang01,gang02,gang03,gang04,gang05,gang06,gang07,gang08,gang09").split(u','));
 
     // Typing in box 5 of area 2 changes area 2 only.
     e->cmbareas()->setCurrentIndex(1);
     const auto before = e->model().AreaPeds;
     QTest::keyClick(e->cmbped(5)->lineEdit(), Qt::Key_End);
     QTest::keyClicks(e->cmbped(5)->lineEdit(), QStringLiteral("x"));
-    QCOMPARE(e->model().AreaPeds[1], QStringLiteral("male01,female01,male02,female02,male03,female03x,male01,female01"));
+    QCOMPARE(e->model().AreaPeds[1].join(u','),
+             QStringLiteral("male01,female01,male02,female02,male03,female03x,male01,female01"));
     for (int i : {0, 2, 3})
         QCOMPARE(e->model().AreaPeds[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]);
 
@@ -140,11 +161,13 @@ void TestPedGroupsWindow::showsAreasAndStoresBoxes()
     const int medic = e->cmbped(2)->findText(QStringLiteral("medic"));
     QVERIFY(medic >= 0);
     e->cmbped(2)->setCurrentIndex(medic);
-    QCOMPARE(e->model().AreaPeds[1], QStringLiteral("male01,female01,medic,female02,male03,female03x,male01,female01"));
+    QCOMPARE(e->model().AreaPeds[1].join(u','),
+             QStringLiteral("male01,female01,medic,female02,male03,female03x,male01,female01"));
     // ... also the name chosen last, after typing over it.
     e->cmbped(2)->setEditText(QStringLiteral("cop"));
     e->cmbped(2)->setCurrentIndex(medic);
-    QCOMPARE(e->model().AreaPeds[1], QStringLiteral("male01,female01,medic,female02,male03,female03x,male01,female01"));
+    QCOMPARE(e->model().AreaPeds[1].join(u','),
+             QStringLiteral("male01,female01,medic,female02,male03,female03x,male01,female01"));
 }
 
 void TestPedGroupsWindow::damagedAreaMessage()
@@ -166,12 +189,12 @@ void TestPedGroupsWindow::damagedAreaMessage()
                             "written correctly, this is the most likely cause of this error.\r\n\r\nYou can either "
                             "restore the working backup from the file menu or add the comma's manually yourself.\r\n\r\n"
                             "Damaged Area: 'Short Of Peds Here'.\r\n\r\nDamaged Data: 'medic,medic,medic'."));
-    // The first two names show; the later boxes keep the earlier area's names.
-    QCOMPARE(boxTexts(e), QStringLiteral("medic,medic,male02,female02,male03,female03,male01,female01").split(u','));
-    QCOMPARE(e->model().AreaPeds[2], QStringLiteral("medic,medic,medic"));
+    // Its three names show, each in its box; no name of the area shown before stays.
+    QCOMPARE(boxTexts(e), (QStringList{"medic", "medic", "medic", "", "", "", "", ""}));
+    QCOMPARE(e->model().AreaPeds[2], (QStringList{"medic", "medic", "medic"}));
     // Typing in box 4 stores the eight boxes as they stand.
     e->cmbped(4)->setEditText(QStringLiteral("medic"));
-    QCOMPARE(e->model().AreaPeds[2], QStringLiteral("medic,medic,male02,female02,medic,female03,male01,female01"));
+    QCOMPARE(e->model().AreaPeds[2], (QStringList{"medic", "medic", "medic", "", "medic", "", "", ""}));
 }
 
 void TestPedGroupsWindow::saveWritesLayoutAndReadsBack()
@@ -252,7 +275,7 @@ void TestPedGroupsWindow::saveRefusesShortArea()
     QCOMPARE(TestEnv::readFile(pedGroupsPath(f)), fileBytes(kSmallFile));
 
     // An emptied box is refused as well, and the close question's Yes keeps the window.
-    e->model().AreaPeds[2] = QStringLiteral("medic,medic,medic,medic,medic,medic,medic,medic");
+    e->model().AreaPeds[2] = QStringLiteral("medic,medic,medic,medic,medic,medic,medic,medic").split(u',');
     e->cmbped(3)->setEditText(QString());
     f.dialogs.expectMessage(QStringLiteral("Save changes before closing ped group editor?"), Answer::Yes);
     QVERIFY(!e->closeWindow());
@@ -297,39 +320,159 @@ void TestPedGroupsWindow::unnamedAreaShownAndSaved()
     QVERIFY(e->model().AreaNames[1].isEmpty());
 }
 
+void TestPedGroupsWindow::saveRefusesCommaTypedIntoBox_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("between"); // what the player does after the refused save
+
+    QTest::newRow("first box, shown again") << 0 << "male,02" << "show";
+    QTest::newRow("first box, replace") << 0 << "male,02" << "replace";
+    QTest::newRow("first box, scan") << 0 << "male,02" << "scan";
+    QTest::newRow("fourth box, another box edited") << 3 << "li_wom2,cop" << "edit";
+    QTest::newRow("seventh box, final comma") << 6 << "male01," << "show";
+    QTest::newRow("eighth box, shown again") << 7 << "male01,female03" << "show";
+    QTest::newRow("eighth box, replace") << 7 << "male01,female03" << "replace";
+    QTest::newRow("eighth box, set all elsewhere") << 7 << "male01,female03" << "setall";
+    QTest::newRow("eighth box, save all") << 7 << "male01,female03" << "saveall";
+}
+
 void TestPedGroupsWindow::saveRefusesCommaTypedIntoBox()
 {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, between);
     MainFixture f;
-    writePedGroups(f, kSmallFile);
+    writePedGroups(f, kGameShaped);
+    const QByteArray original = fileBytes(kGameShaped);
+    const game::Reading read = game::readPedGroups(original);
     frmpedgroupeditor *e = openPedGroups(f);
     QVERIFY(e);
-    e->model().AreaPeds[2] = QStringLiteral("medic,medic,medic,medic,medic,medic,medic,medic");
-    // The game would read nine names, each after the first one place on.
-    e->cmbareas()->setCurrentIndex(1);
-    e->cmbped(4)->setEditText(QStringLiteral("male,02"));
-    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedgroups")));
-    QCOMPARE(f.status(), QStringLiteral("Error: Cannot save '") + pedGroupsPath(f)
-                             + QStringLiteral("': area 'Harbour' #2, ped 5 'male,02' holds a comma, which the game "
-                                              "reads as two names."));
-    QCOMPARE(TestEnv::readFile(pedGroupsPath(f)), fileBytes(kSmallFile));
+    constexpr int italy = 3;
+    e->cmbareas()->setCurrentIndex(italy);
+    QCOMPARE(boxTexts(e), read[italy]);
+    e->cmbped(box)->setEditText(typed);
+    QStringList expected = read[italy];
+    expected[box] = typed;
 
-    // Looking at another area and back does not let it through.
-    e->cmbareas()->setCurrentIndex(0);
-    e->cmbareas()->setCurrentIndex(1);
+    const QString refused = QStringLiteral("Error: Cannot save '") + pedGroupsPath(f)
+                            + QStringLiteral("': area 'little italy' #4, ped %1 '%2' holds a comma, which the game "
+                                             "reads as two names.")
+                                  .arg(box + 1)
+                                  .arg(typed);
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedgroups")));
-    QVERIFY(f.status().startsWith(QStringLiteral("Error: ")));
-    QCOMPARE(TestEnv::readFile(pedGroupsPath(f)), fileBytes(kSmallFile));
+    QCOMPARE(f.status(), refused);
 
-    // Shown again, the boxes hold the names as the game reads them; a change
-    // typed there is saved as shown.
-    QCOMPARE(boxTexts(e), (QStringList{"male01", "female01", "male02", "female02", "male", "02", "female03",
-                                       "male01,female01"}));
-    e->cmbped(4)->setEditText(QStringLiteral("male03"));
+    game::Reading others = read;
+    if (between == QStringLiteral("show")) {
+        e->cmbareas()->setCurrentIndex(0);
+        e->cmbareas()->setCurrentIndex(4);
+    } else if (between == QStringLiteral("replace")) {
+        // It reaches every area; the typed name is one name, not two.
+        f.dialogs.expectInput(QStringLiteral("Enter the ped to replace"), QStringLiteral("male01"));
+        f.dialogs.expectInput(QStringLiteral("Enter the new ped"), QStringLiteral("male03"));
+        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnureplace")));
+        QVERIFY(f.dialogs.allAnswered());
+        for (QStringList &group : others)
+            group.replaceInStrings(QRegularExpression(QStringLiteral("^male01$")), QStringLiteral("male03"));
+        expected.replaceInStrings(QRegularExpression(QStringLiteral("^male01$")), QStringLiteral("male03"));
+    } else if (between == QStringLiteral("scan")) {
+        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuscan")));
+        QCOMPARE(f.status(), QStringLiteral("Error: The pedestrian '%1' does not exist. This is ped number '%2' in "
+                                            "'little italy'.")
+                                 .arg(typed)
+                                 .arg(box + 1));
+    } else if (between == QStringLiteral("edit")) {
+        e->cmbped(2)->setEditText(QStringLiteral("li_wom2"));
+        expected[2] = QStringLiteral("li_wom2");
+    } else if (between == QStringLiteral("setall")) {
+        e->cmbareas()->setCurrentIndex(0);
+        f.dialogs.expectInput(QStringLiteral("Enter the name of the ped to use"), QStringLiteral("cop"));
+        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusetall")));
+        others[0] = QStringList(8, QStringLiteral("cop"));
+    } else {
+        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveall")));
+        QVERIFY2(!f.status().startsWith(QStringLiteral("Info")), qPrintable(f.status()));
+    }
+    // Shown again, every text stands in the box it was typed in.
+    e->cmbareas()->setCurrentIndex(italy);
+    QCOMPARE(boxTexts(e), expected);
+
+    // Whatever box changes next, the save stays refused and writes nothing.
+    const int other = box == 5 ? 4 : 5;
+    e->cmbped(other)->setEditText(QStringLiteral("female01"));
+    expected[other] = QStringLiteral("female01");
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedgroups")));
+    QCOMPARE(f.status(), refused);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveall")));
+    QVERIFY2(!f.status().startsWith(QStringLiteral("Info")), qPrintable(f.status()));
+    QCOMPARE(TestEnv::readFile(pedGroupsPath(f)), original);
+
+    // With the comma gone the area saves, and the game reads its eight names in place.
+    expected[box] = QString(typed).remove(u',');
+    e->cmbped(box)->setEditText(expected[box]);
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedgroups")));
     QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
-    QCOMPARE(game::readPedGroups(TestEnv::readFile(pedGroupsPath(f)))[1],
-             (QStringList{"male01", "female01", "male02", "female02", "male03", "02", "female03", "male01",
-                          "female01"}));
+    others[italy] = expected;
+    QCOMPARE(game::compare(others, game::readPedGroups(TestEnv::readFile(pedGroupsPath(f)))), QString());
+}
+
+void TestPedGroupsWindow::readsNamesAsTheGameSplitsThem_data()
+{
+    QTest::addColumn<QString>("separator"); // between the seventh and eighth names of little italy
+
+    QTest::newRow("vertical tab") << "\v";
+    QTest::newRow("form feed") << "\f";
+    QTest::newRow("lone carriage return") << "\r";
+    QTest::newRow("mixed run") << "\v, \f\t";
+}
+
+void TestPedGroupsWindow::readsNamesAsTheGameSplitsThem()
+{
+    QFETCH(QString, separator);
+    MainFixture f;
+    QStringList lines = kGameShaped;
+    lines[6].replace(QStringLiteral(",\t\tfemale03"), separator + QStringLiteral("female03"));
+    writePedGroups(f, lines);
+    const QByteArray original = fileBytes(lines);
+    QCOMPARE(robust::checkPedGroupsFile(original), QString());
+    game::Reading read = game::readPedGroups(original);
+    QCOMPARE(read[3].size(), 8);
+    frmpedgroupeditor *e = openPedGroups(f);
+    QVERIFY(e);
+    QCOMPARE(e->cmbareas()->count(), read.size());
+    for (int i = 0; i < read.size(); ++i) {
+        e->cmbareas()->setCurrentIndex(i);
+        QCOMPARE(boxTexts(e), read[i]);
+    }
+    // A change elsewhere saves, and the game reads the area as before.
+    e->cmbareas()->setCurrentIndex(0);
+    e->cmbped(1)->setEditText(QStringLiteral("cop"));
+    read[0][1] = QStringLiteral("cop");
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedgroups")));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    QCOMPARE(game::compare(read, game::readPedGroups(TestEnv::readFile(pedGroupsPath(f)))), QString());
+}
+
+void TestPedGroupsWindow::showingClearsBoxesTheAreaDoesNotFill()
+{
+    MainFixture f;
+    QStringList lines = kGameShaped;
+    lines << QStringLiteral("male01,\t\tfemale01\t# a long name of five words");
+    writePedGroups(f, lines);
+    frmpedgroupeditor *e = openPedGroups(f);
+    QVERIFY(e);
+    e->cmbareas()->setCurrentIndex(3);
+    f.dialogs.expectMessage(QStringLiteral("Damaged Data: 'male01,female01'."), Answer::Ok);
+    e->cmbareas()->setCurrentIndex(5);
+    QVERIFY(f.dialogs.allAnswered());
+    QCOMPARE(boxTexts(e), (QStringList{"male01", "female01", "", "", "", "", "", ""}));
+    QCOMPARE(e->model().AreaPeds[5], (QStringList{"male01", "female01"}));
+    // A new area whose peds are not in yet shows eight empty boxes too.
+    e->model().AreaPeds[0].clear();
+    e->cmbareas()->setCurrentIndex(2);
+    e->cmbareas()->setCurrentIndex(0);
+    QCOMPARE(boxTexts(e), QStringList(kPedsPerArea, QString()));
 }
 
 void TestPedGroupsWindow::closeQuestion_data()
@@ -461,7 +604,7 @@ void TestPedGroupsWindow::fileWithoutAreas()
     QCOMPARE(e->frameeditor()->title(), QStringLiteral("Editor"));
     QCOMPARE(boxTexts(e), QStringList(kPedsPerArea, QString()));
     e->cmbped(0)->setEditText(QStringLiteral("cop"));
-    for (const QString &peds : e->model().AreaPeds)
+    for (const QStringList &peds : e->model().AreaPeds)
         QVERIFY(peds.isEmpty());
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavepedgroups")));
     QCOMPARE(TestEnv::readFile(pedGroupsPath(f)), QByteArray("# nothing here yet\r\n\r\n"));

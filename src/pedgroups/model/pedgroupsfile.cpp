@@ -9,38 +9,42 @@
 namespace tq {
 
 namespace {
+// What the game splits ped names at: commas and the white space sscanf skips.
+bool isPedSeparator(QChar c)
+{
+    return c == u',' || c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// What sets off the words of an area name. The game reads no name, so the
+// editor keeps its own reading of the comment.
 bool isNameSeparator(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u',';
 }
 } // namespace
 
-AreaLineResult ParseAreaLine(const QString &line, QString &name, QString &peds)
+AreaLineResult ParseAreaLine(const QString &line, QString &name, QStringList &peds)
 {
     const qsizetype size = line.size();
     const qsizetype hash = line.indexOf(u'#');
     const qsizetype pedsEnd = hash < 0 ? size : hash;
     // Indentation is no empty first name: the game skips it too.
     qsizetype i = 0;
-    while (i < size && isNameSeparator(line[i]))
+    while (i < pedsEnd && isPedSeparator(line[i]))
         ++i;
     // The names before the "#", and the separators the damage test counts:
-    // each later run of tabs, blanks and commas and each "-", over the whole
-    // line, the area name's included.
+    // each later run of separators and each "-", over the whole line, the
+    // area name's included.
     const QStringView all(line);
-    QString list;
-    list.reserve(pedsEnd - i);
+    QStringList list;
     int separators = 0;
     qsizetype nameStart = -1;
     for (; i <= size; ++i) {
-        const bool separator = i == size || isNameSeparator(all[i]);
+        const bool separator = i == size || (i < pedsEnd ? isPedSeparator(all[i]) : isNameSeparator(all[i]));
         if (separator && nameStart >= 0) {
             // One whole name, or the part of a run after the "#".
-            if (nameStart < pedsEnd) {
-                if (!list.isEmpty())
-                    list += u',';
-                list += all.sliced(nameStart, std::min(i, pedsEnd) - nameStart);
-            }
+            if (nameStart < pedsEnd)
+                list << all.sliced(nameStart, std::min(i, pedsEnd) - nameStart).toString();
             nameStart = -1;
             if (i < size)
                 ++separators;
@@ -81,41 +85,34 @@ AreaLineResult ParseAreaLine(const QString &line, QString &name, QString &peds)
     return AreaLineResult::Ok;
 }
 
-std::array<QString, kPedsPerArea> cutAreaPeds(const QString &peds)
+QStringList areaBoxTexts(const QStringList &peds)
 {
-    std::array<QString, kPedsPerArea> parts;
-    qsizetype from = 0;
-    for (int k = 0; k < kPedsPerArea - 1; ++k) {
-        const qsizetype comma = peds.indexOf(u',', from);
-        if (comma < 0)
-            break;
-        parts[static_cast<std::size_t>(k)] = peds.mid(from, comma - from);
-        from = comma + 1;
-    }
-    parts[kPedsPerArea - 1] = peds.mid(from);
-    return parts;
+    QStringList boxes;
+    for (int k = 0; k < kPedsPerArea - 1; ++k)
+        boxes << peds.value(k);
+    boxes << peds.mid(kPedsPerArea - 1).join(u',');
+    return boxes;
 }
 
-void appendAreaLine(QString &out, const QString &peds, const QString &name)
+void appendAreaLine(QString &out, const QStringList &peds, const QString &name)
 {
-    // Seven columns carry their comma, so their limit is one less than the eighth's.
-    const QStringView all(peds);
-    qsizetype from = 0;
-    int part = 0;
-    for (; part < kPedsPerArea - 1; ++part) {
-        const qsizetype comma = all.indexOf(u',', from);
-        if (comma < 0)
-            break;
-        out += all.sliced(from, comma - from);
-        out += comma - from < 7 ? QStringView(u",\t\t") : QStringView(u",\t");
-        from = comma + 1;
+    // Seven columns carry their comma, so their limit is one less than the
+    // eighth's. A missing name stands as an empty column.
+    for (int part = 0; part < kPedsPerArea - 1; ++part) {
+        const QString ped = peds.value(part);
+        out += ped;
+        out += ped.size() < 7 ? QStringView(u",\t\t") : QStringView(u",\t");
     }
-    // Missing columns stand empty before the rest of the text.
-    for (; part < kPedsPerArea - 1; ++part)
-        out += QStringView(u",\t\t");
-    const QStringView last = all.sliced(from);
-    out += last;
-    out += last.size() < 8 ? QStringView(u"\t\t# ") : QStringView(u"\t# ");
+    qsizetype last = 0;
+    for (qsizetype k = kPedsPerArea - 1; k < peds.size(); ++k) {
+        if (k > kPedsPerArea - 1) {
+            out += u',';
+            ++last;
+        }
+        out += peds[k];
+        last += peds[k].size();
+    }
+    out += last < 8 ? QStringView(u"\t\t# ") : QStringView(u"\t# ");
     appendAreaName(out, name);
 }
 
@@ -142,7 +139,7 @@ void appendAreaName(QString &out, const QString &name)
     }
 }
 
-QString areaLine(const QString &peds, const QString &name)
+QString areaLine(const QStringList &peds, const QString &name)
 {
     QString line;
     appendAreaLine(line, peds, name);
@@ -151,30 +148,22 @@ QString areaLine(const QString &peds, const QString &name)
 
 namespace {
 // A character that cannot stand in a written ped name: it would end the name
-// or the line, or the file cannot hold it. A lone CR stays inside its line.
+// or the line, or the file cannot hold it.
 bool breaksPedName(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'#' || c == u',' || c == u'\n' || c.unicode() > 0xFF;
+    return isPedSeparator(c) || c == u'#' || c.unicode() > 0xFF;
 }
 
 // True when the peds hold eight or more names, none with a pedNameProblem.
-bool pedsReadBack(const QString &peds)
+bool pedsReadBack(const QStringList &peds)
 {
-    int names = 1;
-    qsizetype length = 0;
-    for (const QChar c : peds) {
-        if (c == u',') {
-            if (length == 0)
-                return false;
-            ++names;
-            length = 0;
-        } else if (breaksPedName(c)) {
+    if (peds.size() < kPedsPerArea)
+        return false;
+    for (const QString &ped : peds) {
+        if (ped.isEmpty() || std::any_of(ped.begin(), ped.end(), breaksPedName))
             return false;
-        } else {
-            ++length;
-        }
     }
-    return length > 0 && names >= kPedsPerArea;
+    return true;
 }
 
 // A character of an area name that the reader gives back as a blank.
@@ -200,21 +189,24 @@ QString pedNameProblem(const QString &ped)
             return QStringLiteral("%1 holds the character '%2', which the file cannot hold").arg(QuoteText(ped), c);
         if (c == u',')
             return QuoteText(ped) + QStringLiteral(" holds a comma, which the game reads as two names");
+        if (c == u'\r' || c == u'\v' || c == u'\f')
+            return QuoteText(ped)
+                   + QStringLiteral(" holds a carriage return, vertical tab or form feed, which the game reads as "
+                                    "two names");
         if (breaksPedName(c))
             return QuoteText(ped) + QStringLiteral(" holds a blank, tab or '#'");
     }
     return {};
 }
 
-QString pedListProblem(const QString &subject, const QString &peds)
+QString pedListProblem(const QString &subject, const QStringList &names)
 {
     // Most lists are sound; the message is made only for one that is not.
-    if (pedsReadBack(peds))
+    if (pedsReadBack(names))
         return {};
     // An area without peds would vanish from the file.
-    if (peds.isEmpty())
+    if (names.isEmpty())
         return subject + QStringLiteral(" has no peds");
-    const QStringList names = peds.split(u',');
     if (names.size() < kPedsPerArea)
         return QStringLiteral("%1 has %2 of its eight peds").arg(subject, QString::number(names.size()));
     for (qsizetype k = 0; k < names.size(); ++k) {
@@ -236,7 +228,7 @@ QString areaLabel(int index, const QString &name)
     return name.isEmpty() ? QStringLiteral("(area %1, no name)").arg(index + 1) : name;
 }
 
-QString areaProblem(int index, const QString &name, const QString &peds)
+QString areaProblem(int index, const QString &name, const QStringList &peds)
 {
     if (peds.isEmpty() && name.isEmpty())
         return {};

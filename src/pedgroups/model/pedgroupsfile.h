@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -17,27 +18,28 @@ enum class AreaLineResult {
 };
 
 // Reads an area line as the game does: "#" starts the comment, and the names
-// before it are separated by any mix of tabs, blanks and commas. The comment
-// is the area's name, set off from the "#" by one run of separators or one
-// "-"; in it each run of separators and each "-" reads as one blank. The peds
-// come back joined by ",".
-AreaLineResult ParseAreaLine(const QString &line, QString &name, QString &peds);
+// before it are separated by any mix of commas and white space (blank, tab,
+// CR, VT, FF). The comment is the area's name, set off from the "#" by one run
+// of blanks, tabs and commas or one "-"; in it each such run and each "-"
+// reads as one blank. The peds come back one name an entry, in order.
+AreaLineResult ParseAreaLine(const QString &line, QString &name, QStringList &peds);
 
-// A ped list cut at its first seven commas, as the file's columns hold it: the
-// eighth part is the whole rest, and parts past the last comma found are empty
-// (the rest then stands in the eighth).
-std::array<QString, kPedsPerArea> cutAreaPeds(const QString &peds);
+// The texts of the eight ped boxes for an area: names 1 to 7 in boxes 0 to 6,
+// the eighth in box 7 followed by any later names, each after a ",". A box
+// the area has no name for is empty.
+QStringList areaBoxTexts(const QStringList &peds);
 
-// The written line of an area, without its line end: each ped in its column,
-// then "# " and the name.
-QString areaLine(const QString &peds, const QString &name);
-void appendAreaLine(QString &out, const QString &peds, const QString &name);
+// The written line of an area, without its line end: each ped in its column
+// (the eighth column holds the eighth name and any later ones, joined by
+// ","), then "# " and the name.
+QString areaLine(const QStringList &peds, const QString &name);
+void appendAreaLine(QString &out, const QStringList &peds, const QString &name);
 // An area name as written after "# ", so that it reads back the same: runs of
 // blanks, and blanks at its start, are partly written as "-".
 void appendAreaName(QString &out, const QString &name);
 
 // Why one ped name cannot stand in its place of an area line, or "": it is
-// empty, or holds a blank, tab, "#" or "," (each ends the name: the game then
+// empty, or holds a ",", "#" or white space (each ends the name: the game then
 // reads two), a line feed or a character the single-byte file cannot hold.
 // The text quotes the name: "'a b' holds a blank, tab or '#'".
 QString pedNameProblem(const QString &ped);
@@ -46,7 +48,7 @@ QString pedNameProblem(const QString &ped);
 // or "": no peds, fewer than eight names, or a name with a pedNameProblem.
 // The text begins with `subject`: "area 'X' #2 has 7 of its eight peds",
 // "area 'X' #2, ped 3 is empty".
-QString pedListProblem(const QString &subject, const QString &peds);
+QString pedListProblem(const QString &subject, const QStringList &peds);
 
 // The subject of the messages about an area: its name, or its label when it
 // has none, and its number ("area 'Docks' #2").
@@ -57,7 +59,7 @@ QString areaSubject(int index, const QString &name);
 // name holding a tab, "," or "-" (read back as a blank), a line feed or a
 // character the single-byte file cannot hold. The text names the area (its
 // name and number) and the ped. `index` 0 is area 1.
-QString areaProblem(int index, const QString &name, const QString &peds);
+QString areaProblem(int index, const QString &name, const QStringList &peds);
 
 // What the area list shows for an area: its name, or for one without a name
 // "(area 5, no name)", which no name can be, since a name never holds a comma.

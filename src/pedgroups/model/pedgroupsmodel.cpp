@@ -34,12 +34,9 @@ qsizetype pick(qsizetype count, const RandomSource &next)
     return std::clamp<qsizetype>(i, 0, count - 1);
 }
 
-QString repeated(const QString &ped)
+QStringList repeated(const QString &ped)
 {
-    QStringList peds;
-    for (int k = 0; k < kPedsPerArea; ++k)
-        peds << ped;
-    return peds.join(u',');
+    return QStringList(kPedsPerArea, ped);
 }
 
 } // namespace
@@ -53,25 +50,30 @@ int PedGroupsModel::listedAreas() const
     return n;
 }
 
-void PedGroupsModel::storeBoxes(int index, const QStringList &boxes)
+void PedGroupsModel::storeBoxes(int index, const QStringList &boxes, const QStringList &later)
 {
-    const auto i = static_cast<std::size_t>(index);
-    AreaPeds[i] = boxes.join(u',');
-    TypedComma &typed = m_typedCommas[i];
-    typed = {};
-    for (int k = 0; k < kPedsPerArea - 1 && k < boxes.size(); ++k) {
-        if (boxes[k].contains(u',')) {
-            typed = {AreaPeds[i], boxes[k], k};
-            break;
-        }
-    }
+    QStringList peds;
+    for (int k = 0; k < kPedsPerArea - 1; ++k)
+        peds << boxes.value(k);
+    // The later names were shown after the eighth; anything else typed there,
+    // a comma included, is the eighth name.
+    QString eighth = boxes.value(kPedsPerArea - 1);
+    const QString tail = later.isEmpty() ? QString() : u',' + later.join(u',');
+    const bool keepLater = !tail.isEmpty() && eighth.endsWith(tail);
+    if (keepLater)
+        eighth.chop(tail.size());
+    peds << eighth;
+    if (keepLater)
+        peds << later;
+    AreaPeds[static_cast<std::size_t>(index)] = peds;
 }
 
 PedGroupsModel::LoadResult PedGroupsModel::load(const QString &text, const EventPump &pump, QString &error,
                                                 const QString &fileName)
 {
     // Read into new tables, so that a damaged or failed file leaves nothing half-read.
-    std::array<QString, kAreaSlots> names, peds;
+    std::array<QString, kAreaSlots> names;
+    std::array<QStringList, kAreaSlots> peds;
     QString header;
     int areas = 0;
     // Lines as the game splits them: a lone CR stays inside its line, where
@@ -82,7 +84,8 @@ PedGroupsModel::LoadResult PedGroupsModel::load(const QString &text, const Event
         lines.last().chop(1);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
-        QString name, list;
+        QString name;
+        QStringList list;
         const AreaLineResult result = line.startsWith(u'#') ? AreaLineResult::NoPeds : ParseAreaLine(line, name, list);
         if (result == AreaLineResult::NoPeds) {
             // A comment, indented or not, stays with the header; an empty line goes.
@@ -114,7 +117,6 @@ PedGroupsModel::LoadResult PedGroupsModel::load(const QString &text, const Event
     AreaNames = std::move(names);
     AreaPeds = std::move(peds);
     HeaderText = header;
-    m_typedCommas = {};
     return LoadResult::Loaded;
 }
 
@@ -161,15 +163,10 @@ bool PedGroupsModel::fileText(QString &text, QString &error, const QString &path
     out += HeaderText;
     out += kCrLf;
     for (int i = 0; i < kAreaSlots; ++i) {
-        const QString &peds = AreaPeds[static_cast<std::size_t>(i)];
+        const QStringList &peds = AreaPeds[static_cast<std::size_t>(i)];
         const QString &name = AreaNames[static_cast<std::size_t>(i)];
-        const TypedComma &typed = m_typedCommas[static_cast<std::size_t>(i)];
         // An area that reads back short would be taken for a damaged file.
-        QString problem = typed.box >= 0 && typed.peds == peds
-                              ? QStringLiteral("%1, ped %2 ").arg(areaSubject(i, name), QString::number(typed.box + 1))
-                                    + pedNameProblem(typed.text)
-                              : areaProblem(i, name, peds);
-        if (!problem.isEmpty()) {
+        if (const QString problem = areaProblem(i, name, peds); !problem.isEmpty()) {
             error = fileError("save", path, problem);
             return false;
         }
@@ -229,17 +226,17 @@ bool PedGroupsModel::canChooseRandomPeds(PedGroupStatus &status) const
     return true;
 }
 
-QString PedGroupsModel::randomPeds(const RandomSource &next) const
+QStringList PedGroupsModel::randomPeds(const RandomSource &next) const
 {
     // A name from a hand-edited info.ini that the save refuses is never chosen.
     const QStringList usable = usableKnownPeds();
     QStringList peds;
     for (int k = 0; k < kPedsPerArea; ++k)
         peds << usable[pick(usable.size(), next)];
-    return peds.join(u',');
+    return peds;
 }
 
-PedGroupStatus PedGroupsModel::doneOrUnchanged(const std::array<QString, kAreaSlots> &before, const QString &done,
+PedGroupStatus PedGroupsModel::doneOrUnchanged(const std::array<QStringList, kAreaSlots> &before, const QString &done,
                                                const QString &already) const
 {
     if (AreaPeds == before)
@@ -250,14 +247,14 @@ PedGroupStatus PedGroupsModel::doneOrUnchanged(const std::array<QString, kAreaSl
 PedGroupStatus PedGroupsModel::ErrorScan() const
 {
     for (int i = 0; i < kAreaSlots; ++i) {
-        const QString &peds = AreaPeds[static_cast<std::size_t>(i)];
+        const QStringList &peds = AreaPeds[static_cast<std::size_t>(i)];
         if (peds.isEmpty())
             continue;
-        // The eight places as the boxes show them, then a ninth name and on,
-        // which the game reads as well.
-        const auto places = cutAreaPeds(peds);
-        QStringList names(places.begin(), places.end() - 1);
-        names << places[kPedsPerArea - 1].split(u',');
+        // The eight places as the boxes show them (an empty box where the
+        // area is short), then a ninth name and on, which the game reads as well.
+        QStringList names = peds;
+        while (names.size() < kPedsPerArea)
+            names << QString();
         for (qsizetype k = 0; k < names.size(); ++k) {
             const QString &ped = names[k];
             if (!isKnownPed(ped)) {
@@ -305,13 +302,13 @@ PedGroupStatus PedGroupsModel::SetCombo(const QString &PedCombo)
     if (PedCombo.isEmpty())
         return {QStringLiteral("error"), QStringLiteral("This combination holds no peds"), false};
     // Nor would the save take a list it cannot give back as eight names.
-    if (QString why = pedListProblem(QStringLiteral("The combination ") + QuoteText(PedCombo), PedCombo);
-        !why.isEmpty())
+    const QStringList peds = PedCombo.split(u',');
+    if (QString why = pedListProblem(QStringLiteral("The combination ") + QuoteText(PedCombo), peds); !why.isEmpty())
         return {QStringLiteral("error"), why, false};
     const auto before = AreaPeds;
     const int n = listedAreas();
     for (int i = 0; i < n; ++i)
-        AreaPeds[static_cast<std::size_t>(i)] = PedCombo;
+        AreaPeds[static_cast<std::size_t>(i)] = peds;
     return doneOrUnchanged(before, QStringLiteral("Special combination has been completed"),
                            QStringLiteral("Every area holds this combination already"));
 }
@@ -335,7 +332,7 @@ PedGroupStatus PedGroupsModel::SetGangWars(const RandomSource &next)
         QStringList peds;
         for (int k = 0; k < kPedsPerArea; ++k)
             peds << gangPedName(static_cast<int>(pick(14, next)) + 1);
-        AreaPeds[static_cast<std::size_t>(i)] = peds.join(u',');
+        AreaPeds[static_cast<std::size_t>(i)] = peds;
     }
     return doneOrUnchanged(before, QStringLiteral("Gang wars have been created all over Liberty City"),
                            QStringLiteral("The random gangs are those every area held already"));
@@ -349,23 +346,20 @@ PedGroupStatus PedGroupsModel::Replace(const QString &from, const QString &to)
     if (const QString why = pedNameProblem(to); !why.isEmpty())
         return {QStringLiteral("error"),
                 QStringLiteral("Cannot replace %1: the new pedestrian ").arg(QuoteText(from)) + why, false};
-    // Every name the game reads, a ninth one too, though it shares the eighth box.
+    // Every name the game reads, a ninth one too, though it shares the eighth
+    // box; a name typed with a comma is one name, and never half replaced.
     int areas = 0;
     const int n = listedAreas();
     for (int i = 0; i < n; ++i) {
-        QString &peds = AreaPeds[static_cast<std::size_t>(i)];
-        QStringList places = peds.split(u',');
         bool changed = false;
-        for (QString &place : places) {
+        for (QString &place : AreaPeds[static_cast<std::size_t>(i)]) {
             if (place == from) {
                 place = to;
                 changed = true;
             }
         }
-        if (changed) {
-            peds = places.join(u',');
+        if (changed)
             ++areas;
-        }
     }
     if (areas == 0)
         return {QStringLiteral("error"), QStringLiteral("No area holds the ped ") + QuoteText(from), false};
@@ -449,10 +443,9 @@ PedGroupStatus PedGroupsModel::CreateArea(const QString &answer, int &index)
     if (i < 0)
         return {QStringLiteral("error"), error, false};
     AreaNames[static_cast<std::size_t>(i)] = name;
+    // A comma typed into area 1's boxes comes along inside its name, so the
+    // save refuses the copy too.
     AreaPeds[static_cast<std::size_t>(i)] = AreaPeds[0];
-    // A comma typed into area 1's boxes comes along, so that the save refuses
-    // the copy too rather than write its names one place on.
-    m_typedCommas[static_cast<std::size_t>(i)] = m_typedCommas[0];
     index = i;
     return {QStringLiteral("info"),
             QStringLiteral("New area %1 created as area number %2").arg(QuoteText(name), QuoteText(QString::number(i + 1))),

@@ -29,7 +29,11 @@ class PedGroupsModel
 {
 public:
     std::array<QString, kAreaSlots> AreaNames;
-    std::array<QString, kAreaSlots> AreaPeds;
+    // The names of each area, one an entry, in the order the game reads them:
+    // entries 0 to 7 stand in the eight boxes, any later ones after the
+    // eighth in box 7. A text typed into a box stays one entry, a comma in
+    // it included, so that it can never shift the names after it.
+    std::array<QStringList, kAreaSlots> AreaPeds;
     // The comment lines of the file (no ped before their "#"), each followed by CR LF.
     QString HeaderText;
     // Up to 100 names in the order read; duplicates and empty names stay.
@@ -56,15 +60,17 @@ public:
     // The same from a list of values instead of info.ini.
     bool setKnownPeds(const QStringList &values, const EventPump &pump, QString &error);
 
-    // Stores the texts of the eight ped boxes into the area, joined by ",".
-    // A comma typed into one of the first seven is remembered, so that the
-    // save refuses it: the game would read the names after it one place on.
-    void storeBoxes(int index, const QStringList &boxes);
+    // Stores the texts of the eight ped boxes into the area, each box the name
+    // of its place, as typed: the save refuses a comma in one, since the game
+    // would read the names after it one place on. `later` are the names box 7
+    // was shown with after the eighth: while box 7 still ends with them, each
+    // after its ",", they stay names of their own.
+    void storeBoxes(int index, const QStringList &boxes, const QStringList &later = {});
 
     // The whole file text of a save, every line ending in CR LF. Refuses
     // (false, `error` naming `path` and the area) an area that would not read
-    // back the same, an area short of eight sound names, and a comma typed into
-    // one of the first seven boxes.
+    // back the same: an area short of eight sound names, a name holding a
+    // comma, a blank or "#".
     bool fileText(QString &text, QString &error, const QString &path = {}) const;
 
     // -- Commands. `index` is the shown area list entry; the area commands
@@ -105,20 +111,11 @@ private:
     QStringList usableKnownPeds() const;
     // False with an error status when there is no known ped to choose from.
     bool canChooseRandomPeds(PedGroupStatus &status) const;
-    QString randomPeds(const RandomSource &next) const;
+    QStringList randomPeds(const RandomSource &next) const;
     // The info status `done`, or when no area changed `already` with
     // ": nothing changed", and changed false.
-    PedGroupStatus doneOrUnchanged(const std::array<QString, kAreaSlots> &before, const QString &done,
+    PedGroupStatus doneOrUnchanged(const std::array<QStringList, kAreaSlots> &before, const QString &done,
                                    const QString &already) const;
-
-    // A comma typed into box `box` (0 to 6) of an area, while its peds are
-    // still the `peds` that typing stored.
-    struct TypedComma {
-        QString peds;
-        QString text;
-        int box = -1;
-    };
-    std::array<TypedComma, kAreaSlots> m_typedCommas;
 };
 
 // pedgrp.dat of the game folder, in whatever case it exists.
