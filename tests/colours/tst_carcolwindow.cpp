@@ -160,6 +160,8 @@ void CarColWindowTest::valuesAsTheGameReadsThem_data()
     QTest::newRow("fraction after blue") << "20,30,12.5" << "20,30,12" << "20,30,12" << "add" << "20,30,12";
     // "9.5" gives 9 and ends the reading: there is no Green or Blue to keep.
     QTest::newRow("fraction stops the reading") << "9.5,1,2" << "9,," << "9,0,0" << "rgbslide0" << "";
+    // So does a control character that is no white space.
+    QTest::newRow("control character stops the reading") << "42\x01" "119,161" << "42,," << "42,0,0" << "rgbslide0" << "";
 }
 
 void CarColWindowTest::valuesAsTheGameReadsThem()
