@@ -38,7 +38,7 @@ void frmcarcoleditor::HEXtoRGB()
     int red = 0, green = 0, blue = 0;
     QString shown;
     if (!hexToRgb(answer, red, green, blue, shown)) {
-        ShowStatus(QStringLiteral("error"), QStringLiteral("All 6 characters must be between '0' and 'F'."));
+        showStatus(QStringLiteral("error"), QStringLiteral("All 6 characters must be between '0' and 'F'."));
         return;
     }
     const QString text = QStringLiteral("The RGB values for '") + shown + QStringLiteral("' are:\r\n\r\nR: ")
@@ -117,7 +117,7 @@ void frmcarcoleditor::SetColour(const QString &r, const QString &g, const QStrin
     int values[3];
     for (int k = 0; k < 3; ++k) {
         if (!wholeByte(given[k], values[k])) {
-            ShowStatus(QStringLiteral("error"), QStringLiteral("The active colour needs three whole numbers from 0 to "
+            showStatus(QStringLiteral("error"), QStringLiteral("The active colour needs three whole numbers from 0 to "
                                                                "255, not ")
                                                     + QuoteText(r + u',' + g + u',' + b));
             return;
@@ -175,13 +175,13 @@ void frmcarcoleditor::Reset()
 {
     const int car = selectedCar();
     if (car < 0) {
-        ShowStatus(QStringLiteral("error"), QStringLiteral("There is no car to reset"));
+        showStatus(QStringLiteral("error"), QStringLiteral("There is no car to reset"));
         return;
     }
     QString text;
     QString error;
     if (!readTextFile(carcolsBackupPath(), text, error)) {
-        ShowStatus(QStringLiteral("error"), error);
+        showStatus(QStringLiteral("error"), error);
         return;
     }
     const ColourStatus status = m_model.Reset(car, text, QStringLiteral("carcols.backup"));

@@ -215,10 +215,10 @@ bool frmcarcoleditor::SaveFile(bool RootFolder)
     QString path;
     QString error;
     if (!carcolsTargetPath(RootFolder, path, error) || !writeTextFile(path, m_model.fileText(), error)) {
-        ShowStatus(QStringLiteral("error"), error);
+        showStatus(QStringLiteral("error"), error);
         return false;
     }
-    ShowStatus(QStringLiteral("info"), QStringLiteral("File save complete for ") + QuoteText(path));
+    showStatus(QStringLiteral("info"), QStringLiteral("File save complete for ") + QuoteText(path));
     return true;
 }
 
@@ -354,6 +354,15 @@ void frmcarcoleditor::refuseTypedValue(int k, const QString &typed)
 {
     ShowStatus(QStringLiteral("error"), QStringLiteral("The %1 value must be a whole number from 0 to 255: %2 was not taken")
                                             .arg(QLatin1String(kValueNames[k]), QuoteText(typed)));
+    m_refusedBox = k;
+}
+
+void frmcarcoleditor::typedValueTaken(int k)
+{
+    if (m_refusedBox != k)
+        return;
+    // No value in the text: typing goes on, and the status stays true.
+    showStatus(QStringLiteral("info"), QStringLiteral("The typed %1 value was taken").arg(QLatin1String(kValueNames[k])));
 }
 
 void frmcarcoleditor::txtrgb_Change(int k)
@@ -368,6 +377,7 @@ void frmcarcoleditor::txtrgb_Change(int k)
         if (m_rgbslide[k]->value() == value)
             UpdateColourPreview(k);
         m_rgbslide[k]->setValue(value);
+        typedValueTaken(k);
     } else {
         m_rgbslide[k]->setValue(m_committedValue[k]);
         if (!text.trimmed().isEmpty() && text != m_committedText[k])
@@ -417,6 +427,7 @@ bool frmcarcoleditor::editedRgb(QString &rgb, bool saving)
             ShowStatus(QStringLiteral("error"), QStringLiteral("The %1 value must be a whole number from 0 to 255, not "
                                                                "%2: correct it or move its scroll bar")
                                                     .arg(QLatin1String(kValueNames[k]), QuoteText(text)));
+            m_refusedBox = k;
             return false;
         }
     }
@@ -491,7 +502,7 @@ void frmcarcoleditor::cmdremovecolour_Click()
         return;
     }
     // Colours are numbered by their place: taking one out would renumber every later one.
-    ShowStatus(QStringLiteral("error"), QStringLiteral("No car uses the colour ") + QuoteText(m_cmbcolours->itemText(i))
+    showStatus(QStringLiteral("error"), QStringLiteral("No car uses the colour ") + QuoteText(m_cmbcolours->itemText(i))
                                             + QStringLiteral(", but it was not removed: every colour after it would "
                                                              "take another number, and the cars would show other "
                                                              "colours"));
@@ -601,7 +612,13 @@ void frmcarcoleditor::cmdremoveall_Click()
 void frmcarcoleditor::report(const ColourStatus &status)
 {
     if (!status.kind.isEmpty())
-        ShowStatus(status.kind, status.text);
+        showStatus(status.kind, status.text);
+}
+
+void frmcarcoleditor::showStatus(const QString &kind, const QString &text)
+{
+    ShowStatus(kind, text);
+    m_refusedBox = -1; // the status line no longer shows a refusal
 }
 
 } // namespace tq

@@ -78,6 +78,9 @@ private:
     void commitValueBox(int k);
     // The status for a typed text that is no value.
     void refuseTypedValue(int k, const QString &typed);
+    // Value box k took a typed value: a refusal of that box still shown is
+    // replaced, once, so that no error stands for a value that was taken.
+    void typedValueTaken(int k);
     // The R,G,B text Save Colour (`saving`) and Add Colour store: each value
     // whose box still shows what the game reads from the shown colour keeps
     // that value (Save Colour keeps the whole text as read while all three
@@ -97,6 +100,8 @@ private:
     // Appends or renames a colour in the three colour lists.
     void appendColourItem(const QString &text);
     void report(const ColourStatus &status);
+    // Every status of the window but a refused value's.
+    void showStatus(const QString &kind, const QString &text);
     // Darker or Lighter: asks the amount and changes every colour.
     void shiftColours(bool lighter);
     // Shows the selected colour again when the table changed, and the status.
@@ -118,6 +123,7 @@ private:
     std::array<QString, 3> m_committedText;
     std::array<int, 3> m_committedValue{};
     int m_typingBox = -1; // the box whose typing moves its scroll bar
+    int m_refusedBox = -1; // the box whose refused value the status line shows
     QWidget *m_picpreview = nullptr;
     QLineEdit *m_txtcolour = nullptr;
     QComboBox *m_txtradio = nullptr;

@@ -2,6 +2,7 @@
 // compared as whole files.
 #include "colours/model/carcolsmodel.h"
 #include "platform/model/textfile.h"
+#include "robustness/formatchecks.h"
 #include "support/gamereading.h"
 #include "support/testenv.h"
 
@@ -60,6 +61,8 @@ private slots:
     void gameReadsTheSave_data();
     void gameReadsTheSave();
     void gameReading();
+    void gameReadsLinesWithSscanf_data();
+    void gameReadsLinesWithSscanf();
     void fullTables();
     void formatColourPairs_data();
     void formatColourPairs();
@@ -100,7 +103,9 @@ void TestCarcolsFile::readsEntriesAndLists()
     QFETCH(QString, entry);
     QFETCH(QString, listName);
 
-    const CarcolsModel m = loaded(crlfLines({QStringLiteral("col"), line, QStringLiteral("end")}));
+    const QString text = crlfLines({QStringLiteral("col"), line, QStringLiteral("end")});
+    QCOMPARE(robust::checkCarcolsFile(toFileBytes(text)), QString());
+    const CarcolsModel m = loaded(text);
     QCOMPARE(m.colourcount, 1);
     QCOMPARE(entryText(m.ColourTable[0]), entry);
     QCOMPARE(m.colourList, QStringList{listName});
@@ -130,6 +135,13 @@ void TestCarcolsFile::readsCarLines_data()
     QTest::newRow("commas only") << "bus, ,," << "bus" << ",";
     QTest::newRow("no pairs") << "bus, " << "bus" << ",";
     QTest::newRow("nothing after comma") << "bus," << "bus" << ",";
+    // Only white space separates, as sscanf reads the line: another control
+    // character stays inside its value (where the game stops reading) or name.
+    QTest::newRow("form feed and vertical tab") << "bus,\f1\v2\r3 4" << "bus" << "1,2,3,4,";
+    QTest::newRow("control character after a number") << "ambulan, 1\x01,3" << "ambulan" << "1\x01,3,";
+    QTest::newRow("control character between pairs") << "ambulan, 1,2 \x02 3,4" << "ambulan" << "1,2,\x02,3,4,";
+    QTest::newRow("control character in a name") << "ban\x05shee, 0,1" << "ban\x05shee" << "0,1,";
+    QTest::newRow("control character ending a name") << "bus\x7f\x1f 0,1" << "bus\x7f\x1f" << "0,1,";
 }
 
 void TestCarcolsFile::readsCarLines()
@@ -138,7 +150,9 @@ void TestCarcolsFile::readsCarLines()
     QFETCH(QString, name);
     QFETCH(QString, pairs);
 
-    const CarcolsModel m = loaded(crlfLines({QStringLiteral("car"), line, QStringLiteral("end")}));
+    const QString text = crlfLines({QStringLiteral("car"), line, QStringLiteral("end")});
+    QCOMPARE(robust::checkCarcolsFile(toFileBytes(text)), QString());
+    const CarcolsModel m = loaded(text);
     QCOMPARE(m.carcount, 1);
     QCOMPARE(m.CarNames[0], name);
     QCOMPARE(m.CarCombinations[0], pairs);
@@ -255,6 +269,7 @@ void TestCarcolsFile::writesCarPairs()
 
 void TestCarcolsFile::fixtureRoundTrip()
 {
+    QCOMPARE(robust::checkCarcolsFile(toFileBytes(fixtureText())), QString());
     CarcolsModel m;
     QString error;
     int pumped = 0;
@@ -288,6 +303,8 @@ void TestCarcolsFile::writtenLinesReadBack_data()
     QTest::newRow("final comma") << "car\r\nlinerun, 4,1, 13,1,\r\nend\r\n" << "linerun, 4,1, 13,1";
     QTest::newRow("empty values at the end") << "car\r\nmule, 4,1,13,,,\r\nend\r\n" << "mule, 4,1, 13";
     QTest::newRow("commas only") << "car\r\nbus, ,\r\nend\r\n" << "bus, ";
+    QTest::newRow("control character after a number") << "car\r\nambulan, 1\x01,3\r\nend\r\n" << "ambulan, 1\x01,3";
+    QTest::newRow("control character in a name") << "car\r\nban\x05shee,\f0\v1\r\nend\r\n" << "ban\x05shee, 0,1";
 }
 
 void TestCarcolsFile::writtenLinesReadBack()
@@ -295,6 +312,7 @@ void TestCarcolsFile::writtenLinesReadBack()
     QFETCH(QString, text);
     QFETCH(QString, line);
 
+    QCOMPARE(robust::checkCarcolsFile(toFileBytes(text)), QString());
     const CarcolsModel m = loaded(text);
     const QString written = m.fileText();
     QVERIFY2(written.contains(QStringLiteral("\r\n") + line + QStringLiteral("\r\n")), qPrintable(written));
@@ -355,14 +373,21 @@ void TestCarcolsFile::gameReadsTheSave_data()
     QTest::newRow("carriage return inside") << "col\n1,2,3\t# 0 a\rb\tr\r\nend\r\n" + cars << 1 << 1;
     QTest::newRow("carriage return ending the file") << "car\nbanshee, 1,2\n\r" << 0 << 1;
     QTest::newRow("cars first") << cars + "col\n1,2,3\t# 0 a\tr\nend\n" << 1 << 1;
-    // Control characters are blanks: a form feed before "car" still opens the cars.
+    // Control characters up to the blank are skipped at the start of a line: a
+    // form feed before "car" still opens the cars.
     QTest::newRow("form feed before car") << "col\n1,2,3\t# 0 a\tr\n4,5,6\t# 1 b\tr\nend\n\fcar\nbanshee, 0,1\nend\n"
                                           << 2 << 1;
     QTest::newRow("form feed before cars to the end") << "col\n1,2,3\t# 0 a\tr\nend\n\fcar\nbanshee, 0,1\n" << 1 << 1;
-    QTest::newRow("control characters as blanks")
+    // Inside a line only white space separates; another control character
+    // ends the game's reading of the line.
+    QTest::newRow("control characters")
         << "\vcol\n\x01" "1\f2\x02" "3\t# 0 a\tr\n\x1f" "end\n\x03" "car\n\f# note\nbanshee,\f0\v1\x04" "2 1\nend\n"
         << 1 << 1;
     QTest::newRow("control character in a name") << "car\nban\x05" "shee, 0,1\nend\n" << 0 << 1;
+    QTest::newRow("control character after a number") << "car\nambulan, 1\x01,3\nend\n" << 0 << 1;
+    QTest::newRow("control character between pairs") << "car\nambulan, 1,2,\x02 3,4\nend\n" << 0 << 1;
+    QTest::newRow("control character in a colour's numbers") << "col\n1\x01" "2,3\t# 0 a\tr\n4,5\x1f,6\nend\n" + cars
+                                                               << 2 << 1;
 }
 
 void TestCarcolsFile::gameReadsTheSave()
@@ -371,6 +396,7 @@ void TestCarcolsFile::gameReadsTheSave()
     QFETCH(int, colours);
     QFETCH(int, cars);
 
+    QCOMPARE(robust::checkCarcolsFile(toFileBytes(text)), QString());
     CarcolsModel m;
     QString error;
     QVERIFY2(m.load(text, {}, error, QStringLiteral("carcols.dat")), qPrintable(error));
@@ -396,6 +422,37 @@ void TestCarcolsFile::gameReading()
         {"car", "big", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16"},
     };
     QCOMPARE(game::readCarcols(text), expected);
+}
+
+void TestCarcolsFile::gameReadsLinesWithSscanf_data()
+{
+    QTest::addColumn<QByteArray>("line"); // a line of the colours ("col") or of the cars ("car")
+    QTest::addColumn<QStringList>("record");
+
+    // Commas and CR are blanks; so are tab, VT and FF to sscanf.
+    QTest::newRow("white space") << QByteArray("car\nbus,\t1\v2\f3\r4") << QStringList{"car", "bus", "1", "2", "3", "4"};
+    QTest::newRow("colour across white space") << QByteArray("col\n1\v2\f3") << QStringList{"colour", "1", "2", "3"};
+    // Every byte up to the blank is skipped at the start of a line.
+    QTest::newRow("leading control characters") << QByteArray("col\n\x01\x1f,\v 4,5,6")
+                                                << QStringList{"colour", "4", "5", "6"};
+    // Another control character ends the reading there.
+    QTest::newRow("control character after a number") << QByteArray("car\nambulan, 1\x01,3")
+                                                       << QStringList{"car", "ambulan"};
+    QTest::newRow("control character before a pair") << QByteArray("car\nambulan, 1,2 \x02 3,4")
+                                                     << QStringList{"car", "ambulan", "1", "2"};
+    QTest::newRow("control character in the colour") << QByteArray("col\n1\x01" "2,3") << QStringList{"colour", "1"};
+    QTest::newRow("control character after the colour") << QByteArray("col\n1,2,3\x01") << QStringList{"colour", "1", "2", "3"};
+    // A name is read up to white space: other control characters belong to it.
+    QTest::newRow("control character in a name") << QByteArray("car\nban\x05shee, 0,1")
+                                                 << QStringList{"car", "ban\x05shee", "0", "1"};
+    QTest::newRow("name ended by a form feed") << QByteArray("car\nbus\f0,1") << QStringList{"car", "bus", "0", "1"};
+}
+
+void TestCarcolsFile::gameReadsLinesWithSscanf()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, record);
+    QCOMPARE(game::readCarcols(line + "\r\nend\r\n"), game::Reading{record});
 }
 
 void TestCarcolsFile::fullTables()

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include "colourentry.h"
 
 #include <QtTest>
@@ -54,6 +55,8 @@ private slots:
     void valuesAsTheGameReadsThem();
     void typingKeepsTheValueBefore_data();
     void typingKeepsTheValueBefore();
+    void takenValueLeavesNoRefusal_data();
+    void takenValueLeavesNoRefusal();
     void saveColourAfterNameOrRadio_data();
     void saveColourAfterNameOrRadio();
     void saveColourKeepsValuesAsRead_data();
@@ -157,6 +160,8 @@ void CarColWindowTest::valuesAsTheGameReadsThem_data()
     QTest::newRow("fraction after blue") << "20,30,12.5" << "20,30,12" << "20,30,12" << "add" << "20,30,12";
     // "9.5" gives 9 and ends the reading: there is no Green or Blue to keep.
     QTest::newRow("fraction stops the reading") << "9.5,1,2" << "9,," << "9,0,0" << "rgbslide0" << "";
+    // So does a control character that is no white space.
+    QTest::newRow("control character stops the reading") << "42\x01" "119,161" << "42,," << "42,0,0" << "rgbslide0" << "";
 }
 
 void CarColWindowTest::valuesAsTheGameReadsThem()
@@ -243,6 +248,63 @@ void CarColWindowTest::typingKeepsTheValueBefore()
     QCOMPARE(entryText(e->model().ColourTable[2]), QStringLiteral("200,20,30-scarlet-Lips 106"));
 }
 
+void CarColWindowTest::takenValueLeavesNoRefusal_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("status"); // "" when the status line stays as it was
+    QTest::addColumn<QStringList>("logged");
+
+    // The sign alone is refused; with the digit the value is taken, and the
+    // refusal gives way to it, once.
+    const QString refusedPlus = QStringLiteral("Error: The Red value must be a whole number from 0 to 255: '+' was not taken.");
+    const QString taken = QStringLiteral("Info: The typed Red value was taken.");
+    QTest::newRow("+5") << "+5" << 5 << taken << QStringList{refusedPlus, taken};
+    QTest::newRow("+25") << "+25" << 25 << taken << QStringList{refusedPlus, taken};
+    QTest::newRow("-0") << "-0" << 0 << taken
+                        << QStringList{"Error: The Red value must be a whole number from 0 to 255: '-' was not taken.",
+                                       taken};
+    // Nothing refused: typing shows no status.
+    QTest::newRow("12") << "12" << 12 << "" << QStringList{};
+}
+
+void CarColWindowTest::takenValueLeavesNoRefusal()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    QFETCH(QString, status);
+    QFETCH(QStringList, logged);
+
+    MainFixture f;
+    writeCarcols(f, kSmallCarcols);
+    frmcarcoleditor *e = openCarcols(f);
+    QVERIFY(e);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuopenlog")));
+    QPlainTextEdit *log = f.main->findChild<QPlainTextEdit *>(QStringLiteral("txtlog"));
+    QVERIFY(log);
+    const auto logLines = [&] {
+        QStringList lines;
+        for (const QString &line : log->toPlainText().split(u'\n')) {
+            if (line.startsWith(u'['))
+                lines << line.mid(line.indexOf(QStringLiteral("] ")) + 2);
+        }
+        return lines;
+    };
+    choose(e, "cmbcolours", 2); // 200,20,30
+    const QString before = f.status();
+    const qsizetype loggedBefore = logLines().size();
+    QLineEdit *red = control<QLineEdit>(e, "txtrgb0");
+    retype(red, typed);
+    QCOMPARE(control<QScrollBar>(e, "rgbslide0")->value(), value);
+    QCOMPARE(f.status(), status.isEmpty() ? before : status);
+    QCOMPARE(logLines().mid(loggedBefore), logged);
+    // Typing on shows no more statuses.
+    QTest::keyClick(red, Qt::Key_0);
+    QCOMPARE(control<QScrollBar>(e, "rgbslide0")->value(), value * 10);
+    QCOMPARE(f.status(), status.isEmpty() ? before : status);
+    QCOMPARE(logLines().size(), loggedBefore + logged.size());
+}
+
 void CarColWindowTest::saveColourAfterNameOrRadio_data()
 {
     QTest::addColumn<QString>("line");
@@ -323,6 +385,18 @@ void CarColWindowTest::saveColourKeepsValuesAsRead()
     if (!status.isEmpty())
         QCOMPARE(f.status(), status);
     QVERIFY(e->SaveFile(false));
+    if (change == QLatin1String("box")) {
+        // A value typed into the refused box leaves no refusal behind, and
+        // none replaces a later status.
+        QLineEdit *green = control<QLineEdit>(e, "txtrgb1");
+        QTest::keyClick(green, Qt::Key_7);
+        QVERIFY(f.status().startsWith(QStringLiteral("Info: File save complete for ")));
+        QTest::keyClick(green, Qt::Key_Backspace);
+        click(e, "cmdedit");
+        QCOMPARE(f.status(), status);
+        QTest::keyClick(green, Qt::Key_7);
+        QCOMPARE(f.status(), QStringLiteral("Info: The typed Green value was taken."));
+    }
     const QString rgb = entry.left(entry.indexOf(u'-'));
     QVERIFY(TestEnv::readFile(gameCarcolsPath(f)).contains("\r\n" + rgb.toLatin1() + (rgb.size() < 8 ? "\t\t\t\t# 4 " : "\t\t\t# 4 ")));
 }

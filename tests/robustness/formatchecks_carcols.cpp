@@ -5,6 +5,86 @@
 
 namespace tq::robust {
 
+namespace {
+
+// A field for a message: control characters written as \xNN.
+QString printable(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// A field of the table read as the game reads it once written: commas (and
+// CR) are blanks to the game.
+QStringList scanField(const QString &text, const char *format)
+{
+    QByteArray bytes = toFileBytes(text);
+    bytes.replace(',', ' ').replace('\r', ' ');
+    return game::scanLine(bytes, format, game::Rest::None);
+}
+
+// The table as read against the game's reading of the same bytes: each
+// colour's R,G,B text read as "%d %d %d" (and as the editor shows it), each
+// car's name as a word and its numbers as the game reads them, in pairs. A
+// colour's name and radio text, and what a car's values hold after the first
+// the game stops at, the game does not read: they are kept for the save and
+// not compared.
+QString tableAgainstGame(const CarcolsModel &model, const QByteArray &bytes, const QString &file)
+{
+    const game::Reading reading = game::readCarcols(bytes);
+    qsizetype colours = 0;
+    while (colours < reading.size() && reading[colours].value(0) == QLatin1String("colour"))
+        ++colours;
+    if (colours != model.colourcount || reading.size() - colours != model.carcount)
+        return file + QStringLiteral(": the table holds %1 colours and %2 cars, the game reads %3 and %4")
+                          .arg(model.colourcount)
+                          .arg(model.carcount)
+                          .arg(colours)
+                          .arg(reading.size() - colours);
+    for (int i = 0; i < model.colourcount; ++i) {
+        const QString &rgb = model.ColourTable[static_cast<std::size_t>(i)].rgb;
+        const QStringList game = reading[i].mid(1);
+        const QStringList table = scanField(rgb, "ddd");
+        const GameRgb read = gameRgb(rgb);
+        QStringList shown;
+        for (int k = 0; k < read.count; ++k)
+            shown << QString::number(read.values[k]);
+        const auto differs = [&](const QString &what, const QStringList &values) {
+            return file + QStringLiteral(": colour %1 holds the R,G,B text '%2', %3 '%4'; the game reads '%5' from the file")
+                              .arg(QString::number(i), printable(rgb), what, values.join(u' '), game.join(u' '));
+        };
+        if (table != game)
+            return differs(QStringLiteral("which the game reads as"), table);
+        if (shown != game)
+            return differs(QStringLiteral("which the editor shows as"), shown);
+    }
+    for (int car = 0; car < model.carcount; ++car) {
+        const auto slot = static_cast<std::size_t>(car);
+        const QStringList &game = reading[colours + car];
+        QStringList numbers = scanField(model.CarCombinations[slot], "dddddddddddddddd");
+        if (numbers.size() % 2 != 0)
+            numbers.removeLast();
+        const QString &name = model.CarNames[slot];
+        if (name != game.value(1))
+            return file + QStringLiteral(": car %1 holds the name '%2'; the game reads '%3' from the file")
+                              .arg(QString::number(car), printable(name), printable(game.value(1)));
+        if (numbers != game.mid(2))
+            return file + QStringLiteral(": car %1 ('%2') holds the colour numbers '%3', which the game reads as "
+                                         "'%4'; it reads '%5' from the file")
+                              .arg(QString::number(car), printable(name), printable(model.CarCombinations[slot]),
+                                   numbers.join(u' '), game.mid(2).join(u' '));
+    }
+    return {};
+}
+
+} // namespace
+
 QString checkCarcolsFile(const QByteArray &bytes)
 {
     const QString file = QStringLiteral("carcols.dat");
@@ -15,6 +95,8 @@ QString checkCarcolsFile(const QByteArray &bytes)
             return QStringLiteral("a failed read changed the model");
         return describeLoadFailure(error, file);
     }
+    if (const QString problem = tableAgainstGame(model, bytes, file); !problem.isEmpty())
+        return problem;
     // The usage report walks every car; a few colours exercise it.
     for (int slot : {0, 1, model.listedColours() - 1})
         (void)model.usageReport(slot);
@@ -69,6 +151,13 @@ QString checkCarcolsBackup(const QByteArray &bytes)
     if (!model.load(base, {}, error))
         return QStringLiteral("the base table does not read: ") + error;
     const QString backup = fromFileBytes(bytes);
+    // The backup read as Reset reads it: its table against the game's reading.
+    CarcolsModel original;
+    if (original.load(backup, {}, error, QStringLiteral("carcols.backup"))) {
+        if (const QString problem = tableAgainstGame(original, bytes, QStringLiteral("carcols.backup"));
+            !problem.isEmpty())
+            return problem;
+    }
     // What the game reads of each car once saved: the backup's line of that
     // name when Reset took one (the base lists each car once, so the backup
     // must too), else its line in the base.

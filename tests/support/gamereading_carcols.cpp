@@ -2,47 +2,15 @@
 
 namespace tq::game {
 
-namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-// Up to `most` whole numbers read as "%d %d ..." reads them: each may follow
-// the last without a blank ("4-5" is 4 and -5, "9.5" is 9 and stops);
-// reading stops at the first field that is no number. Each is given as the
-// game holds it, a 32-bit int ("04" and "+4" are 4).
-QStringList wholeNumbers(const QByteArray &text, qsizetype at, int most)
-{
-    QStringList numbers;
-    const qsizetype n = text.size();
-    while (numbers.size() < most) {
-        while (at < n && isSpace(text[at]))
-            ++at;
-        bool minus = false;
-        if (at < n && (text[at] == '-' || text[at] == '+'))
-            minus = text[at++] == '-';
-        const qsizetype digits = at;
-        while (at < n && text[at] >= '0' && text[at] <= '9')
-            ++at;
-        if (at == digits)
-            break;
-        quint32 value = 0;
-        for (qsizetype k = digits; k < at; ++k)
-            value = value * 10u + quint32(text[k] - '0');
-        numbers << QString::number(static_cast<qint32>(minus ? 0u - value : value));
-    }
-    return numbers;
-}
-
-} // namespace
-
-// Commas and control characters are blanks; blank lines and "#" lines are skipped. Outside a section
-// "col" or "car" opens one, inside "end" closes it. A colour is its first
-// three whole numbers, a car its name and the pairs of its first 16 numbers.
-// All colours come first, then all cars: the game numbers colours by their
-// place among the colours, wherever the car lines stand.
+// Commas and CR are blanks; every byte up to the blank is skipped at the start
+// of a line, and empty lines and "#" lines are skipped. Outside a section
+// "col" or "car" opens one, inside "end" closes it. The rest of a line is read
+// with sscanf, so only white space separates values and any other control
+// byte ends the reading there: a colour is "%d %d %d", a car "%s" and 16 "%d",
+// its name up to white space (other control bytes are part of it) and the
+// pairs of the numbers read. All colours come first, then all cars: the game
+// numbers colours by their place among the colours, wherever the car lines
+// stand.
 Reading readCarcols(const QByteArray &bytes)
 {
     Reading colours;
@@ -50,11 +18,11 @@ Reading readCarcols(const QByteArray &bytes)
     enum { None, Colours, Cars } section = None;
     for (QByteArray line : lines(bytes)) {
         for (char &c : line) {
-            if (c == ',' || static_cast<unsigned char>(c) < 0x20)
+            if (c == ',' || c == '\r')
                 c = ' ';
         }
         qsizetype start = 0;
-        while (start < line.size() && isBlank(line[start]))
+        while (start < line.size() && isLeadingBlank(line[start]))
             ++start;
         const QByteArray text = line.mid(start);
         if (text.isEmpty() || text.startsWith('#'))
@@ -71,20 +39,13 @@ Reading readCarcols(const QByteArray &bytes)
             continue;
         }
         if (section == Colours) {
-            colours << (QStringList{QStringLiteral("colour")} << wholeNumbers(text, 0, 3));
+            colours << (QStringList{QStringLiteral("colour")} << scanLine(text, "ddd", Rest::None));
             continue;
         }
-        qsizetype at = 0;
-        while (at < text.size() && isSpace(text[at]))
-            ++at;
-        const qsizetype nameStart = at;
-        while (at < text.size() && !isSpace(text[at]))
-            ++at;
-        QStringList car{QStringLiteral("car"), QString::fromLatin1(text.mid(nameStart, at - nameStart))};
-        QStringList numbers = wholeNumbers(text, at, 16);
-        if (numbers.size() % 2 != 0)
-            numbers.removeLast();
-        cars << (car << numbers);
+        QStringList car = scanLine(text, "sdddddddddddddddd", Rest::None);
+        if (car.size() % 2 == 0)
+            car.removeLast(); // a last number without its partner
+        cars << (QStringList{QStringLiteral("car")} << car);
     }
     return colours + cars;
 }

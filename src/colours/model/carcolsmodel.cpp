@@ -35,13 +35,15 @@ bool isBlank(QChar c)
 // Where the R,G,B text of a colour line ends: after the last of the (up to
 // three) whole numbers the game reads from it, and on to the next blank or
 // tab, so that what the writer puts after it ("# " and the number) can add
-// no value the game reads and take none away.
+// no value the game reads and take none away. As sscanf reads them, only
+// white space (and the commas the game makes blanks) stands between the
+// numbers; any other control character ends the reading.
 qsizetype rgbEnd(QStringView line, GameRgb *read = nullptr)
 {
     qsizetype at = 0;
     qsizetype end = 0;
     for (int k = 0; k < 3; ++k) {
-        while (at < line.size() && isGameGap(line[at]))
+        while (at < line.size() && isGameSpace(line[at]))
             ++at;
         const qsizetype start = at;
         if (at < line.size() && (line[at] == u'-' || line[at] == u'+'))
@@ -101,12 +103,12 @@ void ParseColourLine(QStringView line, ColourEntry &entry, QString &listName)
     }
 }
 
-// One car line without its leading blanks: the name, up to the first of the
-// game's blanks, and its values.
+// One car line without its leading blanks: the name, read as "%s" reads it
+// up to white space (another control character is part of it), and its values.
 void ParseCarLine(QStringView line, QString &name, QString &pairs)
 {
     qsizetype p = 0;
-    while (p < line.size() && !isGameGap(line[p]))
+    while (p < line.size() && !isGameSpace(line[p]))
         ++p;
     name = line.left(p).toString();
     pairs = carValues(line.sliced(p));
@@ -114,9 +116,14 @@ void ParseCarLine(QStringView line, QString &name, QString &pairs)
 
 } // namespace
 
-bool isGameGap(QChar c)
+bool isGameSpace(QChar c)
 {
-    return c == u' ' || c == u',' || c.unicode() < 0x20;
+    return c == u' ' || c == u',' || (c >= u'\t' && c <= u'\r');
+}
+
+bool isLeadingGameBlank(QChar c)
+{
+    return c == u',' || (c.unicode() >= 0x01 && c.unicode() <= 0x20);
 }
 
 QString carValues(QStringView text)
@@ -124,12 +131,12 @@ QString carValues(QStringView text)
     QString values;
     values.reserve(text.size() + 1);
     for (qsizetype at = 0; at < text.size();) {
-        if (isGameGap(text[at])) {
+        if (isGameSpace(text[at])) {
             ++at;
             continue;
         }
         const qsizetype start = at;
-        while (at < text.size() && !isGameGap(text[at]))
+        while (at < text.size() && !isGameSpace(text[at]))
             ++at;
         values.append(text.sliced(start, at - start)).append(u',');
     }
@@ -255,10 +262,10 @@ bool CarcolsModel::load(const QString &text, const EventPump &pump, QString &err
         if (lineIndex + 1 == lines.size() && !text.endsWith(u'\n') && line.endsWith(u'\r'))
             line.chop(1);
         const qsizetype lineNumber = lineIndex + 1;
-        // Leading blanks, commas and control characters do not count; a line
-        // of nothing else is skipped.
+        // Every character up to the blank, and commas, do not count at the
+        // start; a line of nothing else is skipped.
         QStringView data = line;
-        while (!data.isEmpty() && isGameGap(data.front()))
+        while (!data.isEmpty() && isLeadingGameBlank(data.front()))
             data = data.sliced(1);
         if (data.isEmpty()) {
             // skipped wherever it stands

@@ -46,8 +46,9 @@ bool byteValue(const QString &text, int &value);
 bool rgbValues(const QString &rgb, int (&values)[3]);
 
 // What the game reads from the R,G,B text of a colour line: up to three whole
-// numbers, commas and control characters counting as blanks; the reading
-// stops at the first field that is no whole number ("9.5" gives 9 and stops).
+// numbers as "%d %d %d" reads them, commas counting as blanks; the reading
+// stops at the first field that is no whole number ("9.5" gives 9 and stops)
+// and at a control character that is no white space.
 struct GameRgb {
     int count = 0;             // the values read, 0 to 3
     qint32 values[3] = {0, 0, 0};
@@ -64,12 +65,19 @@ GameRgb gameRgb(QStringView rgb);
 // count), as red, green and blue. `shown` is the text after that "#" rule.
 bool hexToRgb(const QString &answer, int &red, int &green, int &blue, QString &shown);
 
-// The game's blanks in carcols.dat: blanks, commas and every control character.
-bool isGameGap(QChar c);
+// What separates values in carcols.dat: sscanf's white space (blank, tab, LF,
+// VT, FF, CR) and the commas the game makes blanks. Another control character
+// is no gap: it ends a number and is part of a name.
+bool isGameSpace(QChar c);
+// What the game skips at the start of a line: every character up to the
+// blank, and commas.
+bool isLeadingGameBlank(QChar c);
 
 // The values of a car line after its name, as a slot holds them: each
 // followed by ",", "," alone when there are none. Values are separated by any
-// mix of commas, blanks and control characters, as the game reads them.
+// mix of commas and white space, as the game reads them; a value holding
+// another control character is kept whole, so that the save stops the game's
+// reading where the file did.
 QString carValues(QStringView text);
 
 // "4,1,13,1" -> "4,1, 13,1": every second "," followed by a blank.
