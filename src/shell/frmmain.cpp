@@ -85,6 +85,8 @@ frmmain::frmmain(QWidget *parent)
 frmmain::~frmmain()
 {
     setStatusLabel(nullptr);
+    // The workspace activates other windows while its windows are deleted.
+    disconnect(m_mdi, nullptr, this, nullptr);
 }
 
 QAction *frmmain::item(const char *name) const
