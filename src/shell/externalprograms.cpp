@@ -1,5 +1,6 @@
 // Misc Windows Programs, Manual Edit and the Help menu: work handed to other
-// programs. Everything is started with an argument list, never through a shell.
+// programs. Everything is started with an argument list, never through a shell,
+// and never waited for.
 #include "shell/externalprograms.h"
 #include "shell/frmmain.h"
 
@@ -167,6 +168,11 @@ bool EditDataFile(const QString &cmd, QString &error)
 
 void frmmain::connectExternalPrograms()
 {
+    // Nothing waits for the programs: one that ends with a failure (xdg-open
+    // finding no program for the file) says so later, over the success its
+    // start showed.
+    setLaunchFailureHandler([](const QString &message) { ShowStatus(QStringLiteral("error"), message); });
+
     connect(item("mnuruncalculator"), &QAction::triggered, this,
             [] { startFirstInstalled(calculatorCandidates(), QStringLiteral("calculator")); });
     connect(item("mnurunexplorer"), &QAction::triggered, this,

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -43,6 +44,9 @@ frmmain::frmmain(QWidget *parent)
     layout->setSpacing(0);
     m_mdi = new QMdiArea(central);
     m_mdi->setObjectName(QStringLiteral("mdiarea"));
+    // A window larger than the workspace can still be scrolled to in full.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(m_mdi, 1);
 
     auto *picstatus = new QFrame(central);
@@ -72,6 +76,7 @@ frmmain::frmmain(QWidget *parent)
     connect(item("mnucascade"), &QAction::triggered, this, &frmmain::cascadeChildren);
     connect(item("mnutile"), &QAction::triggered, this, &frmmain::tileChildren);
     connect(m_windowsMenu, &QMenu::aboutToShow, this, &frmmain::rebuildWindowList);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmmain::neverMaximizeFixed);
 
     resize(twipsToPixels(10755), twipsToPixels(7470) + menuBar()->sizeHint().height());
     qApp->installEventFilter(this);
@@ -80,6 +85,8 @@ frmmain::frmmain(QWidget *parent)
 frmmain::~frmmain()
 {
     setStatusLabel(nullptr);
+    // The workspace activates other windows while its windows are deleted.
+    disconnect(m_mdi, nullptr, this, nullptr);
 }
 
 QAction *frmmain::item(const char *name) const
@@ -200,11 +207,52 @@ void frmmain::tileChildren()
 
 void frmmain::cascadeChildren()
 {
-    m_mdi->cascadeSubWindows();
-    for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
-        if (sub->isVisible())
-            keepInWorkspace(sub);
+    // Each window one caption lower and further right than the one behind
+    // it, so that none covers another's caption. The tallest go to the back,
+    // as they need the most room below; the active window comes to the front
+    // where it fits there. Minimized windows keep their caption bars at the
+    // foot, out of the cascade.
+    QRect area = m_mdi->viewport()->rect();
+    int captionsTop = area.bottom() + 1;
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::StackingOrder)) {
+        if (!sub->isVisible())
+            continue;
+        if (sub->isMinimized()) {
+            captionsTop = std::min(captionsTop, sub->y());
+            continue;
+        }
+        if (sub->isMaximized())
+            sub->showNormal();
+        windows.append(sub);
     }
+    if (captionsTop > area.top())
+        area.setBottom(captionsTop - 1);
+    const auto n = static_cast<int>(windows.size());
+    if (n == 0)
+        return;
+    int step = 0;
+    for (const QMdiSubWindow *sub : std::as_const(windows))
+        step = std::max(step, sub->contentsMargins().top());
+    std::stable_sort(windows.begin(), windows.end(),
+                     [](const QMdiSubWindow *a, const QMdiSubWindow *b) { return a->height() > b->height(); });
+    QMdiSubWindow *active = m_mdi->activeSubWindow();
+    if (windows.contains(active) && step * (n - 1) + active->height() <= area.height()) {
+        windows.removeOne(active);
+        windows.append(active);
+    }
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow *sub = windows[i];
+        const QPoint at(area.left() + step * i, area.top() + step * i);
+        // A window that can shrink does so rather than rise over the captions above.
+        const int room = area.bottom() + 1 - at.y();
+        if (sub->height() > room)
+            sub->resize(sub->width(), std::max(room, sub->minimumHeight()));
+        sub->move(at);
+        keepInWorkspace(sub);
+        sub->raise();
+    }
+    m_mdi->setActiveSubWindow(windows.constLast());
 }
 
 void frmmain::keepInWorkspace(QMdiSubWindow *sub)
@@ -234,12 +282,12 @@ void frmmain::rebuildWindowList()
         a->setChecked(sub == m_mdi->activeSubWindow());
         group->addAction(a);
         connect(a, &QAction::triggered, this, [this, sub] {
-            // A minimized window comes back as it was.
-            if (sub->isMinimized()) {
+            // A minimized window comes back as it was; each comes into view,
+            // so that the keys go where the player can see.
+            if (sub->isMinimized())
                 sub->showNormal();
-                keepInWorkspace(sub);
-            }
             m_mdi->setActiveSubWindow(sub);
+            keepInWorkspace(sub);
         });
         m_windowListActions << a;
     }
@@ -394,8 +442,32 @@ void frmmain::ProcessCommandLine()
     }
 }
 
+void frmmain::neverMaximizeFixed(QMdiSubWindow *sub)
+{
+    // The workspace hands the maximized state on to the window it activates
+    // next; a window without a maximize button takes it as a frameless one
+    // without a restore button, so it stays as it was designed. The window
+    // that was maximized has been restored by then.
+    if (sub && sub->isMaximized() && !(sub->windowFlags() & Qt::WindowMaximizeButtonHint)) {
+        sub->showNormal();
+        keepInWorkspace(sub);
+    }
+}
+
 bool frmmain::eventFilter(QObject *watched, QEvent *event)
 {
+    // A workspace that gets smaller brings back into view the windows it
+    // would leave outside.
+    if (event->type() == QEvent::Resize && watched == m_mdi->viewport()) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        const QSize now = resize->size();
+        if (now.width() < resize->oldSize().width() || now.height() < resize->oldSize().height()) {
+            for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
+                if (sub->isVisible())
+                    keepInWorkspace(sub);
+            }
+        }
+    }
     // Ctrl+C opens and closes the log from every child window: text boxes
     // must not claim it for copying first.
     if (event->type() == QEvent::ShortcutOverride) {

@@ -60,7 +60,8 @@ public:
     // Window > Child Windows > Tile All and Cascade All: the windows that are
     // not minimized, arranged inside the workspace as it is. The main window
     // keeps its size; a fixed-size window larger than its tile overlaps the
-    // next one instead.
+    // next one instead. Cascading leaves every caption in view where the
+    // workspace is tall enough.
     void tileChildren();
     void cascadeChildren();
 
@@ -125,6 +126,8 @@ private:
     void buildMenuList(const QString &section, const char *arrayName, QMenu *parent);
     void ProcessCommandLine();
     void rebuildWindowList();
+    // Shows an activated window that has no maximize button framed again.
+    void neverMaximizeFixed(QMdiSubWindow *sub);
     // Places a new child window in the workspace (addChild).
     void placeChild(QMdiSubWindow *sub);
 

@@ -1,6 +1,7 @@
 // The child windows in the main window's workspace, with the real editors:
-// minimizing and restoring them, Tile All and Cascade All, and where the
-// comment windows open.
+// minimizing and restoring them, Tile All and Cascade All, where the comment
+// windows open, a workspace that gets smaller, the Windows list and a
+// maximized window beside the fixed-size editors.
 #include "platform/twips.h"
 #include "shell/editors.h"
 #include "shell/editorwindow.h"
@@ -9,9 +10,11 @@
 #include "support/mainfixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QtTest>
@@ -58,8 +61,70 @@ bool clickTitleBar(QMdiSubWindow *sub, QStyle::SubControl button)
     return true;
 }
 
+// The editor an Editor item opens.
+EditorKind kindOf(const QString &opener)
+{
+    const QStringList openers = {"mnucce", "mnucse", "mnudie", "mnupge", "mnupse", "mnuwse", "mnuftw"};
+    const EditorKind kinds[] = {EditorKind::CarCol,   EditorKind::CarStats, EditorKind::Ide,
+                                EditorKind::PedGroup, EditorKind::PedStats, EditorKind::Weapon,
+                                EditorKind::FlightViewer};
+    return kinds[std::max<qsizetype>(0, openers.indexOf(opener))];
+}
+
 // Every editor, the path viewer and the log, as their Editor and File items open them.
 constexpr const char *kOpeners[] = {"mnucce", "mnucse", "mnudie", "mnupge", "mnupse", "mnuwse", "mnuftw", "mnuopenlog"};
+
+// The workspace's windows that can neither be seen whole nor scrolled to.
+QString windowsOutOfReach(const frmmain &main)
+{
+    settleLayouts();
+    const QMdiArea *area = main.mdiArea();
+    const auto reach = [](const QScrollBar *bar) {
+        return bar->isVisible() ? std::pair(bar->minimum() - bar->value(), bar->maximum() - bar->value())
+                                : std::pair(0, 0);
+    };
+    const auto [left, right] = reach(area->horizontalScrollBar());
+    const auto [top, bottom] = reach(area->verticalScrollBar());
+    const QRect reachable = area->viewport()->rect().adjusted(left, top, right, bottom);
+    QStringList out;
+    for (QMdiSubWindow *sub : area->subWindowList()) {
+        if (!sub->isVisible() || !reachable.contains(sub->geometry()))
+            out << describeSubWindow(sub);
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+// The windows whose caption another window in front of them covers.
+QString coveredCaptions(const frmmain &main)
+{
+    const QList<QMdiSubWindow *> stack = main.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    QStringList out;
+    for (qsizetype i = 0; i < stack.size(); ++i) {
+        const QMdiSubWindow *sub = stack[i];
+        if (!sub->isVisible() || sub->isMinimized())
+            continue;
+        const QRect caption(sub->pos(), QSize(sub->width(), sub->contentsMargins().top()));
+        for (qsizetype j = i + 1; j < stack.size(); ++j) {
+            if (stack[j]->isVisible() && stack[j]->geometry().intersects(caption))
+                out << describeSubWindow(sub) + QStringLiteral(" under ") + describeSubWindow(stack[j]);
+        }
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+// Picks the window whose caption is `title` in the Windows menu's list.
+bool pickFromWindowsList(frmmain &main, const QString &title)
+{
+    openMenu(&main, QStringLiteral("mnuwindows"));
+    for (QAction *a : main.menu("mnuwindows")->actions()) {
+        if (a->isCheckable() && a->text().endsWith(title)) {
+            a->trigger();
+            settleLayouts();
+            return true;
+        }
+    }
+    return false;
+}
 
 // Starts the program again with the main window at `size` (none: as it
 // starts) and the command line `switchText`, as a player's start does.
@@ -88,6 +153,12 @@ private slots:
     void arrangingKeepsTheMainWindowAndEveryWindowInView();
     void commentWindowOpensBesideItsEditor_data();
     void commentWindowOpensBesideItsEditor();
+    void smallerWorkspaceKeepsEveryWindowWithinReach_data();
+    void smallerWorkspaceKeepsEveryWindowWithinReach();
+    void windowPickedFromTheListComesIntoView_data();
+    void windowPickedFromTheListComesIntoView();
+    void fixedWindowIsNeverMaximized_data();
+    void fixedWindowIsNeverMaximized();
 };
 
 void tst_childwindows::minimizedWindowComesBack_data()
@@ -220,6 +291,12 @@ void tst_childwindows::arrangingKeepsTheMainWindowAndEveryWindowInView()
     QCOMPARE(f.main->size(), before);
     QCOMPARE(f.windowsOutOfView(), QString());
     QVERIFY(f.main->findChild<QWidget *>(QStringLiteral("picstatus"))->isVisible());
+    if (command == QStringLiteral("mnucascade")) {
+        // Every caption in view, and the window in front is the active one.
+        QCOMPARE(coveredCaptions(*f.main), QString());
+        QCOMPARE(f.main->mdiArea()->activeSubWindow(),
+                 f.main->mdiArea()->subWindowList(QMdiArea::StackingOrder).constLast());
+    }
     if (oneMinimized) {
         // It stays a caption bar at the foot, and tiles that fit above it
         // leave it uncovered.
@@ -305,6 +382,170 @@ void tst_childwindows::commentWindowOpensBesideItsEditor()
         QVERIFY2(covered.width() <= editorSub->width() + c.width() - view.width(),
                  qPrintable(describeSubWindow(editorSub) + QStringLiteral(" covers ") + describeSubWindow(commentSub)));
     }
+}
+
+void tst_childwindows::smallerWorkspaceKeepsEveryWindowWithinReach_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QSize>("large"); // none: maximized
+    QTest::addColumn<QSize>("small"); // none: as it starts (normal)
+    QTest::addColumn<bool>("oneMinimized");
+    QTest::newRow("maximized, tiled, restored") << "mnutile" << QSize() << QSize() << false;
+    QTest::newRow("maximized, cascaded, restored") << "mnucascade" << QSize() << QSize() << false;
+    QTest::newRow("1024x768, tiled, default size, one minimized") << "mnutile" << QSize(1024, 768) << QSize() << true;
+    // Smaller than the largest editors: the workspace scrolls to what is left out.
+    QTest::newRow("1024x768, tiled, 400x300") << "mnutile" << QSize(1024, 768) << QSize(400, 300) << false;
+}
+
+void tst_childwindows::smallerWorkspaceKeepsEveryWindowWithinReach()
+{
+    QFETCH(QString, command);
+    QFETCH(QSize, large);
+    QFETCH(QSize, small);
+    QFETCH(bool, oneMinimized);
+
+    MainFixture f;
+    const QSize startSize = f.main->size();
+    if (large.isValid())
+        f.main->resize(large);
+    else
+        f.main->showMaximized();
+    settleLayouts();
+    QVERIFY(f.main->mdiArea()->viewport()->width() > startSize.width());
+    for (const char *opener : kOpeners)
+        QVERIFY(triggerAction(f.main.get(), QLatin1String(opener)));
+    if (oneMinimized)
+        subOf(f.main->editor(EditorKind::Weapon))->showMinimized();
+    QVERIFY(triggerAction(f.main.get(), command));
+    QCOMPARE(f.windowsOutOfView(), QString());
+
+    if (!large.isValid())
+        f.main->showNormal();
+    f.main->resize(small.isValid() ? small : startSize);
+    settleLayouts();
+    QCOMPARE(windowsOutOfReach(*f.main), QString());
+    if (!small.isValid())
+        QCOMPARE(f.windowsOutOfView(), QString()); // everything fits there
+}
+
+void tst_childwindows::windowPickedFromTheListComesIntoView_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("name"); // the window's object name
+    QTest::addColumn<QSize>("size");   // the main window's; none: as it starts
+    for (const QSize size : {QSize(), QSize(400, 300)}) {
+        const char *sized = size.isValid() ? "400x300" : "default size";
+        QTest::addRow("handling comments, %s", sized) << "mnucse" << "frmcarcomments" << size;
+        QTest::addRow("weapons, %s", sized) << "mnuwse" << "frmweaponeditor" << size;
+        QTest::addRow("colours, %s", sized) << "mnucce" << "frmcarcoleditor" << size;
+        QTest::addRow("log, %s", sized) << "mnuopenlog" << "frmlog" << size;
+    }
+}
+
+void tst_childwindows::windowPickedFromTheListComesIntoView()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+
+    MainFixture f;
+    f.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    QVERIFY(triggerAction(f.main.get(), opener));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnupge")));
+    if (size.isValid())
+        f.main->resize(size);
+    auto *w = f.main->findChild<QWidget *>(name);
+    QVERIFY(w);
+    QMdiSubWindow *sub = subOf(w);
+    // Dragged almost out of the workspace, then another window is worked in.
+    const QRect view = f.main->mdiArea()->viewport()->rect();
+    sub->move(view.bottomRight() - QPoint(20, 20));
+    f.main->mdiArea()->setActiveSubWindow(subOf(f.main->editor(EditorKind::PedGroup)));
+    settleLayouts();
+
+    QVERIFY(pickFromWindowsList(*f.main, w->windowTitle()));
+    QCOMPARE(f.main->mdiArea()->activeSubWindow(), sub);
+    // As much of it in view as the workspace holds, from its caption down.
+    const QRect now = f.main->mdiArea()->viewport()->rect();
+    const QRect g = sub->geometry();
+    QCOMPARE(now.intersected(g).size(), g.size().boundedTo(now.size()));
+    QCOMPARE(now.intersected(g).topLeft(), g.topLeft());
+    // The keys go where the player can see.
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus && w->isAncestorOf(focus), qPrintable(focus ? focus->objectName() : QStringLiteral("nothing")));
+    if (!size.isValid()) {
+        QVERIFY(view.contains(g));
+        const QRect focusRect(focus->mapTo(f.main->mdiArea()->viewport(), QPoint()), focus->size());
+        QVERIFY2(now.contains(focusRect), qPrintable(focus->objectName()));
+    }
+}
+
+void tst_childwindows::fixedWindowIsNeverMaximized_data()
+{
+    QTest::addColumn<QString>("how");      // "open", "key", "list" or "close"
+    QTest::addColumn<QString>("maximize"); // the maximized window's opener
+    QTest::addColumn<QString>("opener");   // the window activated meanwhile
+    QTest::addColumn<bool>("maximized");   // whether it ends up maximized
+    for (const char *opener : {"mnucce", "mnucse", "mnudie", "mnupge", "mnupse", "mnuwse", "mnuftw"})
+        QTest::addRow("%s opened, log maximized", opener) << "open" << "mnuopenlog" << opener << false;
+    QTest::newRow("Shift+F6, handling comments maximized") << "key" << "mnucse" << "mnuwse" << false;
+    QTest::newRow("weapons from the list, handling comments maximized") << "list" << "mnucse" << "mnuwse" << false;
+    QTest::newRow("weapons next after the maximized log closes") << "close" << "mnuopenlog" << "mnuwse" << false;
+    // A window that can be maximized takes the state over, as it always has.
+    QTest::newRow("log from the list, handling comments maximized") << "list" << "mnucse" << "mnuopenlog" << true;
+}
+
+void tst_childwindows::fixedWindowIsNeverMaximized()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, maximize);
+    QFETCH(QString, opener);
+    QFETCH(bool, maximized);
+
+    MainFixture f;
+    f.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    const QString title = f.main->windowTitle();
+    if (how == QStringLiteral("list") || how == QStringLiteral("close"))
+        QVERIFY(triggerAction(f.main.get(), opener));
+    QVERIFY(triggerAction(f.main.get(), maximize));
+    auto *big = f.main->findChild<QWidget *>(maximize == QStringLiteral("mnucse") ? QStringLiteral("frmcarcomments")
+                                                                                   : QStringLiteral("frmlog"));
+    QVERIFY(big);
+    f.main->mdiArea()->setActiveSubWindow(subOf(big));
+    subOf(big)->showMaximized();
+    settleLayouts();
+    QVERIFY(f.main->windowTitle() != title);
+
+    if (how == QStringLiteral("open")) {
+        QVERIFY(triggerAction(f.main.get(), opener));
+    } else if (how == QStringLiteral("key")) {
+        QTest::keyClick(f.main.get(), Qt::Key_F6, Qt::ShiftModifier);
+    } else if (how == QStringLiteral("close")) {
+        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnuopenlog"))); // closes the log
+    }
+    settleLayouts();
+    QWidget *w = opener == QStringLiteral("mnuopenlog") ? f.main->findChild<QWidget *>(QStringLiteral("frmlog"))
+                                                         : f.main->editor(kindOf(opener));
+    QVERIFY(w);
+    if (how == QStringLiteral("list"))
+        QVERIFY(pickFromWindowsList(*f.main, w->windowTitle()));
+    QMdiSubWindow *sub = subOf(w);
+    QVERIFY(sub);
+    QCOMPARE(f.main->mdiArea()->activeSubWindow(), sub);
+    QCOMPARE(sub->isMaximized(), maximized);
+    if (maximized)
+        return;
+    // Framed as designed: its own caption and buttons, its fixed size, in view.
+    QCOMPARE(f.main->windowTitle(), title);
+    QVERIFY(sub->contentsMargins().top() > 0);
+    QVERIFY(titleBarPart(sub, QStyle::SC_TitleBarLabel).width() > 0);
+    const QRect minimize = titleBarPart(sub, QStyle::SC_TitleBarMinButton);
+    QVERIFY2(!minimize.isEmpty() && sub->rect().contains(minimize), qPrintable(describeSubWindow(sub)));
+    QCOMPARE(sub->size(), sub->maximumSize());
+    QCOMPARE(sub->size(), sub->minimumSize());
+    QCOMPARE(f.windowsOutOfView(), QString());
 }
 
 QTEST_MAIN(tst_childwindows)

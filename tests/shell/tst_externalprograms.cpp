@@ -1,5 +1,6 @@
 // Misc Windows Programs, Manual Edit, ReadMe / User Notes and the web pages:
-// what would be started or opened, as the recording launcher saw it.
+// what would be started or opened, as the recording launcher saw it; and, with
+// the real launcher and fake programs, what a program that fails says.
 #include "support/guitest.h"
 #include "support/mainfixture.h"
 
@@ -8,26 +9,30 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace tq;
 using namespace tq::test;
 
 namespace {
-// Points PATH at a folder of fake programs for the life of the guard.
+// Points PATH at a folder of fake programs for the life of the guard; each
+// runs `script`.
 struct PathGuard {
-    explicit PathGuard(const QString &folder, const QStringList &programs)
+    explicit PathGuard(const QString &folder, const QStringList &programs,
+                       const QByteArray &script = "#!/bin/sh\nexit 0\n")
         : old(qgetenv("PATH"))
     {
         QDir().mkpath(folder);
         for (const QString &name : programs) {
             QFile f(folder + name);
             if (f.open(QIODevice::WriteOnly)) {
-                f.write("#!/bin/sh\nexit 0\n");
+                f.write(script);
                 f.close();
                 f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             }
@@ -67,6 +72,8 @@ private slots:
     void commandLineSwitches();
     void manualEdit_data();
     void manualEdit();
+    void failedOpeningIsReported_data();
+    void failedOpeningIsReported();
 };
 
 void tst_externalprograms::miscProgramsStartFirstInstalled()
@@ -302,6 +309,107 @@ void tst_externalprograms::manualEdit()
         QCOMPARE(f.launcher.programs[0].program, bin + program);
         QCOMPARE(f.launcher.programs[0].arguments, QStringList{file});
     }
+}
+
+void tst_externalprograms::failedOpeningIsReported_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("program"); // the fake program that does the work
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("startStatus"); // "" = the status stays as it was
+    // What follows a failure; "<program>", "<game>" and "<bin>" stand for the folders.
+    QTest::addColumn<QString>("failureStatus");
+
+    const QString readme = QStringLiteral("Info: 'readme.txt' file opened.");
+    QTest::newRow("readme") << "mnureadme" << "xdg-open" << 1 << readme
+                            << "Error: Could not open '<program>readme.txt': 'xdg-open' ended with exit code 1.";
+    QTest::newRow("readme, opened") << "mnureadme" << "xdg-open" << 0 << readme << "";
+    QTest::newRow("notes") << "mnunotes" << "xdg-open" << 4 << "Info: 'notes.txt' file opened."
+                           << "Error: Could not open '<program>notes.txt': 'xdg-open' ended with exit code 4.";
+    QTest::newRow("manual edit") << "manual:handling.cfg" << "xdg-open" << 3
+                                 << "Info: 'handling.cfg' opened for editing."
+                                 << "Error: Could not open '<game>data/handling.cfg': 'xdg-open' ended with exit code 3.";
+    QTest::newRow("manual edit in a program") << "manual:handling.cfg > kate" << "kate" << 1
+                                              << "Info: 'handling.cfg ' opened for editing in 'kate'."
+                                              << "Error: Could not open '<game>data/handling.cfg': 'kate' ended with "
+                                                 "exit code 1.";
+    QTest::newRow("home page") << "mnusite" << "xdg-open" << 3 << ""
+                               << "Error: Could not open 'http://tarnquill.example.org/?ref=1.2': 'xdg-open' ended "
+                                  "with exit code 3.";
+    QTest::newRow("web browser") << "mnurunbrowser" << "xdg-open" << 3 << ""
+                                 << "Error: Could not open 'about:blank': 'xdg-open' ended with exit code 3.";
+    QTest::newRow("explorer") << "mnurunexplorer" << "xdg-open" << 4 << ""
+                              << "Error: Could not open '/': 'xdg-open' ended with exit code 4.";
+    QTest::newRow("registry") << "mnurunregistry" << "xdg-open" << 3 << ""
+                              << "Error: Could not open '<settings>': 'xdg-open' ended with exit code 3.";
+    QTest::newRow("calculator") << "mnuruncalculator" << "kcalc" << 1 << ""
+                                << "Error: Could not start '<bin>kcalc': 'kcalc' ended with exit code 1.";
+    QTest::newRow("error report") << "mnuerrorreport" << "xdg-open" << 3 << "Info: Error report is complete."
+                                  << "Error: Could not open '<program>error-report.txt': 'xdg-open' ended with "
+                                     "exit code 3.";
+    QTest::newRow("sorted list") << "mnulistvehiclemass" << "xdg-open" << 3
+                                 << "Info: The 'mass' list has been made, saved and shown."
+                                 << "Error: Could not open '<program>tempfile.txt': 'xdg-open' ended with exit code 3.";
+}
+
+void tst_externalprograms::failedOpeningIsReported()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, program);
+    QFETCH(int, exitCode);
+    QFETCH(QString, startStatus);
+    QFETCH(QString, failureStatus);
+
+    MainFixture f;
+    setLauncher(nullptr); // the real one, with the fake programs below
+    const auto browser = qgetenv("BROWSER");
+    const auto defaultBrowser = qgetenv("DEFAULT_BROWSER");
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    const auto restoreBrowser = qScopeGuard([&] {
+        if (!browser.isNull())
+            qputenv("BROWSER", browser);
+        if (!defaultBrowser.isNull())
+            qputenv("DEFAULT_BROWSER", defaultBrowser);
+    });
+    const QString bin = f.env.rootDir() + QStringLiteral("bin/");
+    // A program that takes its time: the window must not wait for it. It
+    // leaves a mark as it ends.
+    const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
+    QVERIFY(!sleep.isEmpty());
+    const QString ended = f.env.rootDir() + QStringLiteral("ended");
+    PathGuard path(bin, {program},
+                   QStringLiteral("#!/bin/sh\n%1 0.8\n: > '%2'\nexit %3\n").arg(sleep, ended).arg(exitCode).toLatin1());
+    if (item == QStringLiteral("mnuerrorreport") || item.startsWith(QStringLiteral("mnulist")))
+        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnucse")));
+    const QString before = f.status();
+
+    QElapsedTimer clock;
+    clock.start();
+    if (item.startsWith(QStringLiteral("manual:"))) {
+        shared().ManualEditCommands[2] = item.mid(7);
+        QAction *a = manualEditItem(f, 2);
+        QVERIFY(a);
+        a->trigger();
+    } else {
+        QVERIFY(triggerAction(f.main.get(), item));
+    }
+    QVERIFY2(clock.elapsed() < 700, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!QFile::exists(ended));
+    QCOMPARE(f.status(), startStatus.isEmpty() ? before : startStatus);
+
+    // The fake program's end is reported by the event loop.
+    if (failureStatus.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ended), 5000);
+        QTest::qWait(300);
+        QCOMPARE(f.status(), startStatus);
+        return;
+    }
+    failureStatus.replace(QStringLiteral("<program>"), f.env.programDir())
+        .replace(QStringLiteral("<game>"), f.env.gameDir())
+        .replace(QStringLiteral("<bin>"), bin)
+        .replace(QStringLiteral("<settings>"), f.env.settingsFile());
+    QTRY_COMPARE_WITH_TIMEOUT(f.status(), failureStatus, 5000);
 }
 
 QTEST_MAIN(tst_externalprograms)
