@@ -4,6 +4,7 @@
 #include "shell/model/miscfunctions.h"
 
 #include <QDir>
+#include <QHash>
 #include <QIODevice>
 #include <QScopeGuard>
 
@@ -240,11 +241,23 @@ HandlingStatus HandlingModel::RemoveCar(int slot)
 {
     if (slot < 0 || slot > LastCar)
         return {QStringLiteral("error"), QStringLiteral("No car is selected to remove"), false};
+    const QString name = car(slot)[HandlingRecord::Name];
+    const bool copies = sameNameCount(slot) > 1;
+    const bool wasRead = slotReadByGame(slot) == slot;
     for (int i = slot; i < LastCar; ++i)
         car(i) = std::move(car(i + 1));
     car(LastCar).clear();
     --LastCar;
-    return {QStringLiteral("info"), QStringLiteral("Vehicle has been removed"), true};
+    QString text = QStringLiteral("Vehicle has been removed");
+    // Another line of the name stays, and the game reads the last of them.
+    if (copies) {
+        const QString read = QString::number(slotReadByGame(slotNamed(name)) + 1);
+        text += wasRead ? QStringLiteral("; the game read that %1 line and now reads the earlier one, car #%2, in its place")
+                              .arg(QuoteText(name), read)
+                        : QStringLiteral("; the game did not read that %1 line and goes on reading the later one, car #%2")
+                              .arg(QuoteText(name), read);
+    }
+    return {QStringLiteral("info"), text, true};
 }
 
 int HandlingModel::slotNamed(const QString &name, int except) const
@@ -256,11 +269,83 @@ int HandlingModel::slotNamed(const QString &name, int except) const
     return -1;
 }
 
+int HandlingModel::sameNameCount(int slot) const
+{
+    if (slot < 0 || slot > LastCar)
+        return 0;
+    const QString &name = car(slot)[HandlingRecord::Name];
+    int count = 0;
+    for (int i = 0; i <= LastCar; ++i)
+        count += car(i)[HandlingRecord::Name] == name ? 1 : 0;
+    return count;
+}
+
+int HandlingModel::sameNameIndex(int slot) const
+{
+    if (slot < 0 || slot > LastCar)
+        return -1;
+    const QString &name = car(slot)[HandlingRecord::Name];
+    int index = 0;
+    for (int i = 0; i < slot; ++i)
+        index += car(i)[HandlingRecord::Name] == name ? 1 : 0;
+    return index;
+}
+
+int HandlingModel::slotReadByGame(int slot) const
+{
+    if (slot < 0 || slot > LastCar)
+        return -1;
+    const QString &name = car(slot)[HandlingRecord::Name];
+    for (int i = LastCar; i > slot; --i) {
+        if (car(i)[HandlingRecord::Name] == name)
+            return i;
+    }
+    return slot;
+}
+
+QStringList HandlingModel::carListTexts(const QStringList &shown) const
+{
+    // Counted in one pass, so that a list redone at every keystroke of a
+    // rename stays cheap.
+    QHash<QString, int> counts;
+    for (int slot = 0; slot <= LastCar; ++slot)
+        ++counts[car(slot)[HandlingRecord::Name]];
+    QHash<QString, int> seen;
+    QStringList texts;
+    texts.reserve(shown.size());
+    for (int slot = 0; slot < shown.size(); ++slot) {
+        if (slot > LastCar) {
+            texts << shown[slot];
+            continue;
+        }
+        const QString &name = car(slot)[HandlingRecord::Name];
+        texts << copyLabel(shown[slot], seen[name]++, counts.value(name));
+    }
+    return texts;
+}
+
+QString copyLabel(const QString &text, int index, int count)
+{
+    if (count < 2)
+        return text;
+    return text + QStringLiteral(" (%1 of %2%3)")
+                      .arg(QString::number(index + 1), QString::number(count),
+                           index + 1 == count ? QStringLiteral(", read by the game") : QString());
+}
+
 HandlingStatus HandlingModel::RestoreOriginalLine(int slot, const QString &backupText, const QString &backupName)
 {
     if (slot < 0 || slot > LastCar)
         return {QStringLiteral("error"), QStringLiteral("No car is selected to restore"), false};
     const QString name = car(slot)[HandlingRecord::Name];
+    // A line the game does not read: restoring it would change nothing in the game.
+    if (const int read = slotReadByGame(slot); read != slot) {
+        return {QStringLiteral("error"),
+                QStringLiteral("Original line for %1 was not restored into car #%2: the game does not read that line "
+                               "but the later %1 line, car #%3; restore that one")
+                    .arg(QuoteText(name), QString::number(slot + 1), QString::number(read + 1)),
+                false};
+    }
     QString line;
     if (!findBackupLine(backupText, name, line))
         return {QStringLiteral("error"), QStringLiteral("Could not find original line for ") + QuoteText(name), false};
@@ -285,7 +370,16 @@ HandlingStatus HandlingModel::RestoreOriginalLine(int slot, const QString &backu
     // A typed name stays one for the save's check against the other cars.
     if (car(slot).isEdited(HandlingRecord::Name))
         restored.edited |= 1u << HandlingRecord::Name;
+    const QString newName = restoredName;
     car(slot) = std::move(restored);
+    // The line took another name: an earlier line of the old one is now the one the game reads.
+    if (const int other = newName == name ? -1 : slotNamed(name); other >= 0) {
+        return {QStringLiteral("info"),
+                QStringLiteral("Original line for %1 restored as %2; the game now reads the earlier %1 line, car #%3, "
+                               "for %1.")
+                    .arg(QuoteText(name), QuoteText(newName), QString::number(slotReadByGame(other) + 1)),
+                true};
+    }
     return {QStringLiteral("info"), QStringLiteral("Original line for %1 restored.").arg(QuoteText(name)), true};
 }
 
