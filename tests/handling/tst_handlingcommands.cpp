@@ -322,6 +322,22 @@ void TestHandlingCommands::restoreFailures()
     status = model.RestoreOriginalLine(2, carLine(QStringLiteral("TAXI")));
     QCOMPARE(status.kind, QStringLiteral("error"));
     QVERIFY(model.table == before.table);
+
+    // A word where the line should have a code would be saved as the code,
+    // which the game reads otherwise: neither command takes such a line.
+    const QString wordLine = carLine(QStringLiteral("TAXI")).replace(QStringLiteral("\tP\t"), QStringLiteral("\tDiesel\t"));
+    status = model.RestoreOriginalLine(1, wordLine, QStringLiteral("/prog/handling.backup"));
+    QCOMPARE(status.kind, QStringLiteral("error"));
+    QCOMPARE(status.text, QStringLiteral("The original line for 'TAXI' in '/prog/handling.backup' cannot be used: its "
+                                         "column Q (ENGINE) holds 'Diesel', the editor's word for the code 'D'; it would "
+                                         "be saved as 'D', which the game reads otherwise; the car was not changed"));
+    QVERIFY(!status.changed);
+    status = model.AddNewCar(QStringLiteral("NEWCAR"), QStringLiteral("TAXI"), wordLine, QStringLiteral("/prog/handling.backup"));
+    QCOMPARE(status.kind, QStringLiteral("error"));
+    QVERIFY2(status.text.endsWith(QStringLiteral("which the game reads otherwise; no car was added")), qPrintable(status.text));
+    QVERIFY(!status.changed);
+    QVERIFY(model.table == before.table);
+    QCOMPARE(model.LastCar, before.LastCar);
 }
 
 void TestHandlingCommands::addNewCar()

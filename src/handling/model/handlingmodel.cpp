@@ -74,6 +74,17 @@ QString backupLabel(const QString &backupName)
     return nativeName(backupName.isEmpty() ? QStringLiteral("handling.backup") : backupName);
 }
 
+// Why a backup line gives no car: "has 31 of the 32 columns of a car", or the
+// column a car cannot hold as the game reads it.
+QString backupLineProblem(QStringView line)
+{
+    HandlingColumns columns;
+    if (handlingColumns(line, columns) < HandlingRecord::kFieldCount)
+        return QStringLiteral("has %1 of the %2 columns of a car")
+            .arg(QString::number(handlingColumnCount(line)), QString::number(HandlingRecord::kFieldCount));
+    return QStringLiteral("cannot be used: its ") + handlingColumnsProblem(columns);
+}
+
 } // namespace
 
 bool HandlingModel::load(const QString &text, const EventPump &pump, QString &error, const QString &fileName)
@@ -140,6 +151,10 @@ bool HandlingModel::load(const QString &text, const EventPump &pump, QString &er
                                                 .arg(lineNumber)
                                                 .arg(handlingColumnCount(line))
                                                 .arg(HandlingRecord::kFieldCount));
+                return false;
+            }
+            if (const QString why = handlingColumnsProblem(cars.back()); !why.isEmpty()) {
+                error = readError(fileName, QStringLiteral("line %1, ").arg(lineNumber) + why);
                 return false;
             }
         }
@@ -353,9 +368,8 @@ HandlingStatus HandlingModel::RestoreOriginalLine(int slot, const QString &backu
     QString why;
     if (!ParseHandlingLine(restored, line, QString(), why)) {
         return {QStringLiteral("error"),
-                QStringLiteral("The original line for %1 in %2 has %3 of the %4 columns of a car; the car was not changed")
-                    .arg(QuoteText(name), backupLabel(backupName), QString::number(handlingColumnCount(line)),
-                         QString::number(HandlingRecord::kFieldCount)),
+                QStringLiteral("The original line for %1 in %2 %3; the car was not changed")
+                    .arg(QuoteText(name), backupLabel(backupName), backupLineProblem(line)),
                 false};
     }
     // A longer name that begins with this one may be another car's. A car
@@ -419,9 +433,8 @@ HandlingStatus HandlingModel::AddNewCar(const QString &newName, const QString &s
     QString why;
     if (!ParseHandlingLine(car(LastCar + 1), line, upperCaseName(newName), why)) {
         return {QStringLiteral("error"),
-                QStringLiteral("The original line for %1 in %2 has %3 of the %4 columns of a car; no car was added")
-                    .arg(QuoteText(sourceName), backupLabel(backupName), QString::number(handlingColumnCount(line)),
-                         QString::number(HandlingRecord::kFieldCount)),
+                QStringLiteral("The original line for %1 in %2 %3; no car was added")
+                    .arg(QuoteText(sourceName), backupLabel(backupName), backupLineProblem(line)),
                 false};
     }
     ++LastCar;
