@@ -170,9 +170,9 @@ QString checkHandlingBackup(const QByteArray &bytes)
         if (!line)
             return what + QStringLiteral(": reported success, but the game reads no backup line of '%1'")
                               .arg(printable(sourceName));
+        // A line of 31 fields and a trailing blank gives a car with an empty
+        // last field, as the file does when it is read (carAsTheGameReads).
         QStringList expected = *line;
-        if (expected.size() < HandlingRecord::kFieldCount)
-            return what + QStringLiteral(": took a backup line of %1 fields").arg(expected.size());
         if (!newName.isEmpty())
             expected[0] = upperCaseName(newName);
         if (const QString why = carAsTheGameReads(model.car(slot), expected); !why.isEmpty())
