@@ -295,17 +295,6 @@ int HandlingModel::sameNameCount(int slot) const
     return count;
 }
 
-int HandlingModel::sameNameIndex(int slot) const
-{
-    if (slot < 0 || slot > LastCar)
-        return -1;
-    const QString &name = car(slot)[HandlingRecord::Name];
-    int index = 0;
-    for (int i = 0; i < slot; ++i)
-        index += car(i)[HandlingRecord::Name] == name ? 1 : 0;
-    return index;
-}
-
 int HandlingModel::slotReadByGame(int slot) const
 {
     if (slot < 0 || slot > LastCar)

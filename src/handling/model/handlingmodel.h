@@ -82,10 +82,9 @@ public:
     // included); -1 when none.
     int slotNamed(const QString &name, int except = -1) const;
     // A name the file lists more than once: how many cars of slots 0 to
-    // LastCar have the name of `slot`'s car, how many of them come before it,
-    // and the slot of the one the game reads, the last (-1 for no car).
+    // LastCar have the name of `slot`'s car, and the slot of the one the game
+    // reads, the last (-1 for no car).
     int sameNameCount(int slot) const;
-    int sameNameIndex(int slot) const;
     int slotReadByGame(int slot) const;
     // The car list's texts for slots 0 to LastCar: `shown[i]` (the car's name,
     // or its full name), marked as copyLabel marks it where the file lists the
