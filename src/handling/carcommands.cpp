@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -108,6 +109,7 @@ void frmcarstatseditor::RemoveCar()
         const QSignalBlocker block(m_cmbcars);
         m_cmbcars->removeItem(slot);
         m_cmbcars->setCurrentIndex(m_cmbcars->count() > 0 ? 0 : -1);
+        labelCarList();
     }
     cmbcars_Click();
     report(status);
@@ -156,7 +158,9 @@ void frmcarstatseditor::AddNewCar()
     if (status.changed) {
         // Listed under its identifier, whatever names the list shows. As for
         // every new car the first car is selected (and so shown) on the way.
-        m_cmbcars->addItem(m_model.car(m_model.LastCar)[F::Name]);
+        const QString &name = m_model.car(m_model.LastCar)[F::Name];
+        m_cmbcars->addItem(name, name);
+        labelCarList();
         m_cmbcars->setCurrentIndex(0);
         m_cmbcars->setCurrentIndex(m_cmbcars->count() - 1);
     }
@@ -217,9 +221,10 @@ void frmcarstatseditor::NoAbbreviations()
     m_txtidentifier->setEnabled(false);
     m_lblrename->setEnabled(false);
     FullNamesShown = true;
-    const int n = m_cmbcars->count();
+    const int n = std::min(m_cmbcars->count(), m_model.LastCar + 1);
     for (int i = 0; i < n; ++i)
-        m_cmbcars->setItemText(i, fullCarName(m_cmbcars->itemText(i)));
+        m_cmbcars->setItemData(i, fullCarName(m_model.car(i)[F::Name]));
+    labelCarList();
 }
 
 void frmcarstatseditor::Abbreviations()
@@ -227,8 +232,7 @@ void frmcarstatseditor::Abbreviations()
     m_txtidentifier->setEnabled(true);
     m_lblrename->setEnabled(true);
     FullNamesShown = false;
-    for (int i = 0; i < m_cmbcars->count() && i < kHandlingSlots; ++i)
-        m_cmbcars->setItemText(i, m_model.car(i)[F::Name]);
+    labelCarList();
 }
 
 // -- Sorted lists

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <optional>
 
 namespace tq {
@@ -284,8 +285,8 @@ void frmcarstatseditor::cmbcars_Click()
             m_nameAsShown = value;
             m_nameTypedAsShown = slot >= 0 && m_model.car(slot).isEdited(F::Name);
             // A name a command changed (a restored line) goes into the list.
-            if (slot >= 0 && !FullNamesShown && m_cmbcars->itemText(slot) != value)
-                m_cmbcars->setItemText(slot, value);
+            if (slot >= 0 && !FullNamesShown)
+                labelCarList();
             break;
         case Shown::Text:
             findChild<QLineEdit *>(QLatin1String(step.control))->setText(value);
@@ -341,7 +342,24 @@ void frmcarstatseditor::txtidentifier_Change()
     car.edit(F::Name, name);
     if (name == m_nameAsShown && !m_nameTypedAsShown)
         car.edited &= ~(1u << F::Name);
-    m_cmbcars->setItemText(slot, name);
+    // The new name may make or end a pair of cars of one name.
+    labelCarList();
+}
+
+void frmcarstatseditor::labelCarList()
+{
+    const int n = std::min(m_cmbcars->count(), m_model.LastCar + 1);
+    QStringList shown;
+    shown.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QVariant given = m_cmbcars->itemData(i);
+        shown << (FullNamesShown && given.isValid() ? given.toString() : m_model.car(i)[F::Name]);
+    }
+    const QStringList texts = m_model.carListTexts(shown);
+    for (int i = 0; i < n; ++i) {
+        if (m_cmbcars->itemText(i) != texts[i])
+            m_cmbcars->setItemText(i, texts[i]);
+    }
 }
 
 void frmcarstatseditor::setNameText(const QString &text)
@@ -399,6 +417,7 @@ void frmcarstatseditor::LoadFile()
         m_cmbcars->clear();
         for (int slot = 0; slot <= m_model.LastCar; ++slot)
             m_cmbcars->addItem(m_model.car(slot)[F::Name]);
+        labelCarList();
         m_cmbcars->setCurrentIndex(m_model.LastCar >= 0 ? 0 : -1);
     }
     cmbcars_Click();

@@ -41,6 +41,10 @@ public:
     int shownSlot() const;
     // Shows the selected car in every control again.
     void cmbcars_Click();
+    // Puts each car's text into its item of cmbcars: its name, or while full
+    // names are shown the text the item was given, marked where the file
+    // lists the name more than once ("BANSHEE (1 of 2)").
+    void labelCarList();
     // Shows one of the six pages and sizes the window for it.
     void ShowFrame(QGroupBox *FrameName);
     void ShowHandlingFlags(const QString &flags);

@@ -7,6 +7,7 @@
 #include "support/gamereading.h"
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
+#include "shell/showstatus.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -102,6 +103,11 @@ private slots:
     void togglesFollowANewWindow();
     void commandsRepeatedOnAHandEditedFile_data();
     void commandsRepeatedOnAHandEditedFile();
+    void commandsOnACarListedTwice_data();
+    void commandsOnACarListedTwice();
+    void copyLabelsFollowTheNames();
+    void commandsRunAgainRepeatTheirMessage_data();
+    void commandsRunAgainRepeatTheirMessage();
 };
 
 void CarCommandsTest::presets_data()
@@ -752,5 +758,132 @@ void CarCommandsTest::commandsRepeatedOnAHandEditedFile()
             if (!fields.contains(k))
                 QCOMPARE(now[car].value(k), was[car].value(k));
         }
+    }
+}
+
+namespace {
+// BANSHEE twice, told apart by their mass.
+const QStringList kTwoBanshees = {carLine(QStringLiteral("BANSHEE"), {{F::Mass, QStringLiteral("1001.0")}}),
+                                  carLine(QStringLiteral("TAXI")),
+                                  carLine(QStringLiteral("BANSHEE"), {{F::Mass, QStringLiteral("1003.0")}})};
+} // namespace
+
+void CarCommandsTest::commandsOnACarListedTwice_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("items"); // the car list afterwards
+    QTest::addColumn<QStringList>("masses"); // of the cars afterwards
+    const QStringList both{"BANSHEE (1 of 2)", "TAXI", "BANSHEE (2 of 2, read by the game)"};
+    QTest::newRow("remove the line the game does not read")
+        << "mnuremovecar" << 0
+        << "Info: Vehicle has been removed; the game did not read that 'BANSHEE' line and goes on reading the later "
+           "one, car #2."
+        << QStringList{"TAXI", "BANSHEE"} << QStringList{"1700.0", "1003.0"};
+    QTest::newRow("remove the line the game reads")
+        << "mnuremovecar" << 2
+        << "Info: Vehicle has been removed; the game read that 'BANSHEE' line and now reads the earlier one, car #1, in "
+           "its place."
+        << QStringList{"BANSHEE", "TAXI"} << QStringList{"1001.0", "1700.0"};
+    QTest::newRow("restore the line the game does not read")
+        << "mnurestorecar" << 0
+        << "Error: Original line for 'BANSHEE' was not restored into car #1: the game does not read that line but the "
+           "later 'BANSHEE' line, car #3; restore that one."
+        << both << QStringList{"1001.0", "1700.0", "1003.0"};
+    QTest::newRow("restore the line the game reads")
+        << "mnurestorecar" << 2 << "Info: Original line for 'BANSHEE' restored." << both
+        << QStringList{"1001.0", "1700.0", backupCar(QStringLiteral("BANSHEE"))[F::Mass]};
+}
+
+void CarCommandsTest::commandsOnACarListedTwice()
+{
+    QFETCH(QString, item);
+    QFETCH(int, selected);
+    QFETCH(QString, status);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, masses);
+    MainFixture f;
+    writeHandling(f, kTwoBanshees);
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    QCOMPARE(listItems(e), QStringList({"BANSHEE (1 of 2)", "TAXI", "BANSHEE (2 of 2, read by the game)"}));
+    e->cmbcars()->setCurrentIndex(selected);
+
+    QVERIFY(triggerAction(f.main.get(), item));
+    QCOMPARE(f.status(), status);
+    QCOMPARE(listItems(e), items);
+    QStringList now;
+    for (int slot = 0; slot <= e->model().LastCar; ++slot)
+        now << e->model().car(slot)[F::Mass];
+    QCOMPARE(now, masses);
+}
+
+void CarCommandsTest::copyLabelsFollowTheNames()
+{
+    MainFixture f;
+    writeHandling(f, kTwoBanshees);
+    const QByteArray before = TestEnv::readFile(gameHandlingPath(f));
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    // The rename box shows the name alone.
+    QCOMPARE(e->txtidentifier()->text(), QStringLiteral("BANSHEE"));
+
+    // Renamed, the first is a car of its own; named back, a copy again.
+    retype(e->txtidentifier(), QStringLiteral("banshee2"));
+    QCOMPARE(listItems(e), QStringList({"BANSHEE2", "TAXI", "BANSHEE"}));
+    retype(e->txtidentifier(), QStringLiteral("banshee"));
+    QCOMPARE(listItems(e), QStringList({"BANSHEE (1 of 2)", "TAXI", "BANSHEE (2 of 2, read by the game)"}));
+
+    // Full names are marked alike, and identifiers come back marked.
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnufullnames")));
+    QCOMPARE(listItems(e), QStringList({"Banshee (1 of 2)", "Taxi", "Banshee (2 of 2, read by the game)"}));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnufullnames")));
+    QCOMPARE(listItems(e), QStringList({"BANSHEE (1 of 2)", "TAXI", "BANSHEE (2 of 2, read by the game)"}));
+
+    // A name typed to be another car's is marked at once.
+    e->cmbcars()->setCurrentIndex(1);
+    retype(e->txtidentifier(), QStringLiteral("BANSHEE"));
+    QCOMPARE(listItems(e), QStringList({"BANSHEE (1 of 3)", "BANSHEE (2 of 3)", "BANSHEE (3 of 3, read by the game)"}));
+    retype(e->txtidentifier(), QStringLiteral("TAXI"));
+
+    // The file gets the names, never the marks: the game reads it as before.
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+    QCOMPARE(namesInFile(gameHandlingPath(f)), QStringList({"BANSHEE", "TAXI", "BANSHEE"}));
+    QCOMPARE(game::compare(game::readHandling(before), game::readHandling(TestEnv::readFile(gameHandlingPath(f)))),
+             QString());
+}
+
+void CarCommandsTest::commandsRunAgainRepeatTheirMessage_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("4x4") << "mnuallfours" << "Info: All vehicles are now 4x4's.";
+    QTest::newRow("stable") << "mnunoflips" << "Info: All vehicles will now be more stable.";
+    QTest::newRow("fast") << "mnufastvehicles" << "Info: All vehicles are now using the maximum velocity and acceleration.";
+    QTest::newRow("monster trucks")
+        << "mnuallmonsters"
+        << "Info: Vehicles turned into monster trucks. Use the tire modes in the default.ide editor to complete.";
+    QTest::newRow("damage proof") << "mnuallnodamage"
+                                  << "Info: All vehicles will now take no damage, unless they are flipped over.";
+    QTest::newRow("restore") << "mnurestorecar" << "Info: Original line for 'TAXI' restored.";
+}
+
+void CarCommandsTest::commandsRunAgainRepeatTheirMessage()
+{
+    // Run on cars that have the values already, a command still did its job
+    // and says so: the same message each time.
+    QFETCH(QString, item);
+    QFETCH(QString, status);
+    MainFixture f;
+    writeHandling(f, kThreeCars + QStringList{carLine(QStringLiteral("TAXI"))});
+    frmcarstatseditor *e = openCarStats(f);
+    QVERIFY(e);
+    e->cmbcars()->setCurrentIndex(3);
+    for (int i = 0; i < 3; ++i) {
+        ShowStatus(QStringLiteral("info"), QStringLiteral("Something else"));
+        QVERIFY(triggerAction(f.main.get(), item));
+        QCOMPARE(f.status(), status);
     }
 }

@@ -94,6 +94,11 @@ private slots:
     void addNewCarRefusesNames();
     void restoreRefusesAnotherCarsName();
     void restoreOfACarListedTwice();
+    void restoreRenamesOneOfTwo();
+    void copyLabels_data();
+    void copyLabels();
+    void removeOneOfSeveral_data();
+    void removeOneOfSeveral();
     void commandsKeepWhatTheGameReads();
     void missingBackupNamesFile();
 };
@@ -317,6 +322,22 @@ void TestHandlingCommands::restoreFailures()
     status = model.RestoreOriginalLine(2, carLine(QStringLiteral("TAXI")));
     QCOMPARE(status.kind, QStringLiteral("error"));
     QVERIFY(model.table == before.table);
+
+    // A word where the line should have a code would be saved as the code,
+    // which the game reads otherwise: neither command takes such a line.
+    const QString wordLine = carLine(QStringLiteral("TAXI")).replace(QStringLiteral("\tP\t"), QStringLiteral("\tDiesel\t"));
+    status = model.RestoreOriginalLine(1, wordLine, QStringLiteral("/prog/handling.backup"));
+    QCOMPARE(status.kind, QStringLiteral("error"));
+    QCOMPARE(status.text, QStringLiteral("The original line for 'TAXI' in '/prog/handling.backup' cannot be used: its "
+                                         "column Q (ENGINE) holds 'Diesel', the editor's word for the code 'D'; it would "
+                                         "be saved as 'D', which the game reads otherwise; the car was not changed"));
+    QVERIFY(!status.changed);
+    status = model.AddNewCar(QStringLiteral("NEWCAR"), QStringLiteral("TAXI"), wordLine, QStringLiteral("/prog/handling.backup"));
+    QCOMPARE(status.kind, QStringLiteral("error"));
+    QVERIFY2(status.text.endsWith(QStringLiteral("which the game reads otherwise; no car was added")), qPrintable(status.text));
+    QVERIFY(!status.changed);
+    QVERIFY(model.table == before.table);
+    QCOMPARE(model.LastCar, before.LastCar);
 }
 
 void TestHandlingCommands::addNewCar()
@@ -456,20 +477,112 @@ void TestHandlingCommands::restoreRefusesAnotherCarsName()
 void TestHandlingCommands::restoreOfACarListedTwice()
 {
     // A car the file lists twice keeps its name when restored: no new twin.
+    // Only the line the game reads, the last, is restored; the earlier one
+    // would change nothing in the game.
     HandlingModel model = carsNamed({"KURUMA", "TAXI", "KURUMA"});
-    for (int slot : {2, 0}) {
-        const HandlingStatus status = model.RestoreOriginalLine(slot, fixtureBackup());
-        QCOMPARE(status.kind, QStringLiteral("info"));
-        QVERIFY(status.changed);
-    }
+    model.car(0)[HandlingRecord::Mass] = QStringLiteral("1.5");
+    const HandlingStatus copy = model.RestoreOriginalLine(0, fixtureBackup());
+    QCOMPARE(copy.kind, QStringLiteral("error"));
+    QCOMPARE(copy.text, QStringLiteral("Original line for 'KURUMA' was not restored into car #1: the game does not read "
+                                       "that line but the later 'KURUMA' line, car #3; restore that one"));
+    QVERIFY(!copy.changed);
+    QCOMPARE(model.car(0)[HandlingRecord::Mass], QStringLiteral("1.5"));
+    const HandlingStatus read = model.RestoreOriginalLine(2, fixtureBackup());
+    QCOMPARE(read.kind, QStringLiteral("info"));
+    QCOMPARE(read.text, QStringLiteral("Original line for 'KURUMA' restored."));
+    QVERIFY(read.changed);
     QString text, error;
     QVERIFY2(model.fileText(QStringLiteral("V1.2"), QStringLiteral("now"), text, error), qPrintable(error));
 
     // A typed twin is still one after a restore: the save refuses it.
+    model = carsNamed({"KURUMA", "TAXI"});
     model.car(1).edit(HandlingRecord::Name, QStringLiteral("KURUMA"));
     QVERIFY(model.RestoreOriginalLine(1, fixtureBackup()).changed);
     QVERIFY(!model.fileText(QStringLiteral("V1.2"), QStringLiteral("now"), text, error));
     QVERIFY2(error.contains(QStringLiteral("car 'KURUMA' #2, NAME (Name) is also the name of car #1")), qPrintable(error));
+}
+
+void TestHandlingCommands::restoreRenamesOneOfTwo()
+{
+    // The backup's first line that begins with BUS is BUSDEPOT's: the car the
+    // game read as BUS takes that name, and the earlier BUS line is now the one
+    // the game reads for BUS.
+    HandlingModel model = carsNamed({"BUS", "TAXI", "BUS"});
+    const HandlingStatus status = model.RestoreOriginalLine(2, fixtureBackup());
+    QCOMPARE(status.kind, QStringLiteral("info"));
+    QCOMPARE(status.text, QStringLiteral("Original line for 'BUS' restored as 'BUSDEPOT'; the game now reads the "
+                                         "earlier 'BUS' line, car #1, for 'BUS'."));
+    QVERIFY(status.changed);
+    QCOMPARE(namesOf(model), QStringList({"BUS", "TAXI", "BUSDEPOT"}));
+}
+
+void TestHandlingCommands::copyLabels_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<int>>("readSlots"); // the slot the game reads for each car
+    QTest::newRow("no copies") << QStringList{"BUS", "TAXI"} << QStringList{"BUS", "TAXI"} << QList<int>{0, 1};
+    QTest::newRow("two of one name")
+        << QStringList{"BANSHEE", "TAXI", "BANSHEE"}
+        << QStringList{"BANSHEE (1 of 2)", "TAXI", "BANSHEE (2 of 2, read by the game)"} << QList<int>{2, 1, 2};
+    QTest::newRow("three of one name")
+        << QStringList{"A", "A", "A"} << QStringList{"A (1 of 3)", "A (2 of 3)", "A (3 of 3, read by the game)"}
+        << QList<int>{2, 2, 2};
+    // The game tells names apart by every character, case included.
+    QTest::newRow("names in two cases") << QStringList{"BUS", "bus"} << QStringList{"BUS", "bus"} << QList<int>{0, 1};
+}
+
+void TestHandlingCommands::copyLabels()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<int>, readSlots);
+    HandlingModel model = carsNamed(names);
+    QCOMPARE(model.carListTexts(names), texts);
+    for (int slot = 0; slot < names.size(); ++slot)
+        QCOMPARE(model.slotReadByGame(slot), readSlots[slot]);
+    // The labels are the list's alone: the file keeps the names.
+    QString text, error;
+    QVERIFY2(model.fileText(QStringLiteral("V1.2"), QStringLiteral("now"), text, error), qPrintable(error));
+    QCOMPARE(namesOf(model), names);
+    QVERIFY(!text.contains(QStringLiteral(" of ")));
+    // Another shown text (a full name) is marked alike.
+    QCOMPARE(model.carListTexts(QStringList(names.size(), QStringLiteral("Car"))).value(0),
+             copyLabel(QStringLiteral("Car"), 0, model.sameNameCount(0)));
+}
+
+void TestHandlingCommands::removeOneOfSeveral_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("message");
+    const QStringList two{"BANSHEE", "TAXI", "BANSHEE"};
+    QTest::newRow("copy the game does not read")
+        << two << 0
+        << "Vehicle has been removed; the game did not read that 'BANSHEE' line and goes on reading the later one, car #2";
+    QTest::newRow("copy the game reads")
+        << two << 2
+        << "Vehicle has been removed; the game read that 'BANSHEE' line and now reads the earlier one, car #1, in its place";
+    QTest::newRow("a car of its own") << two << 1 << "Vehicle has been removed";
+    const QStringList three{"A", "A", "A"};
+    QTest::newRow("middle of three")
+        << three << 1 << "Vehicle has been removed; the game did not read that 'A' line and goes on reading the later one, car #2";
+    QTest::newRow("last of three")
+        << three << 2 << "Vehicle has been removed; the game read that 'A' line and now reads the earlier one, car #2, in its place";
+}
+
+void TestHandlingCommands::removeOneOfSeveral()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, slot);
+    QFETCH(QString, message);
+    HandlingModel model = carsNamed(names);
+    const HandlingStatus status = model.RemoveCar(slot);
+    QCOMPARE(status.kind, QStringLiteral("info"));
+    QCOMPARE(status.text, message);
+    QVERIFY(status.changed);
+    names.removeAt(slot);
+    QCOMPARE(namesOf(model), names);
 }
 
 void TestHandlingCommands::commandsKeepWhatTheGameReads()

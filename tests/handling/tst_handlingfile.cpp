@@ -3,6 +3,7 @@
 #include "handlingtestdata.h"
 #include "platform/model/settings.h"
 #include "platform/model/textfile.h"
+#include "robustness/formatchecks.h"
 #include "shell/model/miscfunctions.h"
 #include "support/gamereading.h"
 #include "support/testenv.h"
@@ -186,10 +187,11 @@ void TestHandlingFile::parsesLine_data()
     QTest::newRow("all wheels, electric")
         << line(QStringLiteral("BUS"), QStringLiteral("4"), QStringLiteral("E"), QStringLiteral("0 3")) << QString()
         << QStringLiteral("BUS") << QStringList{"All Wheels", "Electric", "Long", "Tall"};
-    // A code in another case, or none of the table's, stays as read.
+    // A code in another case, or none of the table's, stays as read (a word
+    // of the table is refused; one in another case is no word either).
     QTest::newRow("unknown codes kept")
-        << line(QStringLiteral("BUS"), QStringLiteral("f"), QStringLiteral("X"), QStringLiteral("7 Big")) << QString()
-        << QStringLiteral("BUS") << QStringList{"f", "X", "7", "Big"};
+        << line(QStringLiteral("BUS"), QStringLiteral("f"), QStringLiteral("X"), QStringLiteral("7 big")) << QString()
+        << QStringLiteral("BUS") << QStringList{"f", "X", "7", "big"};
     QTest::newRow("new name") << line(QStringLiteral("KURUMA"), QStringLiteral("R"), QStringLiteral("P"), QStringLiteral("0 0"))
                               << QStringLiteral("MYCAR") << QStringLiteral("MYCAR")
                               << QStringList{"Rear Wheels", "Petrol", "Long", "Long"};
@@ -360,6 +362,20 @@ void TestHandlingFile::loadFailures_data()
                                            << QStringLiteral("Cannot read 'x/handling.cfg': line 1 has 1 of the 32 columns of a car");
     QTest::newRow("blank before a semicolon") << crlfLines({QStringLiteral(" ; not a comment")})
                                               << QStringLiteral("Cannot read 'x/handling.cfg': line 1 has 4 of the 32 columns of a car");
+    // A word where a code belongs would be saved as the code, which the game
+    // reads otherwise.
+    QStringList words = tq::test::validColumns();
+    words[HandlingRecord::EngineType - 1] = QStringLiteral("Diesel");
+    QTest::newRow("engine word") << crlfLines({carLine(QStringLiteral("BUS")), QStringLiteral("TAXI ") + words.join(u' ')})
+                                 << QStringLiteral("Cannot read 'x/handling.cfg': line 2, column Q (ENGINE) holds "
+                                                   "'Diesel', the editor's word for the code 'D'; it would be saved as "
+                                                   "'D', which the game reads otherwise");
+    words = tq::test::validColumns();
+    words[HandlingRecord::RearLights - 1] = QStringLiteral("Small");
+    QTest::newRow("light word") << crlfLines({QStringLiteral("TAXI ") + words.join(u' ')})
+                                << QStringLiteral("Cannot read 'x/handling.cfg': line 1, column AF (RLIGHTS) holds "
+                                                  "'Small', the editor's word for the code '1'; it would be saved as "
+                                                  "'1', which the game reads otherwise");
 }
 
 void TestHandlingFile::loadFailures()
@@ -382,6 +398,7 @@ void TestHandlingFile::loadFailures()
         QVERIFY2(error.contains(QStringLiteral("RLIGHTS (RearLights) is empty")), qPrintable(error));
         return;
     }
+    QCOMPARE(robust::checkHandlingFile(text.toLatin1()), QString());
     QVERIFY(!ok);
     QCOMPARE(error, expected);
     // A failed load leaves the model as it was.
@@ -746,6 +763,24 @@ void TestHandlingFile::readsAsTheGame_data()
     QTest::newRow("lone CR in a comment") << crlfLines({QStringLiteral("; note\r") + taxi, bus}) << QString();
     QTest::newRow("lone CR in a car") << crlfLines({bus + QStringLiteral("\rX"), taxi}) << QString();
     QTest::newRow("33 columns") << crlfLines({bus + QStringLiteral("\tEXTRA")}) << QString();
+    // "Long" reads 0 to the game like its code; the other words of the code
+    // fields do not load at all.
+    QStringList longLights = tq::test::validColumns();
+    longLights[HandlingRecord::FrontLights - 1] = QStringLiteral("Long");
+    QTest::newRow("light word read as its code") << crlfLines({QStringLiteral("BUS ") + longLights.join(u' ')}) << QString();
+    // A car listed twice saves as read; whole-number fields in odd forms are
+    // kept as read.
+    QTest::newRow("car listed twice") << crlfLines({bus, carLine(QStringLiteral("TAXI")), bus}) << QString();
+    QStringList odd = tq::test::validColumns();
+    odd[HandlingRecord::PercentSubmerged - 1] = QStringLiteral("1e2");
+    odd[HandlingRecord::MonetaryValue - 1] = QStringLiteral("2.2e4");
+    odd[HandlingRecord::Gears - 1] = QStringLiteral("+05");
+    odd[HandlingRecord::ABS - 1] = QStringLiteral("1.0");
+    QTest::newRow("whole numbers in odd forms") << crlfLines({QStringLiteral("INFERNUS ") + odd.join(u' ')}) << QString();
+    // Control characters other than blank and tab stay inside their column.
+    QTest::newRow("vertical tab and form feed") << crlfLines({carLine(QStringLiteral("BUS")).replace(
+                                                       QStringLiteral("1700.0"), QStringLiteral("\v1700.0\f"))})
+                                                << QString();
 }
 
 void TestHandlingFile::readsAsTheGame()
@@ -756,6 +791,8 @@ void TestHandlingFile::readsAsTheGame()
     HandlingModel model;
     QString error;
     QVERIFY2(model.load(text, {}, error), qPrintable(error));
+    // The table as read is what the game reads, field by field, and so is the save.
+    QCOMPARE(robust::checkHandlingFile(text.toLatin1()), QString());
     const QString written = saved(model);
     QVERIFY(!written.isEmpty());
     QCOMPARE(game::compare(game::readHandling(text.toLatin1()), game::readHandling(written.toLatin1())), QString());

@@ -58,11 +58,15 @@ private slots:
     void checkFieldWithDecimalComma();
     void errorReport();
     void errorReportWithoutFailures();
+    void errorReportReadsAsTheGame_data();
+    void errorReportReadsAsTheGame();
     void sortKeyLess_data();
     void sortKeyLess();
     void lists_data();
     void lists();
     void listsAndReportUnderCommaLocale();
+    void listsReadAsTheGame_data();
+    void listsReadAsTheGame();
     void listFailures();
     void listFileText();
     void outputPaths();
@@ -183,6 +187,51 @@ void TestHandlingReports::errorReportWithoutFailures()
     QCOMPARE(ErrorChecks.size(), std::size_t(19));
 }
 
+void TestHandlingReports::errorReportReadsAsTheGame_data()
+{
+    // Whole-number fields as atoi reads them, the others as atof.
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line"); // "" when the car passes
+    using F = HandlingRecord::Field;
+    QTest::newRow("submerged 1e2") << int(F::PercentSubmerged) << "1e2"
+                                   << "Submerged [Number]. Range: 10 to 120. '1e2' is out of range (the game reads it as 1).";
+    QTest::newRow("submerged 9.5") << int(F::PercentSubmerged) << "9.5"
+                                   << "Submerged [Number]. Range: 10 to 120. '9.5' is out of range (the game reads it as 9).";
+    QTest::newRow("submerged 120.5") << int(F::PercentSubmerged) << "120.5" << "";
+    QTest::newRow("submerged +75") << int(F::PercentSubmerged) << "+75" << "";
+    QTest::newRow("money 2.2e4") << int(F::MonetaryValue) << "2.2e4" << "";
+    QTest::newRow("money 1e6") << int(F::MonetaryValue) << "1e6" << "";
+    QTest::newRow("money 110000.9") << int(F::MonetaryValue) << "110000.9" << "";
+    QTest::newRow("money 0.5") << int(F::MonetaryValue) << "0.5"
+                               << "Monetary Value [Number]. Range: 1 to 110000. '0.5' is out of range (the game reads it "
+                                  "as 0).";
+    QTest::newRow("money 120000") << int(F::MonetaryValue) << "120000"
+                                  << "Monetary Value [Number]. Range: 1 to 110000. '120000' is out of range.";
+    QTest::newRow("mass 1e3") << int(F::Mass) << "1e3" << "";
+    QTest::newRow("mass 6e4") << int(F::Mass) << "6e4" << "Mass [Number]. Range: 1 to 50000. '6e4' is out of range.";
+    // atof skips white space the file keeps inside a field; a no-break space is none.
+    QTest::newRow("mass after a vertical tab") << int(F::Mass) << "1700" << "";
+    QTest::newRow("mass after a no-break space")
+        << int(F::Mass) << " 1700"
+        << "Mass [Number]. Range: 1 to 50000. ' 1700' is out of range (the game reads it as 0).";
+}
+
+void TestHandlingReports::errorReportReadsAsTheGame()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    HandlingModel model;
+    model.car(0) = validCar(QStringLiteral("INFERNUS"));
+    model.car(0)[field] = text;
+    model.LastCar = 0;
+    const QString head = QStringLiteral("Errors found in %1 cars. Error report completed on 03/08/2002 09:05:07.\r\n\r\n");
+    QCOMPARE(model.errorReportText(kDate), line.isEmpty() ? head.arg(0) + QStringLiteral("\r\n")
+                                                          : head.arg(1) + QStringLiteral("INFERNUS #1\r\n") + line
+                                                                + QStringLiteral("\r\n\r\n\r\n"));
+}
+
 void TestHandlingReports::sortKeyLess_data()
 {
     QTest::addColumn<QString>("a");
@@ -243,7 +292,7 @@ void TestHandlingReports::lists_data()
     QTest::newRow("money") << QStringLiteral("money")
                            << QStringLiteral("Sorted list of each vehicles money value, highest at the top.\r\n\r\n"
                                              "banshee:            $125000\r\n"
-                                             "AVERYLONGCARNAMEXYZ:$40000.5\r\n"
+                                             "AVERYLONGCARNAMEXYZ:$40000\r\n"
                                              "LANDSTAL:           $25000\r\n"
                                              "IDAHO:              $15000\r\n"
                                              "STINGER:            $9000");
@@ -293,9 +342,43 @@ void TestHandlingReports::listsAndReportUnderCommaLocale()
     QVERIFY(mass.has_value());
     QVERIFY(mass->contains(QStringLiteral("\r\nSTINGER:          1200,5\r\n")));
     QVERIFY(money.has_value());
-    QVERIFY(money->contains(QStringLiteral("AVERYLONGCARNAMEXYZ:$40000,5\r\n")));
+    // Money is a whole number to the game: 40000.5 is 40000.
+    QVERIFY(money->contains(QStringLiteral("AVERYLONGCARNAMEXYZ:$40000\r\n")));
     QVERIFY2(read, qPrintable(error));
     QVERIFY2(!report.contains(QStringLiteral("is not a number")), qPrintable(report));
+}
+
+void TestHandlingReports::listsReadAsTheGame_data()
+{
+    // Money is a whole number to the game (atoi), the others floats (atof).
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    using F = HandlingRecord::Field;
+    QTest::newRow("money 2.2e4") << "money" << int(F::MonetaryValue) << "2.2e4" << "MULE:               $2";
+    QTest::newRow("money 22000.9") << "money" << int(F::MonetaryValue) << "22000.9" << "MULE:               $22000";
+    QTest::newRow("money .5") << "money" << int(F::MonetaryValue) << ".5" << "MULE:               $0";
+    QTest::newRow("money +15000") << "money" << int(F::MonetaryValue) << "+15000" << "MULE:               $15000";
+    QTest::newRow("acceleration -5.0") << "acceleration" << int(F::Acceleration) << "-5.0" << "MULE:             -5";
+    QTest::newRow("acceleration +5") << "acceleration" << int(F::Acceleration) << "+5" << "MULE:             5";
+    QTest::newRow("acceleration 025.0") << "acceleration" << int(F::Acceleration) << "025.0" << "MULE:             25";
+    QTest::newRow("velocity 1.6e2") << "velocity" << int(F::Velocity) << "1.6e2" << "MULE:             160";
+    QTest::newRow("mass after a no-break space") << "mass" << int(F::Mass) << " 1700" << "MULE:             0";
+}
+
+void TestHandlingReports::listsReadAsTheGame()
+{
+    QFETCH(QString, type);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    HandlingModel model;
+    model.car(0) = validCar(QStringLiteral("MULE"));
+    model.car(0)[field] = text;
+    model.LastCar = 0;
+    const QString list = model.listFileText(type);
+    QVERIFY2(list.endsWith(QStringLiteral("\r\n\r\n") + line + QStringLiteral("\r\n")), qPrintable(list));
 }
 
 void TestHandlingReports::listFailures()

@@ -2,12 +2,66 @@
 #include "robustness/formatchecks_common.h"
 
 #include "handling/model/handlingmodel.h"
+#include "support/gamereading_handling.h"
 
 #include <QStringList>
 
 namespace tq::robust {
 
 namespace {
+// A field's text for a message: control characters as \xNN.
+QString printable(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// "" when each field of the car, read on its own as the game reads that
+// field, is what the game reads there from the file (`expected`), else the
+// first field that is not.
+QString carAsTheGameReads(const HandlingRecord &car, const QStringList &expected)
+{
+    for (int k = 0; k < HandlingRecord::kFieldCount; ++k) {
+        const QString &text = handlingWrittenText(k, car[k]);
+        const auto field = [&] {
+            return QStringLiteral("'%1' column %2 (%3)")
+                .arg(printable(car[HandlingRecord::Name]), handlingColumnLetter(k), handlingFieldName(k));
+        };
+        // A line of 31 columns and a trailing blank: the game finds no last
+        // field there, and the table holds it empty (a save refuses it so).
+        if (k >= expected.size()) {
+            if (!text.isEmpty())
+                return field() + QStringLiteral(" holds '%1' where the game reads no field").arg(printable(text));
+            continue;
+        }
+        const QString read = game::handlingField(k, toFileBytes(text));
+        if (read != expected[k])
+            return field() + QStringLiteral(" holds '%1', which the game would read as '%2', but it reads '%3' there")
+                                 .arg(printable(text), printable(read), printable(expected[k]));
+    }
+    return {};
+}
+
+// The table as read against the game's reading of the same bytes, car by car
+// and field by field, so that a field split where the game does not split it
+// is caught as soon as the file is read.
+QString tableAsTheGameReads(const HandlingModel &model, const game::Reading &game, const QString &what)
+{
+    if (model.carCount() != game.size())
+        return what + QStringLiteral(": the table holds %1 cars, the game reads %2").arg(model.carCount()).arg(game.size());
+    for (int slot = 0; slot <= model.LastCar; ++slot) {
+        if (const QString why = carAsTheGameReads(model.car(slot), game[slot]); !why.isEmpty())
+            return what + QStringLiteral(": car #%1, ").arg(slot + 1) + why;
+    }
+    return {};
+}
+
 // Writes the model, reads the text again and compares; the game must read
 // the saved text as `expected`. `what` names the step.
 QString handlingRoundTrip(const HandlingModel &model, const game::Reading &expected, const QString &what)
@@ -58,20 +112,25 @@ QString checkHandlingFile(const QByteArray &bytes)
             return QStringLiteral("a failed read changed the model");
         return describeLoadFailure(error, QStringLiteral("handling.cfg"));
     }
+    const game::Reading reading = game::readHandling(bytes);
+    if (const QString why = tableAsTheGameReads(model, reading, QStringLiteral("handling.cfg as read")); !why.isEmpty())
+        return why;
     handlingReports(model);
-    return handlingRoundTrip(model, game::readHandling(bytes), QStringLiteral("handling.cfg"));
+    return handlingRoundTrip(model, reading, QStringLiteral("handling.cfg"));
 }
 
 QString checkHandlingBackup(const QByteArray &bytes)
 {
-    // A table of two cars; the backup copy restores the first and adds a car
-    // made from the first name the backup holds.
+    // A table of three cars, ALPHA twice; the backup copy restores them and
+    // adds a car made from the first name the backup holds.
     static const QString base = QStringLiteral(
         "; cars\r\n"
         "ALPHA 1700.0 2.2 4.5 1.4 0.0 -0.1 -0.2 75 0.85 0.8 0.5 5 160.0 25.0 R P 8.0 0.55 0 35.0 1.6 0.1 0.3 0.5 "
         "15000 0.25 -0.15 0.5 0002 0 3\r\n"
         "BETA 1200.0 2.0 4.0 1.4 0.0 0.0 -0.1 70 0.8 0.8 0.5 4 150.0 20.0 F P 7.0 0.5 0 30.0 1.4 0.1 0.3 0.5 "
-        "9000 0.25 -0.1 0.5 0 1 1\r\n");
+        "9000 0.25 -0.1 0.5 0 1 1\r\n"
+        "ALPHA 1750.0 2.2 4.5 1.4 0.0 -0.1 -0.2 75 0.85 0.8 0.5 5 160.0 25.0 R P 8.0 0.55 0 35.0 1.6 0.1 0.3 0.5 "
+        "15000 0.25 -0.15 0.5 0002 0 3\r\n");
     HandlingModel &model = emptyModel<HandlingModel>(0);
     QString error;
     if (!model.load(base, {}, error))
@@ -80,22 +139,65 @@ QString checkHandlingBackup(const QByteArray &bytes)
     const QString backupName = QStringLiteral("handling.backup");
     const QStringList firstLine = splitLines(backup).value(0).split(u' ');
     const QString source = firstLine.value(0);
+    // The cars as the game reads the backup; a car's line is the first whose
+    // name begins with the car's name.
+    const game::Reading backupCars = game::readHandling(bytes);
+    const auto backupCar = [&](const QString &name) -> const QStringList * {
+        for (const QStringList &car : backupCars) {
+            if (!name.isEmpty() && car.value(0).startsWith(name))
+                return &car;
+        }
+        return nullptr;
+    };
 
-    const auto checkStatus = [](const HandlingStatus &s, const char *command) -> QString {
+    // A command that reports an error changes nothing; one that reports
+    // success leaves the car of `slot` as the game reads the backup's line of
+    // `source`, under `newName` when that is given.
+    const auto checkCommand = [&](const char *command, int slot, const QString &sourceName, const QString &newName,
+                                  const auto &run) -> QString {
+        const HandlingRecord before = model.car(slot);
+        const int lastBefore = model.LastCar;
+        const HandlingStatus s = run();
+        const QString what = QLatin1String(command);
         if (s.kind != QLatin1String("info") && s.kind != QLatin1String("error") && !s.kind.isEmpty())
-            return QLatin1String(command) + QStringLiteral(": unknown status kind ") + s.kind;
-        if (s.kind == QLatin1String("error") && s.changed)
-            return QLatin1String(command) + QStringLiteral(": reported an error and changed the table");
+            return what + QStringLiteral(": unknown status kind ") + s.kind;
+        if (s.kind != QLatin1String("info")) {
+            if (s.changed || model.LastCar != lastBefore || model.car(slot) != before)
+                return what + QStringLiteral(": reported an error and changed the table");
+            return {};
+        }
+        const QStringList *line = backupCar(sourceName);
+        if (!line)
+            return what + QStringLiteral(": reported success, but the game reads no backup line of '%1'")
+                              .arg(printable(sourceName));
+        // A line of 31 fields and a trailing blank gives a car with an empty
+        // last field, as the file does when it is read (carAsTheGameReads).
+        QStringList expected = *line;
+        if (!newName.isEmpty())
+            expected[0] = upperCaseName(newName);
+        if (const QString why = carAsTheGameReads(model.car(slot), expected); !why.isEmpty())
+            return what + QStringLiteral(": car #%1 is not the backup's line as the game reads it: ").arg(slot + 1) + why;
         return {};
     };
-    QString problem = checkStatus(model.RestoreOriginalLine(0, backup, backupName), "RestoreOriginalLine");
+    const auto restore = [&](int slot) {
+        return checkCommand("RestoreOriginalLine", slot, model.car(slot)[HandlingRecord::Name], QString(),
+                            [&] { return model.RestoreOriginalLine(slot, backup, backupName); });
+    };
+    const auto add = [&](const QString &newName, const QString &sourceName) {
+        return checkCommand("AddNewCar", model.LastCar + 1, sourceName, newName,
+                            [&] { return model.AddNewCar(newName, sourceName, backup, backupName); });
+    };
+    // The first ALPHA is a line the game does not read: restoring it is refused.
+    const HandlingStatus copy = model.RestoreOriginalLine(0, backup, backupName);
+    if (copy.kind != QLatin1String("error") || copy.changed)
+        return QStringLiteral("RestoreOriginalLine: restored a car the game does not read");
+    QString problem = restore(1);
     if (problem.isEmpty())
-        problem = checkStatus(model.RestoreOriginalLine(1, backup, backupName), "RestoreOriginalLine");
+        problem = restore(2);
     if (problem.isEmpty())
-        problem = checkStatus(model.AddNewCar(QStringLiteral("NEWCAR"), source, backup, backupName), "AddNewCar");
+        problem = add(QStringLiteral("NEWCAR"), source);
     if (problem.isEmpty())
-        problem = checkStatus(model.AddNewCar(QStringLiteral("OTHER"), QStringLiteral("ALPHA"), backup, backupName),
-                              "AddNewCar");
+        problem = add(QStringLiteral("OTHER"), QStringLiteral("ALPHA"));
     if (!problem.isEmpty())
         return problem;
     handlingReports(model);

@@ -1,3 +1,5 @@
+#include "support/gamereading_handling.h"
+
 #include "support/gamereading.h"
 
 namespace tq::game {
@@ -32,6 +34,23 @@ QString hexValue(const QString &field)
 
 } // namespace
 
+QString handlingField(int field, const QByteArray &text)
+{
+    // Each value is read on its own (atoi, atof): a whole-number field takes
+    // the whole number that starts it, "1e5" reads 1 and "x" 0. Name, drive
+    // and engine are words and codes; the flags hex.
+    const QString word = QString::fromLatin1(text);
+    if (field == 0 || field == 15 || field == 16)
+        return word;
+    if (field == 29)
+        return hexValue(word);
+    if (field == 8 || field == 12 || field == 19 || field == 25 || field == 30 || field == 31) {
+        const QStringList whole = scanLine(text, "d", Rest::None);
+        return whole.isEmpty() ? QStringLiteral("0") : whole.front();
+    }
+    return floatForm(word);
+}
+
 // A line whose first character is ";" is a comment, and ";the end" ends the
 // reading. Every other line holding a field is a car: its name and the 31
 // values after it (the game takes no more).
@@ -48,19 +67,8 @@ Reading readHandling(const QByteArray &bytes)
         QStringList fields = blankFields(line).mid(0, kCarFields);
         if (fields.isEmpty())
             continue;
-        // Each value is read on its own (atoi, atof): a whole-number field
-        // takes the whole number that starts it, "1e5" reads 1 and "x" 0.
-        // Name, drive and engine are words and codes; the flags hex.
-        for (qsizetype k = 1; k < fields.size(); ++k) {
-            if (k == 29) {
-                fields[k] = hexValue(fields[k]);
-            } else if (k == 8 || k == 12 || k == 19 || k == 25 || k == 30 || k == 31) {
-                const QStringList whole = scanLine(fields[k].toLatin1(), "d", Rest::None);
-                fields[k] = whole.isEmpty() ? QStringLiteral("0") : whole.front();
-            } else if (k != 15 && k != 16) {
-                fields[k] = floatForm(fields[k]);
-            }
-        }
+        for (qsizetype k = 1; k < fields.size(); ++k)
+            fields[k] = handlingField(static_cast<int>(k), fields[k].toLatin1());
         cars << fields;
     }
     return cars;

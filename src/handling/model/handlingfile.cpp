@@ -137,12 +137,35 @@ void setHandlingRecord(HandlingRecord &record, const HandlingColumns &columns, c
     }
 }
 
+QString handlingColumnsProblem(const HandlingColumns &columns)
+{
+    for (const int k : {HandlingRecord::DriveType, HandlingRecord::EngineType, HandlingRecord::FrontLights,
+                        HandlingRecord::RearLights}) {
+        const QStringView token = columns[static_cast<std::size_t>(k)];
+        const QString *code = handlingWordCode(k, token);
+        if (!code)
+            continue;
+        // A light's word reads to atoi as a number like any text: "Long" is 0
+        // like its code and is kept; "Small" is 0 too, but its code 1.
+        if (isHandlingWholeField(k) && num::gameWhole(token.toString()).value_or(0) == num::gameWhole(*code).value_or(0))
+            continue;
+        return QStringLiteral("column %1 (%2) holds %3, the editor's word for the code %4; it would be saved as %4, "
+                              "which the game reads otherwise")
+            .arg(handlingColumnLetter(k), handlingTitleWord(k), QuoteText(token.toString()), QuoteText(*code));
+    }
+    return {};
+}
+
 bool ParseHandlingLine(HandlingRecord &record, QStringView line, const QString &newName, QString &error)
 {
     HandlingColumns columns;
     const qsizetype count = handlingColumns(line, columns);
     if (count < HandlingRecord::kFieldCount) {
         error = QStringLiteral("The data line has %1 of the %2 columns of a car").arg(count).arg(HandlingRecord::kFieldCount);
+        return false;
+    }
+    if (const QString why = handlingColumnsProblem(columns); !why.isEmpty()) {
+        error = QStringLiteral("In the data line, ") + why;
         return false;
     }
     setHandlingRecord(record, columns, newName);

@@ -22,8 +22,8 @@ QStringList splitHandlingLine(const QString &line);
 // Fills a car from a data line. Field 0 becomes `newName` when that is not
 // empty, else the first column. A drive, engine or light code becomes its word;
 // any other token is kept as it is. Columns after the 32nd are ignored.
-// Returns false and sets `error` when the line has fewer than 32 columns; the
-// record is left as it was then.
+// Returns false and sets `error` when the line has fewer than 32 columns or
+// fails handlingColumnsProblem; the record is left as it was then.
 bool ParseHandlingLine(HandlingRecord &record, QStringView line, const QString &newName, QString &error);
 // The two halves of that, for a reader that checks every line before it
 // changes any car. handlingColumns finds the first 32 columns (indentation
@@ -35,6 +35,12 @@ qsizetype handlingColumns(QStringView line, HandlingColumns &columns);
 // blanks at its end count as none.
 qsizetype handlingColumnCount(QStringView line);
 void setHandlingRecord(HandlingRecord &record, const HandlingColumns &columns, const QString &newName);
+// Why a car cannot hold a line's 32 columns as the game reads them, or "": a
+// code field whose column holds one of the words the editor keeps for its
+// codes ("Diesel" where the file should have "D") would be written as that
+// code, which the game reads otherwise. A clause such as "column Q (ENGINE)
+// holds 'Diesel', ...".
+QString handlingColumnsProblem(const HandlingColumns &columns);
 // The same for slot `slot` of a table; a slot outside 0 to 200 is an error.
 bool ParseHandlingLine(HandlingTable &table, int slot, QStringView line, const QString &newName, QString &error);
 

@@ -4,6 +4,7 @@
 #include "shell/model/miscfunctions.h"
 
 #include <QDir>
+#include <QHash>
 #include <QIODevice>
 #include <QScopeGuard>
 
@@ -73,6 +74,17 @@ QString backupLabel(const QString &backupName)
     return nativeName(backupName.isEmpty() ? QStringLiteral("handling.backup") : backupName);
 }
 
+// Why a backup line gives no car: "has 31 of the 32 columns of a car", or the
+// column a car cannot hold as the game reads it.
+QString backupLineProblem(QStringView line)
+{
+    HandlingColumns columns;
+    if (handlingColumns(line, columns) < HandlingRecord::kFieldCount)
+        return QStringLiteral("has %1 of the %2 columns of a car")
+            .arg(QString::number(handlingColumnCount(line)), QString::number(HandlingRecord::kFieldCount));
+    return QStringLiteral("cannot be used: its ") + handlingColumnsProblem(columns);
+}
+
 } // namespace
 
 bool HandlingModel::load(const QString &text, const EventPump &pump, QString &error, const QString &fileName)
@@ -139,6 +151,10 @@ bool HandlingModel::load(const QString &text, const EventPump &pump, QString &er
                                                 .arg(lineNumber)
                                                 .arg(handlingColumnCount(line))
                                                 .arg(HandlingRecord::kFieldCount));
+                return false;
+            }
+            if (const QString why = handlingColumnsProblem(cars.back()); !why.isEmpty()) {
+                error = readError(fileName, QStringLiteral("line %1, ").arg(lineNumber) + why);
                 return false;
             }
         }
@@ -240,11 +256,23 @@ HandlingStatus HandlingModel::RemoveCar(int slot)
 {
     if (slot < 0 || slot > LastCar)
         return {QStringLiteral("error"), QStringLiteral("No car is selected to remove"), false};
+    const QString name = car(slot)[HandlingRecord::Name];
+    const bool copies = sameNameCount(slot) > 1;
+    const bool wasRead = slotReadByGame(slot) == slot;
     for (int i = slot; i < LastCar; ++i)
         car(i) = std::move(car(i + 1));
     car(LastCar).clear();
     --LastCar;
-    return {QStringLiteral("info"), QStringLiteral("Vehicle has been removed"), true};
+    QString text = QStringLiteral("Vehicle has been removed");
+    // Another line of the name stays, and the game reads the last of them.
+    if (copies) {
+        const QString read = QString::number(slotReadByGame(slotNamed(name)) + 1);
+        text += wasRead ? QStringLiteral("; the game read that %1 line and now reads the earlier one, car #%2, in its place")
+                              .arg(QuoteText(name), read)
+                        : QStringLiteral("; the game did not read that %1 line and goes on reading the later one, car #%2")
+                              .arg(QuoteText(name), read);
+    }
+    return {QStringLiteral("info"), text, true};
 }
 
 int HandlingModel::slotNamed(const QString &name, int except) const
@@ -256,11 +284,72 @@ int HandlingModel::slotNamed(const QString &name, int except) const
     return -1;
 }
 
+int HandlingModel::sameNameCount(int slot) const
+{
+    if (slot < 0 || slot > LastCar)
+        return 0;
+    const QString &name = car(slot)[HandlingRecord::Name];
+    int count = 0;
+    for (int i = 0; i <= LastCar; ++i)
+        count += car(i)[HandlingRecord::Name] == name ? 1 : 0;
+    return count;
+}
+
+int HandlingModel::slotReadByGame(int slot) const
+{
+    if (slot < 0 || slot > LastCar)
+        return -1;
+    const QString &name = car(slot)[HandlingRecord::Name];
+    for (int i = LastCar; i > slot; --i) {
+        if (car(i)[HandlingRecord::Name] == name)
+            return i;
+    }
+    return slot;
+}
+
+QStringList HandlingModel::carListTexts(const QStringList &shown) const
+{
+    // Counted in one pass, so that a list redone at every keystroke of a
+    // rename stays cheap.
+    QHash<QString, int> counts;
+    for (int slot = 0; slot <= LastCar; ++slot)
+        ++counts[car(slot)[HandlingRecord::Name]];
+    QHash<QString, int> seen;
+    QStringList texts;
+    texts.reserve(shown.size());
+    for (int slot = 0; slot < shown.size(); ++slot) {
+        if (slot > LastCar) {
+            texts << shown[slot];
+            continue;
+        }
+        const QString &name = car(slot)[HandlingRecord::Name];
+        texts << copyLabel(shown[slot], seen[name]++, counts.value(name));
+    }
+    return texts;
+}
+
+QString copyLabel(const QString &text, int index, int count)
+{
+    if (count < 2)
+        return text;
+    return text + QStringLiteral(" (%1 of %2%3)")
+                      .arg(QString::number(index + 1), QString::number(count),
+                           index + 1 == count ? QStringLiteral(", read by the game") : QString());
+}
+
 HandlingStatus HandlingModel::RestoreOriginalLine(int slot, const QString &backupText, const QString &backupName)
 {
     if (slot < 0 || slot > LastCar)
         return {QStringLiteral("error"), QStringLiteral("No car is selected to restore"), false};
     const QString name = car(slot)[HandlingRecord::Name];
+    // A line the game does not read: restoring it would change nothing in the game.
+    if (const int read = slotReadByGame(slot); read != slot) {
+        return {QStringLiteral("error"),
+                QStringLiteral("Original line for %1 was not restored into car #%2: the game does not read that line "
+                               "but the later %1 line, car #%3; restore that one")
+                    .arg(QuoteText(name), QString::number(slot + 1), QString::number(read + 1)),
+                false};
+    }
     QString line;
     if (!findBackupLine(backupText, name, line))
         return {QStringLiteral("error"), QStringLiteral("Could not find original line for ") + QuoteText(name), false};
@@ -268,9 +357,8 @@ HandlingStatus HandlingModel::RestoreOriginalLine(int slot, const QString &backu
     QString why;
     if (!ParseHandlingLine(restored, line, QString(), why)) {
         return {QStringLiteral("error"),
-                QStringLiteral("The original line for %1 in %2 has %3 of the %4 columns of a car; the car was not changed")
-                    .arg(QuoteText(name), backupLabel(backupName), QString::number(handlingColumnCount(line)),
-                         QString::number(HandlingRecord::kFieldCount)),
+                QStringLiteral("The original line for %1 in %2 %3; the car was not changed")
+                    .arg(QuoteText(name), backupLabel(backupName), backupLineProblem(line)),
                 false};
     }
     // A longer name that begins with this one may be another car's. A car
@@ -285,7 +373,16 @@ HandlingStatus HandlingModel::RestoreOriginalLine(int slot, const QString &backu
     // A typed name stays one for the save's check against the other cars.
     if (car(slot).isEdited(HandlingRecord::Name))
         restored.edited |= 1u << HandlingRecord::Name;
+    const QString newName = restoredName;
     car(slot) = std::move(restored);
+    // The line took another name: an earlier line of the old one is now the one the game reads.
+    if (const int other = newName == name ? -1 : slotNamed(name); other >= 0) {
+        return {QStringLiteral("info"),
+                QStringLiteral("Original line for %1 restored as %2; the game now reads the earlier %1 line, car #%3, "
+                               "for %1.")
+                    .arg(QuoteText(name), QuoteText(newName), QString::number(slotReadByGame(other) + 1)),
+                true};
+    }
     return {QStringLiteral("info"), QStringLiteral("Original line for %1 restored.").arg(QuoteText(name)), true};
 }
 
@@ -325,9 +422,8 @@ HandlingStatus HandlingModel::AddNewCar(const QString &newName, const QString &s
     QString why;
     if (!ParseHandlingLine(car(LastCar + 1), line, upperCaseName(newName), why)) {
         return {QStringLiteral("error"),
-                QStringLiteral("The original line for %1 in %2 has %3 of the %4 columns of a car; no car was added")
-                    .arg(QuoteText(sourceName), backupLabel(backupName), QString::number(handlingColumnCount(line)),
-                         QString::number(HandlingRecord::kFieldCount)),
+                QStringLiteral("The original line for %1 in %2 %3; no car was added")
+                    .arg(QuoteText(sourceName), backupLabel(backupName), backupLineProblem(line)),
                 false};
     }
     ++LastCar;

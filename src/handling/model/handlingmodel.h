@@ -81,6 +81,15 @@ public:
     // name `name` (the game tells names apart by every character, case
     // included); -1 when none.
     int slotNamed(const QString &name, int except = -1) const;
+    // A name the file lists more than once: how many cars of slots 0 to
+    // LastCar have the name of `slot`'s car, and the slot of the one the game
+    // reads, the last (-1 for no car).
+    int sameNameCount(int slot) const;
+    int slotReadByGame(int slot) const;
+    // The car list's texts for slots 0 to LastCar: `shown[i]` (the car's name,
+    // or its full name), marked as copyLabel marks it where the file lists the
+    // name more than once. Never written to the file.
+    QStringList carListTexts(const QStringList &shown) const;
 
     // Presets over slots 0 to LastCar; refused when there is no car.
     HandlingStatus AllFours();
@@ -112,6 +121,11 @@ private:
 
     HandlingStatus applyPreset(std::initializer_list<std::pair<int, const char *>> values, const char *message);
 };
+
+// A text of a list that shows one of several records of one name: "BANSHEE
+// (1 of 2)", and for the last, which the game reads, "BANSHEE (2 of 2, read by
+// the game)". `index` counts from 0; with `count` below 2 the text stays.
+QString copyLabel(const QString &text, int index, int count);
 
 // error-report.txt and tempfile.txt in the folder of the "Tarnquill Path" setting.
 QString errorReportPath();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace tq {
@@ -47,7 +48,29 @@ QString settingsFolderFile(const QString &fileName)
 
 } // namespace
 
-QString CheckField(const QString &value, const QString &kind, const QString &label, double lower, double upper)
+namespace {
+// atof: white space skipped, then the number that starts the text.
+double gameFloat(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r')))
+        ++i;
+    return num::leadingNumber(text.mid(i));
+}
+
+double gameNumber(const QString &text, bool whole)
+{
+    return whole ? static_cast<double>(num::gameWhole(text).value_or(0)) : gameFloat(text);
+}
+} // namespace
+
+double gameFieldNumber(int field, const QString &text)
+{
+    return gameNumber(text, isHandlingWholeField(field));
+}
+
+QString CheckField(const QString &value, const QString &kind, const QString &label, double lower, double upper,
+                   bool whole)
 {
     const QString head = label + QStringLiteral(" [") + kind + QStringLiteral("]. ");
     const QString range =
@@ -63,10 +86,14 @@ QString CheckField(const QString &value, const QString &kind, const QString &lab
         // A number of the file: "." is its decimal sign whatever the locale.
         if (!num::isFileNumber(value))
             return head + u'\'' + value + QStringLiteral("' is not a number.") + kCrLf;
-        const double number = num::leadingNumber(value);
+        // The value the game takes: of "1e2" in a whole-number field, atoi reads 1.
+        const double number = gameNumber(value, whole);
         if (lower <= number && number <= upper)
             return {};
-        return head + range + u'\'' + value + QStringLiteral("' is out of range.") + kCrLf;
+        const QString read = number == num::fileNumber(value)
+                                 ? QString()
+                                 : QStringLiteral(" (the game reads it as ") + num::toText(number) + u')';
+        return head + range + u'\'' + value + QStringLiteral("' is out of range") + read + u'.' + kCrLf;
     }
     return {};
 }
@@ -95,7 +122,7 @@ QString HandlingModel::errorReportText(const QString &dateTimeText) const
         QString lines;
         for (const ErrorCheck &check : ErrorChecks)
             lines += CheckField(record[check.field], QString::fromLatin1(check.kind), QString::fromLatin1(check.label),
-                                check.lower, check.upper);
+                                check.lower, check.upper, isHandlingWholeField(check.field));
         if (lines.isEmpty())
             continue;
         body += record[HandlingRecord::Name] + QStringLiteral(" #") + QString::number(slot + 1) + kCrLf + lines + kCrLf;
@@ -112,30 +139,31 @@ struct ListSpec {
     bool largestFirst;
     // The key of a car, or nullopt when its value cannot be used.
     std::function<std::optional<QString>(const HandlingRecord &)> key;
-    // The line of a key.
-    std::function<QString(const QString &)> line;
+    // The line of a key and its car.
+    std::function<QString(const QString &, const HandlingRecord &)> line;
 };
 
 std::optional<QString> buildList(const HandlingModel &model, const ListSpec &list)
 {
     if (model.LastCar < 0)
         return std::nullopt;
-    std::vector<QString> keys;
+    std::vector<std::pair<QString, int>> keys; // key and slot
     keys.reserve(static_cast<std::size_t>(model.LastCar + 1));
     for (int slot = 0; slot <= model.LastCar; ++slot) {
         std::optional<QString> key = list.key(model.car(slot));
         if (!key)
             return std::nullopt;
-        keys.push_back(std::move(*key));
+        keys.emplace_back(std::move(*key), slot);
     }
     // Equal keys stay in the order they were added; reading from the largest
     // key therefore meets them in reverse.
-    std::stable_sort(keys.begin(), keys.end(), sortKeyLess);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto &a, const auto &b) { return sortKeyLess(a.first, b.first); });
     if (list.largestFirst)
         std::reverse(keys.begin(), keys.end());
     QStringList lines;
-    for (const QString &key : keys)
-        lines << list.line(key);
+    for (const auto &[key, slot] : keys)
+        lines << list.line(key, model.car(slot));
     return QString::fromLatin1(list.header) + kCrLf + kCrLf + lines.join(kCrLf);
 }
 
@@ -163,7 +191,8 @@ std::function<std::optional<QString>(const HandlingRecord &)> offsetKey(int fiel
         const QString &value = record[field];
         if (!num::isFileNumber(value))
             return std::nullopt;
-        return num::toFileText(num::fileNumber(value) + offset) + u'|' + record[HandlingRecord::Name];
+        // The value the game reads: "2.2e4" in a whole-number field is 2 to it.
+        return num::toFileText(gameFieldNumber(field, value) + offset) + u'|' + record[HandlingRecord::Name];
     };
 }
 
@@ -179,7 +208,7 @@ std::optional<QString> HandlingModel::NameList() const
 {
     return buildList(*this, {"Sorted list of each vehicles identifier.", false,
                              [](const HandlingRecord &r) -> std::optional<QString> { return r[HandlingRecord::Name]; },
-                             [](const QString &key) { return key; }});
+                             [](const QString &key, const HandlingRecord &) { return key; }});
 }
 
 std::optional<QString> HandlingModel::SpeedList() const
@@ -191,8 +220,11 @@ std::optional<QString> HandlingModel::SpeedList() const
                                      return std::nullopt;
                                  return QString(5 - accel.size(), u'0') + accel + u'|' + r[HandlingRecord::Name];
                              },
-                             [](const QString &key) {
-                                 return nameColumn(key, 18) + num::toText(num::leadingNumber(keyNumberPart(key)));
+                             // The acceleration as the game reads it, sign and all.
+                             [](const QString &key, const HandlingRecord &r) {
+                                 return nameColumn(key, 18)
+                                        + num::toText(gameFieldNumber(HandlingRecord::Acceleration,
+                                                                      r[HandlingRecord::Acceleration]));
                              }});
 }
 
@@ -200,20 +232,22 @@ std::optional<QString> HandlingModel::VelocityList() const
 {
     return buildList(*this, {"Sorted list of each vehicles maximum velocity in Km/H, highest at the top.", true,
                              offsetKey(HandlingRecord::Velocity, 10000),
-                             [](const QString &key) { return nameColumn(key, 18) + keyNumber(key, 10000); }});
+                             [](const QString &key, const HandlingRecord &) { return nameColumn(key, 18) + keyNumber(key, 10000); }});
 }
 
 std::optional<QString> HandlingModel::MassList() const
 {
     return buildList(*this, {"Sorted list of each vehicles mass in KG, highest at the top.", true,
                              offsetKey(HandlingRecord::Mass, 1000000000),
-                             [](const QString &key) { return nameColumn(key, 18) + keyNumber(key, 1000000000); }});
+                             [](const QString &key, const HandlingRecord &) {
+                                 return nameColumn(key, 18) + keyNumber(key, 1000000000);
+                             }});
 }
 
 std::optional<QString> HandlingModel::MoneyList() const
 {
     return buildList(*this, {"Sorted list of each vehicles money value, highest at the top.", true,
-                             offsetKey(HandlingRecord::MonetaryValue, 1000000000), [](const QString &key) {
+                             offsetKey(HandlingRecord::MonetaryValue, 1000000000), [](const QString &key, const HandlingRecord &) {
                                  return nameColumn(key, 20) + u'$' + keyNumber(key, 1000000000);
                              }});
 }

@@ -22,9 +22,16 @@ extern const std::array<ErrorCheck, 19> ErrorChecks;
 
 // The report line (ending in CR LF) for a field that fails its test, or "" when
 // it passes or the kind is neither "Text" nor "Number". A "Number" must read as
-// a number in the user's format; its value is then the leading number read with
-// "." as the decimal sign. Bounds are written in the user's number format.
-QString CheckField(const QString &value, const QString &kind, const QString &label, double lower, double upper);
+// a number with "." as the decimal sign; its value is then the one the game
+// reads (atoi for a `whole` field, atof for the others), and a line out of
+// range says that value when the text reads otherwise. Bounds are written in
+// the user's number format.
+QString CheckField(const QString &value, const QString &kind, const QString &label, double lower, double upper,
+                   bool whole = false);
+
+// The number the game reads from a field of a car: a whole-number field as
+// atoi reads it, any other as atof does; 0 when no number starts the text.
+double gameFieldNumber(int field, const QString &text);
 
 // The order of the sorted lists: character by character, a to z counting as A
 // to Z and any other character by its code; a key that begins another comes
