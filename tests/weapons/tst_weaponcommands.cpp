@@ -147,6 +147,10 @@ void TestWeaponCommands::rename_data()
         << "\x01Gun" << "error"
         << "The weapon was not renamed: the name '\x01Gun' begins with a control character, which the game skips"
         << "Colt45";
+    // The game skips nothing before a NUL.
+    QTest::newRow("leading blank kept") << " Gun" << "info" << "Weapon has been renamed to: ' Gun'" << " Gun";
+    QTest::newRow("leading NUL kept") << QStringLiteral("\0Gun") << "info"
+                                      << QStringLiteral("Weapon has been renamed to: '\0Gun'") << QStringLiteral("\0Gun");
     QTest::newRow("control byte inside kept") << "Big\x01Gun" << "info"
                                               << "Weapon has been renamed to: 'Big\x01Gun'" << "Big\x01Gun";
     QTest::newRow("tilde kept") << "Big~Gun" << "info" << "Weapon has been renamed to: 'Big~Gun'" << "Big~Gun";

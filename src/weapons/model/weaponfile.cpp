@@ -228,8 +228,9 @@ QString weaponNameProblem(const QString &name)
         if (!bad.isEmpty())
             return bad;
     }
-    // The game skips such a byte before the name and would read another name.
-    if (name.front().unicode() < 0x20)
+    // The game skips such a byte before the name and would read another name
+    // (a blank is written "_").
+    if (name.front() != u' ' && isIndent(name.front()))
         return QStringLiteral("begins with a control character, which the game skips");
     const QString written = writtenWeaponName(name);
     if (written.startsWith(u'#'))
