@@ -465,6 +465,9 @@ void TestWeaponFile::readsAsTheGame_data()
     QTest::newRow("control byte after a number") << crlfLines({control.join(u'\t')}) << QString();
     QTest::newRow("vertical tab and form feed in a comment and a blank line")
         << crlfLines({QStringLiteral("\v# note"), QStringLiteral("\f\v"), colt}) << QString();
+    // The game keeps the last of the two; the save lists both, as read.
+    QTest::newRow("a name listed twice")
+        << crlfLines({colt, uzi, weaponLine(QStringLiteral("Colt45"), QStringLiteral("0"))}) << QString();
     QTest::newRow("marker after a form feed") << crlfLines({colt, QStringLiteral("\fENDWEAPONDATA"), uzi})
                                               << uzi + QStringLiteral("\r\n");
 }
