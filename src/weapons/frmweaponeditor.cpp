@@ -174,9 +174,8 @@ void frmweaponeditor::cmbweapons_Click()
         m_frameeditor->setTitle(QStringLiteral("Editor"));
         return;
     }
-    const QString item = m_cmbweapons->itemText(slot);
     if (w[F::Name].startsWith(kRemovedMark)) {
-        QString inner = item.mid(kRemovedMark.size());
+        QString inner = w[F::Name].mid(kRemovedMark.size());
         inner.chop(1);
         m_frameeditor->setTitle(QStringLiteral("Removed Weapon: %1 [%2]").arg(inner, QString::number(slot)));
     } else {
@@ -227,8 +226,7 @@ void frmweaponeditor::LoadFile()
     {
         const QSignalBlocker block(m_cmbweapons);
         m_cmbweapons->clear();
-        for (int slot = 0; slot < m_model.count; ++slot)
-            m_cmbweapons->addItem(m_model.weapon(slot)[F::Name]);
+        m_cmbweapons->addItems(m_model.listTexts());
         m_cmbweapons->setCurrentIndex(m_model.count > 0 ? 0 : -1);
     }
     cmbweapons_Click();

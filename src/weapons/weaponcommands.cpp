@@ -15,8 +15,11 @@ using F = WeaponRecord::Field;
 void frmweaponeditor::showSlot(int slot)
 {
     if (slot >= 0 && slot < m_model.count) {
-        // The list keeps item i and slot i together.
-        m_cmbweapons->setItemText(slot, m_model.weapon(slot)[F::Name]);
+        // The list keeps item i and slot i together. A new name may make or
+        // end twins elsewhere in the list, so every item is written again.
+        const QStringList texts = m_model.listTexts();
+        for (int i = 0; i < m_model.count; ++i)
+            m_cmbweapons->setItemText(i, texts[i]);
         const QSignalBlocker block(m_cmbweapons);
         m_cmbweapons->setCurrentIndex(slot);
     }
@@ -50,7 +53,7 @@ void frmweaponeditor::RenameWeapon()
         return;
     }
     const QString answer = dialogs().input(QStringLiteral("Enter a new name for the current weapon or press cancel."),
-                                           QStringLiteral("Rename"), m_cmbweapons->itemText(slot));
+                                           QStringLiteral("Rename"), m_model.weapon(slot)[F::Name]);
     if (answer.isEmpty())
         return;
     afterCommand(m_model.RenameWeapon(slot, answer), slot);

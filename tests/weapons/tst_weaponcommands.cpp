@@ -1,4 +1,5 @@
 #include "platform/model/numbers.h"
+#include "support/gamereading.h"
 #include "weapons/model/weaponmodel.h"
 #include "weapontestdata.h"
 
@@ -46,6 +47,14 @@ private slots:
     void rename();
     void noSecondWeaponOfAName_data();
     void noSecondWeaponOfAName();
+    void noTwinBehindWhatTheGameSkips_data();
+    void noTwinBehindWhatTheGameSkips();
+    void namesListedTwice_data();
+    void namesListedTwice();
+    void listTexts_data();
+    void listTexts();
+    void commandsWriteTheFieldsTheGameReads_data();
+    void commandsWriteTheFieldsTheGameReads();
     void restoreRefusesANameTheSaveRefuses();
     void editDamage_data();
     void editDamage();
@@ -59,6 +68,8 @@ private slots:
     void editDamageWithCommaLocale();
     void wholeTableCommands();
     void editDamageThatChangesNothing();
+    void secondRunChangesNothing_data();
+    void secondRunChangesNothing();
     void rocketLauncher_data();
     void rocketLauncher();
     void rocketLauncherMissing();
@@ -125,6 +136,23 @@ void TestWeaponCommands::rename_data()
                                                 << "COLT45";
     QTest::newRow("tab refused") << "Big\tGun" << "error"
                                  << "The weapon was not renamed: the name 'Big\tGun' holds a tab" << "Colt45";
+    // The game splits a name at these, or skips them before it.
+    QTest::newRow("vertical tab refused") << "Big\vGun" << "error"
+                                          << "The weapon was not renamed: the name 'Big\vGun' holds a vertical tab"
+                                          << "Colt45";
+    QTest::newRow("form feed refused") << "Big\fGun" << "error"
+                                       << "The weapon was not renamed: the name 'Big\fGun' holds a form feed"
+                                       << "Colt45";
+    QTest::newRow("leading control byte refused")
+        << "\x01Gun" << "error"
+        << "The weapon was not renamed: the name '\x01Gun' begins with a control character, which the game skips"
+        << "Colt45";
+    // The game skips nothing before a NUL.
+    QTest::newRow("leading blank kept") << " Gun" << "info" << "Weapon has been renamed to: ' Gun'" << " Gun";
+    QTest::newRow("leading NUL kept") << QStringLiteral("\0Gun") << "info"
+                                      << QStringLiteral("Weapon has been renamed to: '\0Gun'") << QStringLiteral("\0Gun");
+    QTest::newRow("control byte inside kept") << "Big\x01Gun" << "info"
+                                              << "Weapon has been renamed to: 'Big\x01Gun'" << "Big\x01Gun";
     QTest::newRow("tilde kept") << "Big~Gun" << "info" << "Weapon has been renamed to: 'Big~Gun'" << "Big~Gun";
     QTest::newRow("blanks only refused") << "   " << "error" << "The weapon was not renamed: the name '   ' is empty"
                                          << "Colt45";
@@ -203,6 +231,168 @@ void TestWeaponCommands::noSecondWeaponOfAName()
     QCOMPARE(s.text, text);
     QVERIFY(!s.changed);
     QVERIFY(model.table == before.table);
+}
+
+void TestWeaponCommands::noTwinBehindWhatTheGameSkips_data()
+{
+    // The game skips every byte up to the blank before a name: the weapon is
+    // Colt45 to it, and no other weapon may take that name.
+    QTest::addColumn<QString>("indent");
+    QTest::newRow("vertical tab") << "\v";
+    QTest::newRow("form feed") << "\f";
+    QTest::newRow("CR") << "\r";
+    QTest::newRow("byte 0x01") << "\x01";
+    QTest::newRow("byte 0x1f and a tab") << "\x1f\t";
+}
+
+void TestWeaponCommands::noTwinBehindWhatTheGameSkips()
+{
+    QFETCH(QString, indent);
+    WeaponModel model;
+    QString error;
+    QVERIFY2(model.load(crlfLines({indent + weaponLine(QStringLiteral("Colt45")), weaponLine(QStringLiteral("Uzi"))}),
+                        {}, error),
+             qPrintable(error));
+    QCOMPARE(model.weapon(0)[F::Name], QStringLiteral("Colt45"));
+    const WeaponStatus s = model.RenameWeapon(1, QStringLiteral("Colt45"));
+    QCOMPARE(s.kind, QStringLiteral("error"));
+    QCOMPARE(s.text, QStringLiteral("The weapon was not renamed: the name 'Colt45' is already the name of weapon "
+                                    "'Colt45' [0]"));
+    QCOMPARE(model.weapon(1)[F::Name], QStringLiteral("Uzi"));
+}
+
+void TestWeaponCommands::namesListedTwice_data()
+{
+    // A file that lists Unarmed twice (slots 0 and 2), then commands, each
+    // "delete n", "restore n" or "rename n name". A weapon given back its name
+    // as read makes no new twin; another weapon still may not take the name.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("last"); // the last step's status, "" for info
+    QTest::addColumn<QStringList>("names");
+    const QStringList asRead{"Unarmed", "Bat", "Unarmed"};
+    const QString taken = QStringLiteral("The weapon was not renamed: the name 'Unarmed' is already the name of weapon "
+                                         "'Unarmed' [%1]");
+    QTest::newRow("delete and restore the first") << QStringList{"delete 0", "restore 0"} << "" << asRead;
+    QTest::newRow("delete and restore the last") << QStringList{"delete 2", "restore 2"} << "" << asRead;
+    QTest::newRow("delete, rename back") << QStringList{"delete 2", "rename 2 Unarmed"} << "" << asRead;
+    QTest::newRow("rename and rename back") << QStringList{"rename 2 Fist", "rename 2 Unarmed"} << "" << asRead;
+    QTest::newRow("rename back in capitals")
+        << QStringList{"rename 0 Fist", "rename 0 UNARMED"} << "" << QStringList{"UNARMED", "Bat", "Unarmed"};
+    QTest::newRow("both renamed and renamed back")
+        << QStringList{"rename 0 Fist", "rename 2 Knife", "rename 2 Unarmed", "rename 0 Unarmed"} << "" << asRead;
+    QTest::newRow("another weapon takes the name") << QStringList{"rename 1 Unarmed"} << taken.arg(0) << asRead;
+    QTest::newRow("another weapon takes the name freed")
+        << QStringList{"rename 0 Fist", "rename 1 Unarmed"} << taken.arg(2) << QStringList{"Fist", "Bat", "Unarmed"};
+    QTest::newRow("the name as read, taken by another meanwhile")
+        << QStringList{"rename 0 Fist", "rename 2 Knife", "rename 1 Unarmed", "rename 0 Unarmed"} << taken.arg(1)
+        << QStringList{"Fist", "Unarmed", "Knife"};
+    QTest::newRow("restore to a name another took meanwhile")
+        << QStringList{"delete 0", "rename 2 Knife", "rename 1 Unarmed", "restore 0"}
+        << "The weapon was not restored: the name 'Unarmed' is already the name of weapon 'Unarmed' [1]"
+        << QStringList{"Removed [Unarmed]", "Unarmed", "Knife"};
+}
+
+void TestWeaponCommands::namesListedTwice()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, last);
+    QFETCH(QStringList, names);
+    const QString text = crlfLines({weaponLine(QStringLiteral("Unarmed")), weaponLine(QStringLiteral("Bat")),
+                                    weaponLine(QStringLiteral("Unarmed"), QStringLiteral("0"))});
+    WeaponModel model;
+    QString error;
+    QVERIFY(model.load(text, {}, error));
+    WeaponStatus s;
+    for (const QString &step : std::as_const(steps)) {
+        const QStringList words = step.split(u' ');
+        const int slot = words[1].toInt();
+        s = words[0] == u"delete" ? model.DeleteWeapon(slot)
+            : words[0] == u"restore" ? model.Restore(slot)
+                                     : model.RenameWeapon(slot, words[2]);
+    }
+    QCOMPARE(s.kind, last.isEmpty() ? QStringLiteral("info") : QStringLiteral("error"));
+    if (!last.isEmpty())
+        QCOMPARE(s.text, last);
+    for (int slot = 0; slot < 3; ++slot)
+        QCOMPARE(model.weapon(slot)[F::Name], names[slot]);
+    // Given back their names as read, the weapons save as the file was read.
+    QString saved;
+    QVERIFY2(model.fileText(QStringLiteral("V1.2"), QStringLiteral("today"), saved, error), qPrintable(error));
+    if (names == QStringList{"Unarmed", "Bat", "Unarmed"})
+        QCOMPARE(game::compare(game::readWeapons(text.toLatin1()), game::readWeapons(saved.toLatin1())), QString());
+}
+
+void TestWeaponCommands::listTexts_data()
+{
+    // The weapon list tells weapons the game reads as one name apart; the
+    // game keeps the last.
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("no twins") << QStringList{"Unarmed", "Bat"} << QStringList{"Unarmed", "Bat"};
+    QTest::newRow("listed twice")
+        << QStringList{"Unarmed", "Bat", "Unarmed"}
+        << QStringList{"Unarmed (1 of 2)", "Bat", "Unarmed (2 of 2, read by the game)"};
+    QTest::newRow("listed three times, side by side")
+        << QStringList{"Bat", "Bat", "Bat", "Uzi"}
+        << QStringList{"Bat (1 of 3)", "Bat (2 of 3)", "Bat (3 of 3, read by the game)", "Uzi"};
+    QTest::newRow("two names twice")
+        << QStringList{"Uzi", "Bat", "Uzi", "Bat"}
+        << QStringList{"Uzi (1 of 2)", "Bat (1 of 2)", "Uzi (2 of 2, read by the game)",
+                       "Bat (2 of 2, read by the game)"};
+    QTest::newRow("case aside") << QStringList{"Colt45", "COLT45"}
+                                << QStringList{"Colt45 (1 of 2)", "COLT45 (2 of 2, read by the game)"};
+    QTest::newRow("removal marks") << QStringList{"Removed_[Uzi]", "Removed_[Uzi]", "Uzi"}
+                                   << QStringList{"Removed [Uzi] (1 of 2)", "Removed [Uzi] (2 of 2, read by the game)",
+                                                  "Uzi"};
+}
+
+void TestWeaponCommands::listTexts()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, texts);
+    const WeaponModel model = modelOf(names);
+    QCOMPARE(model.listTexts(), texts);
+    // The labels are the list's own: the file holds the names.
+    QString saved, error;
+    QVERIFY(model.fileText(QStringLiteral("V1.2"), QStringLiteral("today"), saved, error));
+    QVERIFY(!saved.contains(QStringLiteral(" of ")));
+}
+
+void TestWeaponCommands::commandsWriteTheFieldsTheGameReads_data()
+{
+    // Colt45's Range and Firing Rate apart by a byte the game splits at, and
+    // one more column at the end of the line: the clip size and the load time
+    // the commands write are those the game reads, and nothing else changes.
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("form feed") << "\f";
+    QTest::newRow("vertical tab") << "\v";
+    QTest::newRow("CR") << "\r";
+    QTest::newRow("form feed and blanks") << "  \f ";
+}
+
+void TestWeaponCommands::commandsWriteTheFieldsTheGameReads()
+{
+    QFETCH(QString, separator);
+    QStringList c = weaponColumns(QStringLiteral("Colt45"));
+    c[F::ClipSize] = QStringLiteral("12");
+    const QString colt = c.mid(0, F::FiringRate).join(u'\t') + separator + c.mid(F::FiringRate).join(u'\t');
+    const QString text = crlfLines({weaponLine(QStringLiteral("Unarmed")), colt + QStringLiteral("\t7")});
+    WeaponModel model;
+    QString error;
+    QVERIFY2(model.load(text, {}, error), qPrintable(error));
+    QCOMPARE(model.weapon(1)[F::ClipSize], QStringLiteral("12"));
+    QCOMPARE(model.weapon(1)[F::Damage], QStringLiteral("25"));
+    QCOMPARE(model.IncreaseClipSize().kind, QStringLiteral("info"));
+    QCOMPARE(model.RemoveLoadTimes().kind, QStringLiteral("info"));
+    QString saved;
+    QVERIFY2(model.fileText(QStringLiteral("V1.2"), QStringLiteral("today"), saved, error), qPrintable(error));
+    game::Reading expected = game::readWeapons(text.toLatin1());
+    for (QStringList &weapon : expected) {
+        weapon[F::ClipSize] = QStringLiteral("1000000");
+        weapon[F::ReloadTime] = QStringLiteral("0");
+    }
+    QCOMPARE(game::readWeapons(saved.toLatin1()), expected);
+    QCOMPARE(expected[1][F::Damage], QStringLiteral("25"));
 }
 
 void TestWeaponCommands::restoreRefusesANameTheSaveRefuses()
@@ -463,9 +653,52 @@ void TestWeaponCommands::rocketLauncher()
     const WeaponStatus s = model.DisableNoJumpRocket(slot);
     QCOMPARE(slot, 1);
     QCOMPARE(s.kind, QStringLiteral("info"));
-    QCOMPARE(s.text, QStringLiteral("You can now jump when using the Rocket Launcher"));
+    // Success is claimed only where the game reads the jump allowed anew.
+    QCOMPARE(s.changed, after != flags);
+    QCOMPARE(s.text, after != flags ? QStringLiteral("You can now jump when using the Rocket Launcher")
+                                    : QStringLiteral("You can already jump when using the Rocket Launcher"));
     QCOMPARE(model.weapon(1)[F::Flags], after);
     QCOMPARE(model.weapon(0)[F::Flags], QStringLiteral("512"));
+}
+
+void TestWeaponCommands::secondRunChangesNothing_data()
+{
+    // Run a second time, a command that has nothing left to change says so.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("done");
+    QTest::addColumn<QString>("already");
+    QTest::newRow("Remove Clips") << "clips" << "Clip size increased for all weapons"
+                                  << "The clip size of every weapon is already 1000000";
+    QTest::newRow("Reduce Ammo Load Times") << "load times" << "Ammo load times are now minimum for each weapon"
+                                            << "The ammo load time of every weapon is already 0";
+    QTest::newRow("Enable Jumping With Rocket Launcher")
+        << "rocket" << "You can now jump when using the Rocket Launcher"
+        << "You can already jump when using the Rocket Launcher";
+}
+
+void TestWeaponCommands::secondRunChangesNothing()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, done);
+    QFETCH(QString, already);
+    WeaponModel model = modelOf({"Colt45", "RocketLauncher", "Uzi"});
+    model.weapon(1)[F::Flags] = QStringLiteral("1536");
+    const auto run = [&] {
+        int slot = -1;
+        return command == u"clips"        ? model.IncreaseClipSize()
+               : command == u"load times" ? model.RemoveLoadTimes()
+                                          : model.DisableNoJumpRocket(slot);
+    };
+    WeaponStatus s = run();
+    QCOMPARE(s.kind, QStringLiteral("info"));
+    QCOMPARE(s.text, done);
+    QVERIFY(s.changed);
+    const WeaponTable before = model.table;
+    s = run();
+    QCOMPARE(s.kind, QStringLiteral("info"));
+    QCOMPARE(s.text, already);
+    QVERIFY(!s.changed);
+    QVERIFY(model.table == before);
 }
 
 void TestWeaponCommands::rocketLauncherMissing()

@@ -1,4 +1,5 @@
 #include "platform/model/settings.h"
+#include "robustness/formatchecks.h"
 #include "shell/model/miscfunctions.h"
 #include "support/gamereading.h"
 #include "support/testenv.h"
@@ -55,6 +56,8 @@ private slots:
     void roundTripOfFixture();
     void readsLines_data();
     void readsLines();
+    void splitsWhereTheGameSplits_data();
+    void splitsWhereTheGameSplits();
     void loadFailures_data();
     void loadFailures();
     void fullTable();
@@ -145,10 +148,11 @@ void TestWeaponFile::readsLines_data()
     QTest::newRow("marker with a blank") << crlfLines({colt, "ENDWEAPONDATA ", uzi}) << QStringList{"Colt45"} << "264";
     QTest::newRow("marker with more") << crlfLines({colt, "ENDWEAPONDATAX", uzi}) << QStringList{"Colt45"} << "264";
     QTest::newRow("indented marker") << crlfLines({colt, " \tENDWEAPONDATA", uzi}) << QStringList{"Colt45"} << "264";
-    // Only LF ends a line: a lone CR is part of its column.
+    // Only LF ends a line: a lone CR stays inside it, where it separates
+    // fields as a blank does; what follows the 22nd is no column.
     QTest::newRow("lone CR stays inside its line")
         << (colt + u'\r' + weaponLine(QStringLiteral("Uzi"), QStringLiteral("2")) + u'\n')
-        << QStringList{"Colt45"} << "264\rUzi";
+        << QStringList{"Colt45"} << "264";
     QTest::newRow("no weapon lines") << crlfLines({"#", "", "ENDWEAPONDATA"}) << QStringList{} << "";
     QTest::newRow("empty file") << QString() << QStringList{} << "";
 }
@@ -169,6 +173,56 @@ void TestWeaponFile::readsLines()
         QCOMPARE(last[F::Flags], lastFlags);
         QCOMPARE(last[F::Animation1], QStringLiteral("WEAPON_hgun_body"));
     }
+    QCOMPARE(robust::checkWeaponFile(text.toLatin1()), QString());
+}
+
+void TestWeaponFile::splitsWhereTheGameSplits_data()
+{
+    // Colt45's line, its columns apart as the game reads them: fields split at
+    // every byte sscanf skips, and the line starts after every byte up to the
+    // blank. Each reads as the plain line does.
+    QTest::addColumn<QString>("line");
+    QStringList c = weaponColumns(QStringLiteral("Colt45"));
+    const auto apart = [&](int field, const QString &separator) {
+        QStringList joined = c;
+        joined[field] += separator + joined.takeAt(field + 1);
+        return joined.join(u'\t');
+    };
+    // One more column at the end, so that a missed split still gives 22.
+    QTest::newRow("form feed between Range and FiringRate") << apart(F::Range, "\f") + QStringLiteral("\t1");
+    QTest::newRow("vertical tab between Range and FiringRate") << apart(F::Range, "\v") + QStringLiteral("\t1");
+    QTest::newRow("CR between Range and FiringRate") << apart(F::Range, "\r") + QStringLiteral("\t1");
+    QTest::newRow("form feed after the name") << apart(F::Name, "\f") + QStringLiteral("\t1");
+    QTest::newRow("form feed before Flags") << apart(F::ModelId, "\f") + QStringLiteral("\t1");
+    QTest::newRow("every separator between every field") << c.join(QStringLiteral(" \t\v\f\r"));
+    QTest::newRow("form feed after the last field") << c.join(u'\t') + QStringLiteral("\f");
+    const QString plain = c.join(u'\t');
+    QTest::newRow("vertical tab before the name") << u'\v' + plain;
+    QTest::newRow("form feed before the name") << u'\f' + plain;
+    QTest::newRow("CR before the name") << u'\r' + plain;
+    QTest::newRow("byte 0x01 before the name") << QChar(0x01) + plain;
+    QTest::newRow("byte 0x1f before the name") << QChar(0x1f) + plain;
+    QTest::newRow("every byte up to the blank before the name") << [&] {
+        QString lead;
+        for (char16_t b = 0x01; b <= 0x20; ++b) {
+            if (b != u'\n')
+                lead += QChar(b);
+        }
+        return lead + plain;
+    }();
+}
+
+void TestWeaponFile::splitsWhereTheGameSplits()
+{
+    QFETCH(QString, line);
+    const QString text = crlfLines({line, weaponLine(QStringLiteral("Uzi"), QStringLiteral("2"))});
+    WeaponModel model;
+    QString error;
+    QVERIFY2(load(model, text, &error), qPrintable(error));
+    QCOMPARE(model.count, 2);
+    QCOMPARE(fields(model.weapon(0)), weaponColumns(QStringLiteral("Colt45")));
+    QCOMPARE(fields(model.weapon(1)), weaponColumns(QStringLiteral("Uzi"), QStringLiteral("2")));
+    QCOMPARE(robust::checkWeaponFile(text.toLatin1()), QString());
 }
 
 void TestWeaponFile::loadFailures_data()
@@ -402,6 +456,20 @@ void TestWeaponFile::readsAsTheGame_data()
                                           << QString();
     QTest::newRow("lone CR in a comment") << crlfLines({QStringLiteral("# note\r") + uzi, colt}) << QString();
     QTest::newRow("more columns") << crlfLines({colt + QStringLiteral(" extra")}) << QString();
+    // A control byte the game does not skip is part of its field; in a
+    // number it ends the game's reading of the line there.
+    QStringList control = weaponColumns(QStringLiteral("Col\x01t45"));
+    control[F::Animation2] = QStringLiteral("\x1fnull");
+    QTest::newRow("control bytes inside words") << crlfLines({control.join(u'\t')}) << QString();
+    control[F::Range] = QStringLiteral("30.0\x01");
+    QTest::newRow("control byte after a number") << crlfLines({control.join(u'\t')}) << QString();
+    QTest::newRow("vertical tab and form feed in a comment and a blank line")
+        << crlfLines({QStringLiteral("\v# note"), QStringLiteral("\f\v"), colt}) << QString();
+    // The game keeps the last of the two; the save lists both, as read.
+    QTest::newRow("a name listed twice")
+        << crlfLines({colt, uzi, weaponLine(QStringLiteral("Colt45"), QStringLiteral("0"))}) << QString();
+    QTest::newRow("marker after a form feed") << crlfLines({colt, QStringLiteral("\fENDWEAPONDATA"), uzi})
+                                              << uzi + QStringLiteral("\r\n");
 }
 
 void TestWeaponFile::readsAsTheGame()
@@ -421,6 +489,7 @@ void TestWeaponFile::readsAsTheGame()
     WeaponModel again;
     QVERIFY2(load(again, written, &error), qPrintable(error));
     QCOMPARE(saved(again), written);
+    QCOMPARE(robust::checkWeaponFile(text.toLatin1()), QString());
 }
 
 void TestWeaponFile::removedNamesRoundTrip_data()

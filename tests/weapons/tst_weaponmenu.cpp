@@ -39,6 +39,7 @@ class WeaponMenuTest : public QObject
 private slots:
     void deleteSaveReopenRestore();
     void restoreOfAWeaponNotRemoved();
+    void weaponListedTwice();
     void rename_data();
     void rename();
     void renameWithBlanksRoundTrip();
@@ -99,6 +100,56 @@ void WeaponMenuTest::restoreOfAWeaponNotRemoved()
     QVERIFY(trigger(f, "mnurestoreweapon"));
     QCOMPARE(f.status(), QStringLiteral("Error: The current weapon does not appear to have been deleted."));
     QCOMPARE(weaponList(e)->itemText(0), QStringLiteral("Unarmed"));
+}
+
+void WeaponMenuTest::weaponListedTwice()
+{
+    // The list tells the two apart; the file keeps the names; Delete and
+    // Restore, and Rename back, give the file back as it was read.
+    MainFixture f;
+    writeWeapons(f, {weaponLine(QStringLiteral("Unarmed")), weaponLine(QStringLiteral("Bat")),
+                     weaponLine(QStringLiteral("Unarmed"), QStringLiteral("0")),
+                     weaponLine(QStringLiteral("Removed_[Uzi]")),
+                     weaponLine(QStringLiteral("Removed_[Uzi]"), QStringLiteral("8"))});
+    const QByteArray before = TestEnv::readFile(gameWeaponPath(f));
+    frmweaponeditor *e = openWeapons(f);
+    QVERIFY(e);
+    const auto items = [&] {
+        QStringList texts;
+        for (int i = 0; i < weaponList(e)->count(); ++i)
+            texts << weaponList(e)->itemText(i);
+        return texts;
+    };
+    const QStringList labelled{"Unarmed (1 of 2)", "Bat", "Unarmed (2 of 2, read by the game)",
+                               "Removed [Uzi] (1 of 2)", "Removed [Uzi] (2 of 2, read by the game)"};
+    QCOMPARE(items(), labelled);
+    QCOMPARE(caption(e), QStringLiteral("Current Weapon: Unarmed [0]"));
+    weaponList(e)->setCurrentIndex(4);
+    QCOMPARE(caption(e), QStringLiteral("Removed Weapon: Uzi [4]"));
+
+    weaponList(e)->setCurrentIndex(2);
+    QVERIFY(trigger(f, "mnudelete"));
+    QCOMPARE(items().mid(0, 3), (QStringList{"Unarmed", "Bat", "Removed [Unarmed]"}));
+    QCOMPARE(caption(e), QStringLiteral("Removed Weapon: Unarmed [2]"));
+    QVERIFY(trigger(f, "mnurestoreweapon"));
+    QCOMPARE(f.status(), QStringLiteral("Info: The weapon 'Unarmed' has been restored."));
+    QCOMPARE(items(), labelled);
+    QCOMPARE(caption(e), QStringLiteral("Current Weapon: Unarmed [2]"));
+
+    // Rename offers the name, not the list's label, and takes it back.
+    f.dialogs.expectInput(QStringLiteral("Enter a new name"), QStringLiteral("Fist"));
+    QVERIFY(trigger(f, "mnurename"));
+    QCOMPARE(f.dialogs.seen.last().defaultText, QStringLiteral("Unarmed"));
+    QCOMPARE(items().mid(0, 3), (QStringList{"Unarmed", "Bat", "Fist"}));
+    f.dialogs.expectInput(QStringLiteral("Enter a new name"), QStringLiteral("Unarmed"));
+    QVERIFY(trigger(f, "mnurename"));
+    QCOMPARE(f.status(), QStringLiteral("Info: Weapon has been renamed to: 'Unarmed'."));
+    QCOMPARE(items(), labelled);
+
+    QVERIFY(trigger(f, "mnusaveweaponstats"));
+    const QByteArray saved = TestEnv::readFile(gameWeaponPath(f));
+    QVERIFY(!saved.contains(" of 2"));
+    QCOMPARE(game::compare(game::readWeapons(before), game::readWeapons(saved)), QString());
 }
 
 void WeaponMenuTest::rename_data()

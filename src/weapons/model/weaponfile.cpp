@@ -24,9 +24,16 @@ constexpr const char *kFieldNames[WeaponRecord::kFieldCount] = {
     "FirePointStart", "FirePointEnd", "ModelId",   "Flags",
 };
 
-bool isBlank(QChar c)
+// What the game's sscanf skips between fields: blank, tab, LF, VT, FF and CR.
+bool isSeparator(QChar c)
 {
-    return c == u' ' || c == u'\t';
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// What the game skips at the start of a line: every byte up to the blank.
+bool isIndent(QChar c)
+{
+    return c.unicode() >= 0x01 && c.unicode() <= 0x20;
 }
 
 // The width class of a column: A, B and Q are wide, P wider, the rest narrow.
@@ -59,6 +66,11 @@ QString badCharacter(QChar c, bool blankAllowed)
         return QStringLiteral("holds a blank");
     if (c == u'\r' || c == u'\n')
         return QStringLiteral("holds a line break");
+    // The game splits a field at these as at a blank.
+    if (c == u'\v')
+        return QStringLiteral("holds a vertical tab");
+    if (c == u'\f')
+        return QStringLiteral("holds a form feed");
     if (c.unicode() > 0xFF)
         return QStringLiteral("holds the character '%1', which the file cannot hold").arg(c);
     return {};
@@ -100,12 +112,14 @@ QString weaponFieldName(int field)
     return QLatin1String(kFieldNames[field]);
 }
 
+namespace {
 QStringView withoutIndent(QStringView line)
 {
-    while (!line.isEmpty() && isBlank(line.front()))
+    while (!line.isEmpty() && isIndent(line.front()))
         line = line.sliced(1);
     return line;
 }
+} // namespace
 
 WeaponLine weaponLineKind(QStringView line)
 {
@@ -117,9 +131,9 @@ WeaponLine weaponLineKind(QStringView line)
 
 qsizetype weaponColumns(QStringView line, WeaponColumns &columns)
 {
-    // Blanks and tabs around the line are no column, as for the game.
+    // What the game skips before the line and after its last field is no column.
     line = withoutIndent(line);
-    while (!line.isEmpty() && isBlank(line.back()))
+    while (!line.isEmpty() && isSeparator(line.back()))
         line.chop(1);
     if (line.isEmpty())
         return 0;
@@ -131,9 +145,9 @@ qsizetype weaponColumns(QStringView line, WeaponColumns &columns)
     };
     qsizetype start = 0;
     for (qsizetype at = 0; at < line.size();) {
-        if (isBlank(line[at])) {
+        if (isSeparator(line[at])) {
             column(start, at);
-            while (at < line.size() && isBlank(line[at]))
+            while (at < line.size() && isSeparator(line[at]))
                 ++at;
             start = at;
         } else {
@@ -214,6 +228,10 @@ QString weaponNameProblem(const QString &name)
         if (!bad.isEmpty())
             return bad;
     }
+    // The game skips such a byte before the name and would read another name
+    // (a blank is written "_").
+    if (name.front() != u' ' && isIndent(name.front()))
+        return QStringLiteral("begins with a control character, which the game skips");
     const QString written = writtenWeaponName(name);
     if (written.startsWith(u'#'))
         return QStringLiteral("begins with '#' and would read back as a comment");

@@ -6,16 +6,18 @@
 
 namespace tq {
 
-// What a line of weapon.dat is to the game, its indentation skipped: nothing
-// (empty, or beginning with "#"), the end of the weapons (beginning with
-// "ENDWEAPONDATA"; nothing after it is read), or a weapon.
+// What a line of weapon.dat is to the game, every byte up to the blank
+// (0x01-0x20) skipped at its start: nothing (empty, or beginning with "#"),
+// the end of the weapons (beginning with "ENDWEAPONDATA"; nothing after it is
+// read), or a weapon.
 enum class WeaponLine { Skipped, End, Data };
 WeaponLine weaponLineKind(QStringView line);
 
-// The columns of a data line: any run of blanks and tabs is one separator.
-// Blanks and tabs around the line are no column, so an indented weapon keeps
-// its name and fields. Fills the first 22 into `columns` and returns how many
-// the line has.
+// The columns of a data line, split where the game's sscanf splits them: any
+// run of blanks, tabs, vertical tabs, form feeds and CRs is one separator.
+// What the game skips before the line and after its last field is no column,
+// so an indented weapon keeps its name and fields. Fills the first 22 into
+// `columns` and returns how many the line has.
 using WeaponColumns = std::array<QStringView, WeaponRecord::kFieldCount>;
 qsizetype weaponColumns(QStringView line, WeaponColumns &columns);
 
@@ -39,10 +41,11 @@ QString writtenWeaponName(const QString &name);
 QString readWeaponName(QStringView written);
 
 // Why a weapon cannot be written so that it reads back the same, or "": a
-// field that is empty or holds a blank, tab, line break or a character the
-// single-byte file cannot hold (the Name may hold blanks), a Name the reader
-// would skip or stop at, or a number field the player changed to a text the
-// game reads as no number (in a whole-number field: as another number).
+// field that is empty or holds a blank, tab, line break, vertical tab, form
+// feed or a character the single-byte file cannot hold (the Name may hold
+// blanks), a Name the reader would skip, stop at or read without its first
+// byte, or a number field the player changed to a text the game reads as no
+// number (in a whole-number field: as another number).
 // Names the weapon (quoted Name and slot) and the field.
 QString weaponRecordProblem(const WeaponRecord &record, int slot);
 // Why a name cannot be a weapon's Name, or "" (see weaponRecordProblem).

@@ -92,9 +92,13 @@ QString WeaponModel::nameProblem(int slot, const QString &name) const
     // A weapon whose own name already reads so makes no new twin.
     if (sameWeaponName(weapon(slot)[F::Name], name))
         return {};
+    // The file listed both under this name: the game reads them as it read the file.
+    const bool nameAsRead = sameWeaponName(namesAsRead[static_cast<std::size_t>(slot)], name);
     for (int other = 0; other < kWeaponSlots; ++other) {
         const QString &taken = weapon(other)[F::Name];
         if (other == slot || taken.isEmpty() || !sameWeaponName(taken, name))
+            continue;
+        if (nameAsRead && sameWeaponName(namesAsRead[static_cast<std::size_t>(other)], name))
             continue;
         QString twin = QStringLiteral("the name %1 is already the name of weapon %2 [%3]")
                            .arg(QuoteText(name), QuoteText(taken), QString::number(other));
@@ -103,6 +107,37 @@ QString WeaponModel::nameProblem(int slot, const QString &name) const
         return twin;
     }
     return {};
+}
+
+QStringList WeaponModel::listTexts() const
+{
+    QStringList written;
+    for (int slot = 0; slot < count; ++slot)
+        written << writtenWeaponName(weapon(slot)[F::Name]);
+    const auto same = [&](int a, int b) {
+        return QString::compare(written[a], written[b], Qt::CaseInsensitive) == 0;
+    };
+    QStringList texts;
+    for (int slot = 0; slot < count; ++slot) {
+        const QString &name = weapon(slot)[F::Name];
+        int twins = 0;
+        int index = 0;
+        for (int other = 0; !name.isEmpty() && other < count; ++other) {
+            if (same(slot, other)) {
+                ++twins;
+                index += other < slot ? 1 : 0;
+            }
+        }
+        if (twins < 2) {
+            texts << name;
+            continue;
+        }
+        texts << name
+                + QStringLiteral(" (%1 of %2%3)")
+                      .arg(QString::number(index + 1), QString::number(twins),
+                           index + 1 == twins ? QStringLiteral(", read by the game") : QString());
+    }
+    return texts;
 }
 
 bool WeaponModel::load(const QString &text, const EventPump &pump, QString &error, const QString &fileName)
@@ -153,10 +188,14 @@ bool WeaponModel::load(const QString &text, const EventPump &pump, QString &erro
             pump();
     }
     count = static_cast<int>(weapons.size());
-    for (int slot = 0; slot < count; ++slot)
+    for (int slot = 0; slot < count; ++slot) {
         setWeaponRecord(weapon(slot), weapons[static_cast<std::size_t>(slot)]);
-    for (int slot = count; slot < kWeaponSlots; ++slot)
+        namesAsRead[static_cast<std::size_t>(slot)] = weapon(slot)[F::Name];
+    }
+    for (int slot = count; slot < kWeaponSlots; ++slot) {
         weapon(slot).clear();
+        namesAsRead[static_cast<std::size_t>(slot)].clear();
+    }
     afterEnd = tail;
     return true;
 }
@@ -352,8 +391,9 @@ WeaponStatus WeaponModel::IncreaseClipSize()
 
 WeaponStatus WeaponModel::RemoveLoadTimes()
 {
-    const QString message = QStringLiteral("Ammo load times are now minimum for each weapon");
-    return setEveryWeapon(F::ReloadTime, QStringLiteral("0"), message, message);
+    return setEveryWeapon(F::ReloadTime, QStringLiteral("0"),
+                          QStringLiteral("Ammo load times are now minimum for each weapon"),
+                          QStringLiteral("The ammo load time of every weapon is already 0"));
 }
 
 WeaponStatus WeaponModel::DisableNoJumpRocket(int &slot)
@@ -366,10 +406,10 @@ WeaponStatus WeaponModel::DisableNoJumpRocket(int &slot)
                 false};
     }
     QString &flags = weapon(slot)[F::Flags];
-    const bool heavy = weaponFlagTicked(flags, kHeavyBit);
-    if (heavy)
-        flags = setWeaponFlag(flags, kHeavyBit, false);
-    return {QStringLiteral("info"), QStringLiteral("You can now jump when using the Rocket Launcher"), heavy};
+    if (!weaponFlagTicked(flags, kHeavyBit))
+        return {QStringLiteral("info"), QStringLiteral("You can already jump when using the Rocket Launcher"), false};
+    flags = setWeaponFlag(flags, kHeavyBit, false);
+    return {QStringLiteral("info"), QStringLiteral("You can now jump when using the Rocket Launcher"), true};
 }
 
 } // namespace tq

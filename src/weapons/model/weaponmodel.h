@@ -4,7 +4,9 @@
 #include "weapons/model/weaponrecord.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <vector>
 
 namespace tq {
@@ -29,6 +31,9 @@ public:
     // "ENDWEAPONDATA"), which the game does not read: kept as it stands and
     // written back after the end.
     QString afterEnd;
+    // The Name of each weapon as the file was read: a weapon given its name
+    // as read back makes no new twin of a name the file already listed twice.
+    std::array<QString, kWeaponSlots> namesAsRead;
 
     WeaponRecord &weapon(int slot) { return table[static_cast<std::size_t>(slot)]; }
     const WeaponRecord &weapon(int slot) const { return table[static_cast<std::size_t>(slot)]; }
@@ -37,14 +42,21 @@ public:
     int findWeapon(const QString &name) const;
     // Why `slot` cannot take `name`, or "": a name the save would refuse, or
     // one that reads to the game as another weapon's (written with "_" for
-    // blanks, in either case), of which the game would keep only the last.
+    // blanks, in either case), of which the game would keep only the last;
+    // but two weapons the file listed under one name may both take it again.
     QString nameProblem(int slot, const QString &name) const;
+    // The weapon list's item of each weapon read: its Name, and where the game
+    // reads several weapons' names as one, which of them it is: "Unarmed (1 of
+    // 2)", "Unarmed (2 of 2, read by the game)" (the game keeps the last).
+    QStringList listTexts() const;
 
-    // Reads a whole weapon.dat as the game reads it (lines end at LF; blanks
-    // before a line, empty lines and "#" lines are skipped; reading stops at
-    // "ENDWEAPONDATA"). `pump` runs once a line (may be empty). On failure (weapon 102, a data line of fewer than 22 columns) `error` names
-    // the file (when given), the line number and the fault, and the model is
-    // left as it was.
+    // Reads a whole weapon.dat as the game reads it (lines end at LF; every
+    // byte up to the blank before a line, empty lines and "#" lines are
+    // skipped; fields split at every white space sscanf skips; reading stops
+    // at "ENDWEAPONDATA"). `pump` runs once a line (may be empty). On failure
+    // (weapon 102, a data line of fewer than 22 columns) `error` names the
+    // file (when given), the line number and the fault, and the model is left
+    // as it was.
     bool load(const QString &text, const EventPump &pump, QString &error, const QString &fileName = {});
 
     // The whole file text of a save, every line ending in CR LF. Refuses (false,
