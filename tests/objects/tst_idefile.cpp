@@ -137,12 +137,12 @@ void IdeFileTest::fieldsAsTheGameSplitsThem()
 {
     // Blanks, tabs and commas in any mix separate fields; a run of them is one
     // separator, so two commas in a row leave no empty field.
-    const IdeModel m = loaded(crlf(section("cars", {QStringLiteral("127 bus\tbus,,car , BUS\t,bus worker 1 0 0 161 0.7"),
-                                                    QStringLiteral("128,coach\x01" "coach car\rCOACH coach")})));
+    const QString input = crlf(section("cars", {QStringLiteral("127 bus\tbus,,car , BUS\t,bus worker 1 0 0 161 0.7"),
+                                                QStringLiteral("128,coach\x01" "coach car\rCOACH coach")}));
+    const IdeModel m = loaded(input);
     QCOMPARE(m.CarDefs[127], def({"bus", "bus", "car", "BUS", "bus", "worker", "1", "0", "0", "161", "0.7"}));
     QCOMPARE(m.CarDefs[128], def({"coach", "coach", "car", "COACH", "coach"}));
-    const QString problem = robust::checkIdeFile(toFileBytes(crlf(section("cars", {QStringLiteral("127 bus\tbus,,car , BUS\t,bus worker 1 0 0 161 0.7"),
-                                                    QStringLiteral("128,coach\x01" "coach car\rCOACH coach")}))));
+    const QString problem = robust::checkIdeFile(toFileBytes(input));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
@@ -275,16 +275,17 @@ void IdeFileTest::savesWhatTheGameReads_data()
     QTest::newRow("form feed and vertical tab between names")
         << QByteArray("cars\n91 c d car\fC g\vbig 10 7 0 160 0.7\nend\n");
     QTest::newRow("NUL and unit separator between fields")
-        << QByteArray("peds\n5,cop\x1f" "cop\0COP,STAT_COP man 7F\nend\n", 40);
+        << QByteArray("peds\n5,cop\037cop\0COP,STAT_COP man 7F\nend\n", 39);
     QTest::newRow("CR between fields, controls before the id and the section word")
-        << QByteArray("\x01\fobjs\n\x02\v160 w\rg 1 20 0\n\x1f" "end\nhier\n\f185\rcs\fdata\nend\n");
+        << QByteArray("\x01\fobjs\n\x02\v160 w\rg 1 20 0\n\037end\nhier\n\f185\rcs\fdata\nend\n");
     QTest::newRow("commas and controls glued to a field")
         << QByteArray("objs\n170,,phone\x03,tx,\x7f,1,30,0\nend\n");
     // Numbers the game reads only in part are kept as read.
     QTest::newRow("fraction in a whole-number field")
         << QByteArray("cars\n90 a b car A f big 10.5 7 0 160 0.7\n91 c d car C g big 10 7x 0 160 0.7\nend\n");
     QTest::newRow("words in number fields")
-        << QByteArray("objs\n160 w g two 20 0 extra\n161 v g 2 x 30 0\nend\npeds\n5 cop cop COP STAT_COP man zz\nend\n");
+        << QByteArray("objs\n160 w g two 20 0 extra\n161 v g 2 x 30 0\nend\n"
+                      "peds\n5 cop cop COP STAT_COP man zz\nend\n");
     QTest::newRow("two and three meshes")
         << QByteArray("objs\n170 phone tx 2 30 60 0 more\n171 lamp tx 3 30 60 90 0\nend\n");
 }

@@ -560,10 +560,12 @@ void IdeWindowTest::gameNameRelabelsAndHints()
     QLineEdit *name = control<QLineEdit>(e, "txtgamename");
     name->clear();
     QCOMPARE(list(e, "cmbvehicles")->itemText(5), QStringLiteral("095"));
-    QCOMPARE(f.status(), QStringLiteral("Help: If you leave this blank the vehicle will not be included when the file is saved."));
+    QCOMPARE(f.status(),
+             QStringLiteral("Help: If you leave this blank the vehicle will not be included when the file is saved."));
     QVERIFY(e->model().CarDefs[95][C::GameName].isEmpty());
     QTest::keyClicks(name, QStringLiteral("dinghy"));
-    QCOMPARE(f.status(), QStringLiteral("Help: This is not the name of the vehicle, it relates to a value in a different file."));
+    QCOMPARE(f.status(),
+             QStringLiteral("Help: This is not the name of the vehicle, it relates to a value in a different file."));
     QCOMPARE(list(e, "cmbvehicles")->itemText(5), QStringLiteral("095 [dinghy]"));
     QCOMPARE(e->model().CarDefs[95][C::GameName], QStringLiteral("dinghy"));
 }
@@ -604,8 +606,9 @@ void IdeWindowTest::clearedKeyFieldWarns()
     QLineEdit *key = control<QLineEdit>(e, qPrintable(keyBox));
     QVERIFY(!key->text().isEmpty());
     key->clear();
-    QCOMPARE(f.status(),
-             QStringLiteral("Help: If you leave this blank the %1 will not be included when the file is saved.").arg(word));
+    QCOMPARE(f.status(), QStringLiteral("Help: If you leave this blank the %1 will not be included when the file is "
+                                        "saved.")
+                             .arg(word));
     QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveall")));
     const game::Reading written = game::readIde(TestEnv::readFile(gameIdePath(f)));
     QVERIFY(!written.isEmpty());

@@ -173,19 +173,15 @@ void PedStatsFileTest::statLine_data()
     QTest::newRow("more than ten keeps ten") << cop.join(u' ') + QStringLiteral(" 99 98") << cop;
     // The game's sscanf splits at every white space, and skips every byte up
     // to the blank before the name.
-    QTest::newRow("form feed after the name")
-        << QStringLiteral("STAT_COP\f25.0 7.5 80 30 5 10 1.5 1.5 2") << cop;
-    QTest::newRow("vertical tab between values")
-        << QStringLiteral("STAT_COP 25.0 7.5\v80 30 5 10 1.5 1.5 2") << cop;
-    QTest::newRow("carriage return between values")
-        << QStringLiteral("STAT_COP 25.0 7.5 80 30 5 10\r1.5 1.5 2") << cop;
-    QTest::newRow("carriage returns and form feeds at the end")
-        << cop.join(u' ') + QStringLiteral("\f\r\r") << cop;
+    QTest::newRow("form feed after the name") << QStringLiteral("STAT_COP\f25.0 7.5 80 30 5 10 1.5 1.5 2") << cop;
+    QTest::newRow("vertical tab between values") << QStringLiteral("STAT_COP 25.0 7.5\v80 30 5 10 1.5 1.5 2") << cop;
+    QTest::newRow("carriage return between values") << QStringLiteral("STAT_COP 25.0 7.5 80 30 5 10\r1.5 1.5 2") << cop;
+    QTest::newRow("carriage returns and form feeds at the end") << cop.join(u' ') + QStringLiteral("\f\r\r") << cop;
     QTest::newRow("control bytes before the name")
         << QStringLiteral("\x01\x1f\f STAT_COP 25.0 7.5 80 30 5 10 1.5 1.5 2") << cop;
     QTest::newRow("a control byte inside a value stays in it")
-        << QStringLiteral("STAT_\x01" "COP 25.0 7.5 80 30 5 10 1.5 1.5 2")
-        << QStringList{"STAT_\x01" "COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"};
+        << QStringLiteral("STAT_\001COP 25.0 7.5 80 30 5 10 1.5 1.5 2")
+        << QStringList{"STAT_\001COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"};
     QTest::newRow("long values kept whole")
         << QStringLiteral("STAT_A_VERY_LONG_NAME_INDEED 25.0 7.5 12345 30 5 10 1.5 1.5 123456")
         << QStringList{"STAT_A_VERY_LONG_NAME_INDEED", "25.0", "7.5", "12345", "30", "5", "10", "1.5", "1.5", "123456"};
@@ -616,8 +612,7 @@ void PedStatsFileTest::saveKeepsWhatTheGameReads_data()
     // Fear as the game reads it, whatever separates the values before it
     // (Make Gangs Harmless and the other presets store Fear so).
     QTest::newRow("form feed after the name, Fear set")
-        << QByteArray("# gangs\r\nSTAT_GANG1\f12.5 8.0 45 65 20 85 0.5 1.2 14\r\n") + cop << 1 << int(F::Fear)
-        << "100";
+        << QByteArray("# gangs\r\nSTAT_GANG1\f12.5 8.0 45 65 20 85 0.5 1.2 14\r\n") + cop << 1 << int(F::Fear) << "100";
     QTest::newRow("vertical tab and CR between values, Temper set")
         << QByteArray("STAT_A 1\v2 3 4\r5 6 7 8 9\r\n") + cop << 1 << int(F::Temper) << "50";
     QTest::newRow("control bytes before the name, Flags set")

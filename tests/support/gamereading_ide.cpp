@@ -1,5 +1,5 @@
-#include "support/gamereading.h"
 #include "support/gamereading_ide.h"
+#include "support/gamereading.h"
 
 #include <algorithm>
 
