@@ -92,9 +92,7 @@ void DefinitionPanel::nameChanged(const QString &text)
         return;
     store(0, text);
     relabel(text);
-    if (text.isEmpty())
-        m_editor->hint(QStringLiteral("If you leave this blank the ") + QLatin1String(defTableInfo(kind()).word)
-                       + QStringLiteral(" will not be included when the file is saved"));
+    hintLeftOut(text);
 }
 
 } // namespace tq

@@ -97,4 +97,11 @@ void IdePanel::relabel(const QString &name)
         m_list->setItemText(m_list->currentIndex(), nameLabel(m_kind, id, name));
 }
 
+void IdePanel::hintLeftOut(const QString &key)
+{
+    if (key.isEmpty())
+        m_editor->hint(QStringLiteral("If you leave this blank the ") + QLatin1String(defTableInfo(m_kind).word)
+                       + QStringLiteral(" will not be included when the file is saved"));
+}
+
 } // namespace tq

@@ -44,6 +44,8 @@ protected:
     Definition &record();
     // Relabels the chosen entry by a name box's text.
     void relabel(const QString &name);
+    // The hint for a key field left empty: such a record is not written.
+    void hintLeftOut(const QString &key);
 
     frmideeditor *m_editor;
 

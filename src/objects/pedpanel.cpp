@@ -123,8 +123,7 @@ void PedPanel::txtpedname_Change(const QString &text)
         return;
     store(P::ModelName, text);
     relabel(text);
-    if (text.isEmpty())
-        m_editor->hint(QStringLiteral("If you leave this blank the ped will not be included when the file is saved"));
+    hintLeftOut(text);
 }
 
 } // namespace tq

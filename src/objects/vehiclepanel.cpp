@@ -222,6 +222,8 @@ void VehiclePanel::txtgamename_Change(const QString &text)
     store(C::GameName, text);
     m_editor->hint(QStringLiteral("This is not the name of the vehicle, it relates to a value in a different file"));
     relabel(text);
+    // The game name is the key field: the writer leaves out a vehicle without one.
+    hintLeftOut(text);
 }
 
 void VehiclePanel::hfrequency_Change(int position)

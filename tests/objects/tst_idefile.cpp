@@ -1,6 +1,7 @@
 // default.ide: the tables, the reader, the writer and the ped comments.
 #include "objects/model/idemodel.h"
 #include "platform/model/textfile.h"
+#include "robustness/formatchecks.h"
 #include "support/gamereading.h"
 #include "support/testenv.h"
 
@@ -136,10 +137,13 @@ void IdeFileTest::fieldsAsTheGameSplitsThem()
 {
     // Blanks, tabs and commas in any mix separate fields; a run of them is one
     // separator, so two commas in a row leave no empty field.
-    const IdeModel m = loaded(crlf(section("cars", {QStringLiteral("127 bus\tbus,,car , BUS\t,bus worker 1 0 0 161 0.7"),
-                                                    QStringLiteral("128,coach\x01" "coach car\rCOACH coach")})));
+    const QString input = crlf(section("cars", {QStringLiteral("127 bus\tbus,,car , BUS\t,bus worker 1 0 0 161 0.7"),
+                                                QStringLiteral("128,coach\x01" "coach car\rCOACH coach")}));
+    const IdeModel m = loaded(input);
     QCOMPARE(m.CarDefs[127], def({"bus", "bus", "car", "BUS", "bus", "worker", "1", "0", "0", "161", "0.7"}));
     QCOMPARE(m.CarDefs[128], def({"coach", "coach", "car", "COACH", "coach"}));
+    const QString problem = robust::checkIdeFile(toFileBytes(input));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void IdeFileTest::labelsOfTheReadRecords()
@@ -246,6 +250,8 @@ void IdeFileTest::keepsLinesItDoesNotHold()
     QVERIFY(!text.contains(QStringLiteral("my own notes")));
     // And the file written reads back into the same tables and the same kept lines.
     QCOMPARE(saved(loaded(text)), text);
+    const QString problem = robust::checkIdeFile(input);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void IdeFileTest::savesWhatTheGameReads_data()
@@ -263,11 +269,33 @@ void IdeFileTest::savesWhatTheGameReads_data()
     QTest::newRow("lone CR and controls") << QByteArray("cars\r\n90 a\rb car A f\x01x big 1\r\r\nend\r\n");
     QTest::newRow("no line end") << QByteArray("hier\n185 cs data\nend");
     QTest::newRow("exponent frequency") << QByteArray("cars\n90 a b car A f big 1e1 7 0 160 0.7\nend\n");
+    // Every control character separates fields as a blank does, wherever it stands.
+    QTest::newRow("form feed and vertical tab between fields")
+        << QByteArray("cars\n90\fa\vb car\f\vA f big 10 7 0 160 0.7\nend\n");
+    QTest::newRow("form feed and vertical tab between names")
+        << QByteArray("cars\n91 c d car\fC g\vbig 10 7 0 160 0.7\nend\n");
+    QTest::newRow("NUL and unit separator between fields")
+        << QByteArray("peds\n5,cop\037cop\0COP,STAT_COP man 7F\nend\n", 39);
+    QTest::newRow("CR between fields, controls before the id and the section word")
+        << QByteArray("\x01\fobjs\n\x02\v160 w\rg 1 20 0\n\037end\nhier\n\f185\rcs\fdata\nend\n");
+    QTest::newRow("commas and controls glued to a field")
+        << QByteArray("objs\n170,,phone\x03,tx,\x7f,1,30,0\nend\n");
+    // Numbers the game reads only in part are kept as read.
+    QTest::newRow("fraction in a whole-number field")
+        << QByteArray("cars\n90 a b car A f big 10.5 7 0 160 0.7\n91 c d car C g big 10 7x 0 160 0.7\nend\n");
+    QTest::newRow("words in number fields")
+        << QByteArray("objs\n160 w g two 20 0 extra\n161 v g 2 x 30 0\nend\n"
+                      "peds\n5 cop cop COP STAT_COP man zz\nend\n");
+    QTest::newRow("two and three meshes")
+        << QByteArray("objs\n170 phone tx 2 30 60 0 more\n171 lamp tx 3 30 60 90 0\nend\n");
 }
 
 void IdeFileTest::savesWhatTheGameReads()
 {
     QFETCH(QByteArray, input);
+    // The tables are the game's reading, and a save keeps it.
+    const QString problem = robust::checkIdeFile(input);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     IdeModel m;
     QString error, text;
     QVERIFY2(m.load(fromFileBytes(input), {}, error), qPrintable(error));
@@ -314,6 +342,8 @@ void IdeFileTest::pedLineKeepsWhatFollows()
     QVERIFY2(gameDifference(toFileBytes(input), text).isEmpty(), qPrintable(gameDifference(toFileBytes(input), text)));
     // Read back, it is written the same again.
     QCOMPARE(saved(loaded(text)), text);
+    const QString problem = robust::checkIdeFile(toFileBytes(input));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void IdeFileTest::changedNumbersMustRead_data()
@@ -529,6 +559,8 @@ void IdeFileTest::roundTripOfFixture()
     // The game reads the saved file as it read the fixture.
     const QByteArray input = TestEnv::readFile(TestEnv::fixture(QStringLiteral("game/data/default.ide")));
     QVERIFY2(gameDifference(input, text).isEmpty(), qPrintable(gameDifference(input, text)));
+    const QString problem = robust::checkIdeFile(input);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void IdeFileTest::pedComment_data()

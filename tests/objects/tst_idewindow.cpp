@@ -2,6 +2,7 @@
 // records, hints, the id lists of the other files, loading, saving and closing.
 #include "idetest.h"
 
+#include "objects/idepanel.h"
 #include "objects/pedpanel.h"
 #include "objects/vehiclepanel.h"
 #include "platform/model/clock.h"
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tq;
@@ -101,6 +103,8 @@ private slots:
     void saveKeepsWhatTheGameReads();
     void textBoxesStoreTyping();
     void gameNameRelabelsAndHints();
+    void clearedKeyFieldWarns_data();
+    void clearedKeyFieldWarns();
     void focusHints();
     void pedMaskDisplay_data();
     void pedMaskDisplay();
@@ -556,11 +560,61 @@ void IdeWindowTest::gameNameRelabelsAndHints()
     QLineEdit *name = control<QLineEdit>(e, "txtgamename");
     name->clear();
     QCOMPARE(list(e, "cmbvehicles")->itemText(5), QStringLiteral("095"));
-    QCOMPARE(f.status(), QStringLiteral("Help: This is not the name of the vehicle, it relates to a value in a different file."));
+    QCOMPARE(f.status(),
+             QStringLiteral("Help: If you leave this blank the vehicle will not be included when the file is saved."));
     QVERIFY(e->model().CarDefs[95][C::GameName].isEmpty());
     QTest::keyClicks(name, QStringLiteral("dinghy"));
+    QCOMPARE(f.status(),
+             QStringLiteral("Help: This is not the name of the vehicle, it relates to a value in a different file."));
     QCOMPARE(list(e, "cmbvehicles")->itemText(5), QStringLiteral("095 [dinghy]"));
     QCOMPARE(e->model().CarDefs[95][C::GameName], QStringLiteral("dinghy"));
+}
+
+void IdeWindowTest::clearedKeyFieldWarns_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("keyBox");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("vehicle game name") << "vehicle" << int(IdeKind::Car) << 95 << "txtgamename" << "cars" << "vehicle";
+    QTest::newRow("ped model name") << "ped" << int(IdeKind::Ped) << 1 << "txtpedname" << "peds" << "ped";
+    QTest::newRow("wheel name") << "wheel" << int(IdeKind::Wheel) << 161 << "txtwheelname" << "objs" << "wheel";
+    QTest::newRow("weapon name") << "weapon" << int(IdeKind::Weapon) << 172 << "txtweaponname" << "objs" << "weapon";
+    QTest::newRow("misc name") << "misc" << int(IdeKind::Misc) << 198 << "txtmiscname" << "objs" << "misc object";
+    QTest::newRow("cut-scene name") << "cutscene" << int(IdeKind::Cutscene) << 185 << "txtcutscene" << "hier"
+                                    << "cut scene object";
+}
+
+void IdeWindowTest::clearedKeyFieldWarns()
+{
+    // Each panel warns when its key field is cleared, as the save then leaves
+    // the record out of the file.
+    QFETCH(QString, frame);
+    QFETCH(int, kind);
+    QFETCH(int, id);
+    QFETCH(QString, keyBox);
+    QFETCH(QString, section);
+    QFETCH(QString, word);
+    MainFixture f;
+    frmideeditor *e = openIde(f);
+    QVERIFY(e);
+    e->ShowFrame(frame);
+    IdePanel *panel = e->panel(static_cast<IdeKind>(kind));
+    panel->idList()->setCurrentIndex(id - defTableInfo(panel->kind()).first);
+    QLineEdit *key = control<QLineEdit>(e, qPrintable(keyBox));
+    QVERIFY(!key->text().isEmpty());
+    key->clear();
+    QCOMPARE(f.status(), QStringLiteral("Help: If you leave this blank the %1 will not be included when the file is "
+                                        "saved.")
+                             .arg(word));
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusaveall")));
+    const game::Reading written = game::readIde(TestEnv::readFile(gameIdePath(f)));
+    QVERIFY(!written.isEmpty());
+    QVERIFY(std::none_of(written.begin(), written.end(), [&](const QStringList &r) {
+        return r.value(0) == section && r.value(1) == QString::number(id);
+    }));
 }
 
 void IdeWindowTest::focusHints()

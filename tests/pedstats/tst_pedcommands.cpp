@@ -53,6 +53,25 @@ game::Reading reread(const game::Reading &records)
     return game::readPedStats(bytes);
 }
 
+// The game's reading of a file after a preset (its menu item) ran on it.
+game::Reading afterPreset(const QString &item, game::Reading reading)
+{
+    for (qsizetype i = 0; i < reading.size(); ++i) {
+        QStringList &r = reading[i];
+        if (item == QStringLiteral("mnuallknockdown") && i > 0) {
+            r[F::Flags] = QString::number(r[F::Flags].toInt() | 32);
+        } else if (item == QStringLiteral("mnumaxviolence") && i > 0) {
+            const QStringList harder{"17.0", "7.5", "0", "100", "0", "0", "4.0", "0.2", "14"};
+            for (int field = F::FleeDistance; field <= F::Flags; ++field)
+                r[field] = harder[field - 1];
+        } else if (item == QStringLiteral("mnuallharmless") ||
+                   (item == QStringLiteral("mnuharmless") && r[F::Name].startsWith(QStringLiteral("STAT_GANG")))) {
+            r[F::Fear] = QStringLiteral("100");
+        }
+    }
+    return reread(reading);
+}
+
 // Saves through the menu and compares the game's reading of the file.
 void verifySavedReading(MainFixture &f, const game::Reading &expected)
 {
@@ -69,6 +88,8 @@ class PedCommandsTest : public QObject
 private slots:
     void presets_data();
     void presets();
+    void presetsWhateverSeparatesTheValues_data();
+    void presetsWhateverSeparatesTheValues();
     void presetsSayWhatTheyDid_data();
     void presetsSayWhatTheyDid();
     void oneAllRefusesFlagsTooLarge();
@@ -134,20 +155,37 @@ void PedCommandsTest::presets()
                  item == QStringLiteral("mnumaxviolence") ? QStringLiteral("0") : QStringLiteral("100"));
 
     // The game reads the values the command names, and nothing else changed.
-    for (qsizetype i = 0; i < reading.size(); ++i) {
-        QStringList &r = reading[i];
-        if (item == QStringLiteral("mnuallknockdown") && i > 0) {
-            r[F::Flags] = QString::number(r[F::Flags].toInt() | 32);
-        } else if (item == QStringLiteral("mnumaxviolence") && i > 0) {
-            const QStringList harder{"17.0", "7.5", "0", "100", "0", "0", "4.0", "0.2", "14"};
-            for (int field = F::FleeDistance; field <= F::Flags; ++field)
-                r[field] = harder[field - 1];
-        } else if (item == QStringLiteral("mnuallharmless") ||
-                   (item == QStringLiteral("mnuharmless") && r[F::Name].startsWith(QStringLiteral("STAT_GANG")))) {
-            r[F::Fear] = QStringLiteral("100");
-        }
-    }
-    verifySavedReading(f, reread(reading));
+    verifySavedReading(f, afterPreset(item, reading));
+}
+
+void PedCommandsTest::presetsWhateverSeparatesTheValues_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("knock down") << "mnuallknockdown";
+    QTest::newRow("difficulty") << "mnumaxviolence";
+    QTest::newRow("everyone") << "mnuallharmless";
+    QTest::newRow("gangs") << "mnuharmless";
+}
+
+void PedCommandsTest::presetsWhateverSeparatesTheValues()
+{
+    // The game splits a line at every white space and skips every byte up to
+    // the blank before it: each preset changes the fields it names as the
+    // game reads them.
+    QFETCH(QString, item);
+    MainFixture f;
+    TestEnv::writeFile(gamePedStatsPath(f), "# hand-edited\r\n"
+                                            "STAT_PLAYER\f10.0 5.0 0 0 50 50 1.0 1.0 0\r\n"
+                                            "\x01\fSTAT_GANG1\f12.5 8.0 45 65 20 85 0.5 1.2 14\r\n"
+                                            "STAT_GANG2 12.5\v8.0 45 65 20 85 0.5 1.2 14\r\n"
+                                            "STAT_COP 25.0 7.5 80 30 5 10 1.5 1.5\f2\r\n");
+    const game::Reading reading = game::readPedStats(TestEnv::readFile(gamePedStatsPath(f)));
+    frmpededitor *e = openPedStats(f);
+    QVERIFY(e);
+    QCOMPARE(e->model().statCount(), 4);
+    QVERIFY(run(f, qPrintable(item)));
+    QVERIFY2(f.status().startsWith(QStringLiteral("Info: ")), qPrintable(f.status()));
+    verifySavedReading(f, afterPreset(item, reading));
 }
 
 void PedCommandsTest::presetsSayWhatTheyDid_data()

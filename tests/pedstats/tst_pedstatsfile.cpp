@@ -1,5 +1,6 @@
 // pedstats.dat: the fixed-width stat table, the reader, the writer and the presets.
 #include "pedstats/model/pedstatsmodel.h"
+#include "robustness/formatchecks.h"
 #include "support/gamereading.h"
 #include "support/testenv.h"
 
@@ -170,6 +171,17 @@ void PedStatsFileTest::statLine_data()
         << QStringLiteral("STAT_COP 25.0 7.5 80 30 5 10 1.5 1.5 ")
         << QStringList{"STAT_COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", ""};
     QTest::newRow("more than ten keeps ten") << cop.join(u' ') + QStringLiteral(" 99 98") << cop;
+    // The game's sscanf splits at every white space, and skips every byte up
+    // to the blank before the name.
+    QTest::newRow("form feed after the name") << QStringLiteral("STAT_COP\f25.0 7.5 80 30 5 10 1.5 1.5 2") << cop;
+    QTest::newRow("vertical tab between values") << QStringLiteral("STAT_COP 25.0 7.5\v80 30 5 10 1.5 1.5 2") << cop;
+    QTest::newRow("carriage return between values") << QStringLiteral("STAT_COP 25.0 7.5 80 30 5 10\r1.5 1.5 2") << cop;
+    QTest::newRow("carriage returns and form feeds at the end") << cop.join(u' ') + QStringLiteral("\f\r\r") << cop;
+    QTest::newRow("control bytes before the name")
+        << QStringLiteral("\x01\x1f\f STAT_COP 25.0 7.5 80 30 5 10 1.5 1.5 2") << cop;
+    QTest::newRow("a control byte inside a value stays in it")
+        << QStringLiteral("STAT_\001COP 25.0 7.5 80 30 5 10 1.5 1.5 2")
+        << QStringList{"STAT_\001COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"};
     QTest::newRow("long values kept whole")
         << QStringLiteral("STAT_A_VERY_LONG_NAME_INDEED 25.0 7.5 12345 30 5 10 1.5 1.5 123456")
         << QStringList{"STAT_A_VERY_LONG_NAME_INDEED", "25.0", "7.5", "12345", "30", "5", "10", "1.5", "1.5", "123456"};
@@ -181,10 +193,14 @@ void PedStatsFileTest::statLine()
     QFETCH(QStringList, fields);
     PedStatsModel m;
     QString error;
-    QVERIFY2(m.load(QStringLiteral("# top\r\n") + line + QStringLiteral("\r\n"), {}, error), qPrintable(error));
+    const QString text = QStringLiteral("# top\r\n") + line + QStringLiteral("\r\n");
+    QVERIFY2(m.load(text, {}, error), qPrintable(error));
     QCOMPARE(m.statCount(), 1);
     for (int f = 0; f < PedStatRecord::kFieldCount; ++f)
         QCOMPARE(m.stat(1).value(f), fields[f]);
+    // The table is the game's reading, and a save keeps it.
+    const QString problem = robust::checkPedStatsFile(text.toLatin1());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void PedStatsFileTest::badFile_data()
@@ -197,9 +213,6 @@ void PedStatsFileTest::badFile_data()
     QTest::newRow("a short lower-case line") << good + QStringLiteral("\r\n  stat lower case\r\n")
                                              << "Cannot read 'pedstats.dat': line 2 holds 3 values, and a stat line "
                                                 "needs 9 or 10";
-    QTest::newRow("CR inside a stat line")
-        << QStringLiteral("# c\r\n") + good + QStringLiteral("\r\r\n")
-        << "Cannot read 'pedstats.dat': line 2 holds a carriage return that does not end it";
     QTest::newRow("CR inside a comment, a stat after it")
         << QStringLiteral("# c\r") + good + QStringLiteral("\r\n")
         << "Cannot read 'pedstats.dat': line 1 holds a carriage return that does not end it, and the text after it "
@@ -248,6 +261,11 @@ void PedStatsFileTest::comments_data()
         << "   # indented\r# two\n\n" + cop + "\r\n"
         << "# indented\r\n# two\r\n"
         << "# indented\r\n# two\r\n\r\n" + cop + "\r\n";
+    // The game skips every byte up to the blank before the "#".
+    QTest::newRow("control bytes before the #")
+        << "\f# form feed\r\n\x01\x1f#\tcontrol bytes\r\n\v\x02\r\n" + cop + "\r\n"
+        << "\f# form feed\r\n\x01\x1f#\tcontrol bytes\r\n\v\x02"
+        << "\f# form feed\r\n\x01\x1f#\tcontrol bytes\r\n\v\x02\r\n" + cop + "\r\n";
     QTest::newRow("a CR at the very end") << "# one\r\n" + cop + "\r"
                                           << "# one"
                                           << "# one\r\n" + cop + "\r\n";
@@ -263,6 +281,8 @@ void PedStatsFileTest::comments()
     QVERIFY2(m.load(text, {}, error), qPrintable(error));
     QCOMPARE(m.comments, comments);
     QCOMPARE(::saved(m).toLatin1(), kHeader + saved.toLatin1());
+    const QString problem = robust::checkPedStatsFile(text.toLatin1());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void PedStatsFileTest::refusesWhatWouldNotReadBack_data()
@@ -294,6 +314,19 @@ void PedStatsFileTest::refusesWhatWouldNotReadBack_data()
     QTest::newRow("tab in a value") << int(F::Lawfulness) << "5\t0"
                                     << ""
                                     << "Cannot save 'x.dat': stat 'STAT_COP' #2, Lawfulness holds a tab";
+    // The game reads these as blanks too: the value would read back as two.
+    QTest::newRow("form feed in a value") << int(F::Temper) << "5\f0"
+                                          << ""
+                                          << "Cannot save 'x.dat': stat 'STAT_COP' #2, Temper holds a vertical tab or "
+                                             "form feed, which the game reads as a blank";
+    QTest::newRow("vertical tab in the name") << int(F::Name) << "STAT_\vCOP"
+                                              << ""
+                                              << "Cannot save 'x.dat': stat 'STAT_\vCOP' #2, Name holds a vertical tab "
+                                                 "or form feed, which the game reads as a blank";
+    QTest::newRow("name after a control byte") << int(F::Name) << "\x01#COP"
+                                               << ""
+                                               << "Cannot save 'x.dat': stat '\x01#COP' #2, Name begins with a control "
+                                                  "character, which the game skips";
     QTest::newRow("name read as a comment") << int(F::Name) << "#COP"
                                             << ""
                                             << "Cannot save 'x.dat': stat '#COP' #2, Name begins with '#', and the "
@@ -437,6 +470,8 @@ void PedStatsFileTest::typedNumbers()
     const QByteArray odd = "STAT_ODD 17,0 7.5 9.5 1e3 50 50 1.0 1.0 +130\r\n";
     QStringList cop{"STAT_COP", "25.0", "7.5", "80", "30", "5", "10", "1.5", "1.5", "2"};
     const QByteArray file = odd + cop.join(u' ').toLatin1() + "\r\n";
+    const QString problem = robust::checkPedStatsFile(file);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     PedStatsModel m;
     QString e;
     QVERIFY(m.load(QString::fromLatin1(file), {}, e));
@@ -574,6 +609,14 @@ void PedStatsFileTest::saveKeepsWhatTheGameReads_data()
     QTest::newRow("no flags") << QByteArray("STAT_A 1 2 3 4 5 6 7 8  \r\n") + cop << 0 << 0 << QString();
     QTest::newRow("LF and CR at the end")
         << QByteArray("# a\n") + cop.chopped(2) + "\n" + cop.chopped(1) << 0 << 0 << QString();
+    // Fear as the game reads it, whatever separates the values before it
+    // (Make Gangs Harmless and the other presets store Fear so).
+    QTest::newRow("form feed after the name, Fear set")
+        << QByteArray("# gangs\r\nSTAT_GANG1\f12.5 8.0 45 65 20 85 0.5 1.2 14\r\n") + cop << 1 << int(F::Fear) << "100";
+    QTest::newRow("vertical tab and CR between values, Temper set")
+        << QByteArray("STAT_A 1\v2 3 4\r5 6 7 8 9\r\n") + cop << 1 << int(F::Temper) << "50";
+    QTest::newRow("control bytes before the name, Flags set")
+        << QByteArray("\x01\x02STAT_A 1 2 3 4 5 6 7 8 9\r\n\f# a remark\r\n") + cop << 1 << int(F::Flags) << "255";
     QTest::newRow("a wide value edited") << QByteArray("STAT_A 1 2 3 4 5 6 7 8 9999\n") + cop << 1 << int(F::Flags)
                                          << "10127";
     QTest::newRow("a long value typed") << QByteArray("stat_a 1 2 3 4 5 6 7 8 9\n") + cop << 2 << int(F::Fear)
@@ -586,6 +629,8 @@ void PedStatsFileTest::saveKeepsWhatTheGameReads()
     QFETCH(int, slot);
     QFETCH(int, field);
     QFETCH(QString, value);
+    const QString problem = robust::checkPedStatsFile(file);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     PedStatsModel m;
     QString error;
     QVERIFY2(m.load(QString::fromLatin1(file), {}, error), qPrintable(error));

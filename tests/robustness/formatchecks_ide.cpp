@@ -2,8 +2,139 @@
 #include "robustness/formatchecks_common.h"
 
 #include "objects/model/idemodel.h"
+#include "support/gamereading_ide.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cstring>
 
 namespace tq::robust {
+
+namespace {
+// A value for a message, its control characters as \xNN.
+QString shownValue(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The section a table is read from.
+QString sectionWord(IdeKind kind)
+{
+    switch (kind) {
+    case IdeKind::Ped:
+        return QStringLiteral("peds");
+    case IdeKind::Car:
+        return QStringLiteral("cars");
+    case IdeKind::Cutscene:
+        return QStringLiteral("hier");
+    default:
+        return QStringLiteral("objs");
+    }
+}
+
+// The first field of a definition that the table holds otherwise than the
+// game reads it from the same line (`reading`: the section, the id, then what
+// the game reads), or "". Each field is read alone with the game's conversion
+// for it; the fields the line holds beyond the record's own follow as words.
+QString definitionAsTheGameReadsIt(const DefTable &table, int id, const QStringList &reading)
+{
+    const DefTableInfo &info = table.info();
+    const bool ped = info.kind == IdeKind::Ped;
+    QStringList held;
+    for (int k = 0; k < info.fieldCount; ++k)
+        held << table[id][static_cast<std::size_t>(k)];
+    // The game reads a ped line to its seventh field and no further: what the
+    // editor keeps after it (a remark, more fields) is not the game's.
+    if (!ped)
+        held += table.extras(id);
+    const auto differs = [&](int k, const QString &was, const QString &read) {
+        const QString field = k < info.fieldCount
+                                  ? QLatin1String(info.columns[static_cast<std::size_t>(k)].name)
+                                  : QStringLiteral("word %1 after the fields").arg(k - info.fieldCount + 1);
+        return QStringLiteral("%1 %2: its %3 holds '%4', the game reads '%5' there")
+            .arg(QLatin1String(info.word), QString::number(id), field, shownValue(was), shownValue(read));
+    };
+    const char *format = game::ideLineFormat(reading.front().toLatin1(), toFileBytes(reading.mid(1).join(u' ')));
+    // The conversions after the id.
+    const int converted = std::max(0, static_cast<int>(std::strlen(format)) - 1);
+    const int count = std::max(static_cast<int>(held.size()), static_cast<int>(reading.size()) - 2);
+    bool asWritten = false;
+    for (int k = 0; k < count; ++k) {
+        const QString was = held.value(k);
+        const QString read = reading.value(k + 2);
+        // Once the game has stopped reading the line (or past its
+        // conversions), the reading holds the words left as written.
+        if (asWritten || k >= converted) {
+            if (was != read)
+                return differs(k, was, read);
+            continue;
+        }
+        const QByteArray bytes = toFileBytes(was);
+        const char conversion[] = {format[k + 1], '\0'};
+        const QStringList value = game::scanLine(bytes, conversion, game::Rest::None);
+        if (value.isEmpty()) {
+            // No value the game reads here: it stops. Of a ped line it keeps
+            // nothing more; of the others the rest stands as written.
+            if (ped)
+                return was.isEmpty() && !read.isEmpty() ? differs(k, was, read) : QString();
+            asWritten = true;
+            if (was != read)
+                return differs(k, was, read);
+            continue;
+        }
+        if (value.front() != read)
+            return differs(k, was, read);
+        if (std::any_of(bytes.begin(), bytes.end(), game::isSpace))
+            return differs(k, was, read) + QStringLiteral(", and the value holds a separator of the game's");
+        if (game::scanLine(bytes, conversion, game::Rest::Always).size() > 1) {
+            // A number the file held with more after it ("10.5" where the
+            // game reads a whole number): the game reads the rest as the next
+            // field. The editor keeps such a value as read and the save writes
+            // it so, which the comparison of the saved file holds; from here
+            // on the game's reading follows its own misreading, not the table.
+            return {};
+        }
+    }
+    return {};
+}
+
+// The first record of the tables that differs from the game's reading of the
+// same bytes, or "": every line of a table's section with an id of the table's
+// range is the record of that id, read as the game reads it.
+QString tablesAsTheGameReadsThem(const IdeModel &model, const game::Reading &reading)
+{
+    QHash<QString, QList<const QStringList *>> lines;
+    for (const QStringList &record : reading) {
+        if (record.size() >= 2)
+            lines[record[0] + u' ' + record[1]] << &record;
+    }
+    for (const IdeKind kind : {IdeKind::Ped, IdeKind::Car, IdeKind::Wheel, IdeKind::Weapon, IdeKind::Cutscene,
+                               IdeKind::Misc}) {
+        const DefTable &table = model.table(kind);
+        const DefTableInfo &info = table.info();
+        for (int id = info.first; id <= info.last; ++id) {
+            const QList<const QStringList *> read = lines.value(sectionWord(kind) + u' ' + QString::number(id));
+            if (read.size() != (table.exists(id) ? 1 : 0))
+                return QStringLiteral("the table %1 %2 %3, the game reads %4 lines of it")
+                    .arg(table.exists(id) ? QStringLiteral("holds") : QStringLiteral("does not hold"),
+                         QLatin1String(info.word), QString::number(id), QString::number(read.size()));
+            if (read.isEmpty())
+                continue;
+            if (const QString why = definitionAsTheGameReadsIt(table, id, *read.front()); !why.isEmpty())
+                return why;
+        }
+    }
+    return {};
+}
+} // namespace
 
 QString checkIdeFile(const QByteArray &bytes)
 {
@@ -12,6 +143,11 @@ QString checkIdeFile(const QByteArray &bytes)
     QString error;
     if (!model.load(fromFileBytes(bytes), {}, error, file))
         return describeLoadFailure(error, file);
+    // The tables as read are the game's reading of the same bytes, record by
+    // record and field by field, so that no command writes through a
+    // misplaced field.
+    if (const QString why = tablesAsTheGameReadsThem(model, game::readIde(bytes)); !why.isEmpty())
+        return QStringLiteral("default.ide: the tables differ from the game's reading: ") + why;
     for (const char *vtype : {"normal", "poorfamily", "richfamily", "executive", "worker", "big", "taxi", "moped",
                               "motorbike", "leisureboat", "workerboat", "ignore"})
         (void)model.ListVehicles(QLatin1String(vtype));

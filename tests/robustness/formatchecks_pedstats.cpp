@@ -3,9 +3,75 @@
 
 #include "pedstats/model/pedstatsmodel.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace tq::robust {
+
+namespace {
+// A value for a message, its control characters as \xNN.
+QString shownValue(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The first field of a stat that the table holds otherwise than the game reads
+// it from the same line (`reading`), or "". Each field is read alone with the
+// game's conversion for it: the name a word, Fear, Temper, Lawfulness,
+// Sexiness and Flags whole numbers, the others floats.
+QString statAsTheGameReadsIt(const PedStatRecord &record, const QStringList &reading, int slot)
+{
+    static constexpr char kFormat[] = "sffddddffd";
+    const auto differs = [&](int field, const QString &held, const QString &read) {
+        return QStringLiteral("stat %1 (%2): its %3 holds '%4', the game reads '%5' there")
+            .arg(QString::number(slot), shownValue(record.value(PedStatRecord::Name)),
+                 QLatin1String(PedStatRecord::kFieldNames[static_cast<std::size_t>(field)]), shownValue(held),
+                 shownValue(read));
+    };
+    bool asWritten = false;
+    for (int k = 0; k < PedStatRecord::kFieldCount; ++k) {
+        const QString held = record.value(k);
+        const QString read = reading.value(k);
+        // Once the game has stopped reading the line, the reading holds the
+        // words left as written.
+        if (asWritten) {
+            if (held != read)
+                return differs(k, held, read);
+            continue;
+        }
+        const QByteArray bytes = toFileBytes(held);
+        const char conversion[] = {kFormat[k], '\0'};
+        const QStringList value = game::scanLine(bytes, conversion, game::Rest::None);
+        if (value.isEmpty()) {
+            // No value the game reads here: it stops, the rest stands as written.
+            asWritten = true;
+            if (held != read)
+                return differs(k, held, read);
+            continue;
+        }
+        if (value.front() != read)
+            return differs(k, held, read);
+        if (std::any_of(bytes.begin(), bytes.end(), game::isSpace))
+            return differs(k, held, read) + QStringLiteral(", and the value holds a separator of the game's");
+        if (game::scanLine(bytes, conversion, game::Rest::Always).size() > 1) {
+            // A number the file held with more after it ("9.5" where the
+            // game reads a whole number): the game reads the rest as the next
+            // field. The editor keeps such a value as read and the save writes
+            // it so, which the comparison of the saved file holds; from here
+            // on the game's reading follows its own misreading, not the table.
+            return {};
+        }
+    }
+    return {};
+}
+} // namespace
 
 QString checkPedStatsFile(const QByteArray &bytes)
 {
@@ -16,6 +82,17 @@ QString checkPedStatsFile(const QByteArray &bytes)
         if (model.statCount() != 0 || !model.comments.isEmpty())
             return QStringLiteral("a failed read changed the model");
         return describeLoadFailure(error, file);
+    }
+    // The table as read is the game's reading of the same bytes, stat by stat
+    // and field by field, so that no command writes through a misplaced field.
+    const game::Reading reading = game::readPedStats(bytes);
+    if (reading.size() != model.statCount())
+        return QStringLiteral("pedstats.dat: the table holds %1 stats, the game reads %2")
+            .arg(model.statCount())
+            .arg(reading.size());
+    for (int slot = 1; slot <= model.statCount(); ++slot) {
+        if (const QString why = statAsTheGameReadsIt(model.stat(slot), reading[slot - 1], slot); !why.isEmpty())
+            return QStringLiteral("pedstats.dat: the table differs from the game's reading: ") + why;
     }
     QString text;
     if (!model.saveText(kVersion, kDate, text, error, file))

@@ -1,3 +1,4 @@
+#include "support/gamereading_ide.h"
 #include "support/gamereading.h"
 
 #include <algorithm>
@@ -12,11 +13,12 @@ bool isGap(char c)
 }
 
 constexpr const char *kSections[] = {"objs", "tobj", "hier", "cars", "peds", "path", "2dfx"};
+} // namespace
 
-// The format the game reads a line of a section with. Objects are read by
-// their mesh count: one to three draw distances before the flags; timed
-// objects add the hours they show. Effects and paths are kept as words.
-const char *lineFormat(const QByteArray &section, const QByteArray &line)
+// Objects are read by their mesh count: one to three draw distances before the
+// flags; timed objects add the hours they show. Effects and paths are kept as
+// words.
+const char *ideLineFormat(const QByteArray &section, const QByteArray &line)
 {
     if (section == "cars")
         return "dssssssddxdf";
@@ -35,7 +37,6 @@ const char *lineFormat(const QByteArray &section, const QByteArray &line)
     }
     return "";
 }
-} // namespace
 
 // Records of the definition sections are filed under their ids, so their order
 // is not part of the reading: they come first, sorted. Effects and paths are
@@ -73,7 +74,7 @@ Reading readIde(const QByteArray &bytes)
             continue;
         }
         QStringList record{QString::fromLatin1(section)};
-        record << scanLine(line, lineFormat(section, line), section == "peds" ? Rest::None : Rest::Always);
+        record << scanLine(line, ideLineFormat(section, line), section == "peds" ? Rest::None : Rest::Always);
         (section == "path" || section == "2dfx" ? ordered : definitions) << record;
     }
     std::stable_sort(definitions.begin(), definitions.end(),

@@ -43,16 +43,21 @@ QString textProblem(QStringView text)
 }
 } // namespace
 
-bool isPedBlank(QChar c)
+bool isPedSpace(QChar c)
 {
-    return c == u' ' || c == u'\t';
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+bool isPedLeadingBlank(QChar c)
+{
+    return c.unicode() >= 0x01 && c.unicode() <= 0x20;
 }
 
 bool isPedStatLine(QStringView line)
 {
     // The game skips leading blanks, then empty lines and lines of "#".
     for (QChar c : line) {
-        if (!isPedBlank(c))
+        if (!isPedLeadingBlank(c))
             return c != u'#';
     }
     return false;
@@ -64,13 +69,15 @@ int splitPedStatLine(QStringView line, std::array<QStringView, PedStatRecord::kF
     int count = 0;
     const qsizetype n = line.size();
     qsizetype i = 0;
+    while (i < n && isPedLeadingBlank(line[i]))
+        ++i;
     while (i < n) {
-        while (i < n && isPedBlank(line[i]))
+        while (i < n && isPedSpace(line[i]))
             ++i;
         if (i == n)
             break;
         const qsizetype start = i;
-        while (i < n && !isPedBlank(line[i]))
+        while (i < n && !isPedSpace(line[i]))
             ++i;
         if (count < PedStatRecord::kFieldCount)
             fields[static_cast<std::size_t>(count)] = line.sliced(start, i - start);
@@ -112,12 +119,8 @@ bool PedStatsModel::load(const QString &text, const EventPump &pump, QString &er
             error = readError(fileName, QStringLiteral("line %1 %2").arg(QString::number(lineNumber), why));
             return false;
         };
-        // Any other CR would end the line for the editor's own lines and the
-        // comment window but not for the game, which reads one line on.
-        const bool lineBreakInside = line.contains(u'\r');
+        // A CR inside a stat line separates two values, as a blank does.
         if (isPedStatLine(line)) {
-            if (lineBreakInside)
-                return fail(QStringLiteral("holds a carriage return that does not end it"));
             if (static_cast<int>(stats.size()) >= kPedStatSlots) {
                 return fail(QStringLiteral("holds stat %1, and the editor holds at most %2 stats")
                                 .arg(stats.size() + 1)
@@ -131,6 +134,8 @@ bool PedStatsModel::load(const QString &text, const EventPump &pump, QString &er
                                 .arg(PedStatRecord::kFieldCount));
             }
         } else {
+            // Any CR in a comment line would end it for the editor's own lines
+            // and the comment window, but not for the game, which skips it whole.
             for (const QString &piece : line.split(u'\r')) {
                 if (isPedStatLine(piece))
                     return fail(QStringLiteral("holds a carriage return that does not end it, and the text after it "
@@ -185,7 +190,11 @@ QString PedStatsModel::valueProblem(QStringView value)
         return QStringLiteral("holds a blank");
     if (v.contains(u'\t'))
         return QStringLiteral("holds a tab");
-    return textProblem(value);
+    if (QString why = textProblem(value); !why.isEmpty())
+        return why;
+    if (std::any_of(v.begin(), v.end(), isPedSpace))
+        return QStringLiteral("holds a vertical tab or form feed, which the game reads as a blank");
+    return {};
 }
 
 QString PedStatsModel::fieldProblem(int field, QStringView value, bool typed)
@@ -195,8 +204,15 @@ QString PedStatsModel::fieldProblem(int field, QStringView value, bool typed)
         return field == F::Flags ? QString() : QStringLiteral("is empty");
     if (QString why = valueProblem(v); !why.isEmpty())
         return why;
-    if (field == F::Name)
-        return v.startsWith(u'#') ? QStringLiteral("begins with '#', and the game would skip the line") : QString();
+    if (field == F::Name) {
+        if (v.startsWith(u'#'))
+            return QStringLiteral("begins with '#', and the game would skip the line");
+        // The game skips them at the start of a line, and a "#" after them
+        // would make it skip the whole line.
+        if (isPedLeadingBlank(v.front()))
+            return QStringLiteral("begins with a control character, which the game skips");
+        return {};
+    }
     if (!typed)
         return {};
     // The game reads these with %d, the others with %f; a line is read in

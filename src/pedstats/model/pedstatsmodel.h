@@ -32,12 +32,13 @@ public:
     int firstFreeSlot() const;
 
     // Reads a whole pedstats.dat the way the game does: every line that is
-    // not empty and does not begin with "#" (leading blanks and tabs skipped)
-    // is the next stat. `pump` runs once a line (may be empty). On success the
-    // table and the comments are replaced. On failure (stat 100, a stat line
-    // of fewer than nine values, a CR inside a line that the editor's line
-    // ends would change) `error` names the file (when `fileName` is given),
-    // the line and the fault, and the model is left as it was.
+    // not empty and does not begin with "#" (leading blanks skipped) is the
+    // next stat, its values split where the game's sscanf splits them.
+    // `pump` runs once a line (may be empty). On success the table and the
+    // comments are replaced. On failure (stat 100, a stat line of fewer than
+    // nine values, a CR inside a comment line that the editor's line ends
+    // would turn into a stat) `error` names the file (when `fileName` is
+    // given), the line and the fault, and the model is left as it was.
     bool load(const QString &text, const EventPump &pump, QString &error, const QString &fileName = {});
 
     // The whole text of a save, every line ending in CR LF. Trims the Flags of
@@ -50,13 +51,14 @@ public:
 
     // Why a stat cannot be written so that it reads back the same, or "": a
     // field (Flags excepted) that is empty, a value holding a blank, a tab, a
-    // line break or a character the single-byte file cannot hold, a name
-    // beginning with "#", or a number typed or computed (an edited field) that
+    // line break, another character the game reads as a blank or a character
+    // the single-byte file cannot hold, a name beginning with "#" or a control
+    // character, or a number typed or computed (an edited field) that
     // the game does not read as written (fieldProblem).
     static QString statProblem(const PedStatRecord &record, int slot);
     // Why a value (blanks around it trimmed) cannot stand as one field, or "":
-    // a blank or tab inside it, a line break or a character the file cannot
-    // hold.
+    // a blank or tab inside it, a line break, another character the game reads
+    // as a blank (vertical tab, form feed) or a character the file cannot hold.
     static QString valueProblem(QStringView value);
     // Why a value cannot be written into a field, or "": the rules of
     // statProblem for one field; `typed` also checks that a number field holds
@@ -93,14 +95,17 @@ private:
     PedStatTable m_table;
 };
 
-// The game's separators within a line: blanks and tabs.
-bool isPedBlank(QChar c);
-// A line the game reads as a stat: after its leading blanks and tabs it is
-// not empty and does not begin with "#".
+// What the game's sscanf takes for a separator within a stat line: blank,
+// tab, line feed, vertical tab, form feed and carriage return.
+bool isPedSpace(QChar c);
+// What the game skips at the start of a line: every character up to the blank.
+bool isPedLeadingBlank(QChar c);
+// A line the game reads as a stat: after its leading blanks (isPedLeadingBlank)
+// it is not empty and does not begin with "#".
 bool isPedStatLine(QStringView line);
-// The stat line's values, separated by runs of blanks and tabs (leading ones
-// skipped); the first ten go into `fields`, the others empty. Returns how
-// many values the line holds.
+// The stat line's values as the game splits them: its leading blanks skipped,
+// then runs of isPedSpace between values; the first ten go into `fields`, the
+// others empty. Returns how many values the line holds.
 int splitPedStatLine(QStringView line, std::array<QStringView, PedStatRecord::kFieldCount> &fields);
 // The data line the writer makes for a stat, without its line end.
 QString pedStatDataLine(const PedStatRecord &record);
