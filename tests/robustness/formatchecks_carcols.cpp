@@ -6,20 +6,6 @@
 namespace tq::robust {
 
 namespace {
-
-// A field for a message: control characters written as \xNN.
-QString printable(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
 // A field of the table read as the game reads it once written: commas (and
 // CR) are blanks to the game.
 QStringList scanField(const QString &text, const char *format)
@@ -52,17 +38,17 @@ QString tableAgainstGame(const CarcolsModel &model, const QByteArray &bytes, con
         const QStringList game = reading[i].mid(1);
         const QStringList table = scanField(rgb, "ddd");
         const GameRgb read = gameRgb(rgb);
-        QStringList shown;
+        QStringList inBoxes;
         for (int k = 0; k < read.count; ++k)
-            shown << QString::number(read.values[k]);
+            inBoxes << QString::number(read.values[k]);
         const auto differs = [&](const QString &what, const QStringList &values) {
             return file + QStringLiteral(": colour %1 holds the R,G,B text '%2', %3 '%4'; the game reads '%5' from the file")
-                              .arg(QString::number(i), printable(rgb), what, values.join(u' '), game.join(u' '));
+                              .arg(QString::number(i), shown(rgb), what, values.join(u' '), game.join(u' '));
         };
         if (table != game)
             return differs(QStringLiteral("which the game reads as"), table);
-        if (shown != game)
-            return differs(QStringLiteral("which the editor shows as"), shown);
+        if (inBoxes != game)
+            return differs(QStringLiteral("which the editor shows as"), inBoxes);
     }
     for (int car = 0; car < model.carcount; ++car) {
         const auto slot = static_cast<std::size_t>(car);
@@ -73,11 +59,11 @@ QString tableAgainstGame(const CarcolsModel &model, const QByteArray &bytes, con
         const QString &name = model.CarNames[slot];
         if (name != game.value(1))
             return file + QStringLiteral(": car %1 holds the name '%2'; the game reads '%3' from the file")
-                              .arg(QString::number(car), printable(name), printable(game.value(1)));
+                              .arg(QString::number(car), shown(name), shown(game.value(1)));
         if (numbers != game.mid(2))
             return file + QStringLiteral(": car %1 ('%2') holds the colour numbers '%3', which the game reads as "
                                          "'%4'; it reads '%5' from the file")
-                              .arg(QString::number(car), printable(name), printable(model.CarCombinations[slot]),
+                              .arg(QString::number(car), shown(name), shown(model.CarCombinations[slot]),
                                    numbers.join(u' '), game.mid(2).join(u' '));
     }
     return {};

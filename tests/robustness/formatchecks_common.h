@@ -20,6 +20,20 @@ inline QString describeLoadFailure(const QString &error, const QString &fileName
     return {};
 }
 
+// A text for a message: control characters written as \xNN, so that a NUL
+// does not cut the message short.
+inline QString shown(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 // A model kept for the whole run, emptied: the fuzzers run millions of
 // inputs, and a fresh table of cars or weapons costs more than checking one.
 template <class Model> inline Model &emptyModel(int which)

@@ -9,19 +9,6 @@
 namespace tq::robust {
 
 namespace {
-// A field's text for a message: control characters as \xNN.
-QString printable(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
 // "" when each field of the car, read on its own as the game reads that
 // field, is what the game reads there from the file (`expected`), else the
 // first field that is not.
@@ -31,19 +18,19 @@ QString carAsTheGameReads(const HandlingRecord &car, const QStringList &expected
         const QString &text = handlingWrittenText(k, car[k]);
         const auto field = [&] {
             return QStringLiteral("'%1' column %2 (%3)")
-                .arg(printable(car[HandlingRecord::Name]), handlingColumnLetter(k), handlingFieldName(k));
+                .arg(shown(car[HandlingRecord::Name]), handlingColumnLetter(k), handlingFieldName(k));
         };
         // A line of 31 columns and a trailing blank: the game finds no last
         // field there, and the table holds it empty (a save refuses it so).
         if (k >= expected.size()) {
             if (!text.isEmpty())
-                return field() + QStringLiteral(" holds '%1' where the game reads no field").arg(printable(text));
+                return field() + QStringLiteral(" holds '%1' where the game reads no field").arg(shown(text));
             continue;
         }
         const QString read = game::handlingField(k, toFileBytes(text));
         if (read != expected[k])
             return field() + QStringLiteral(" holds '%1', which the game would read as '%2', but it reads '%3' there")
-                                 .arg(printable(text), printable(read), printable(expected[k]));
+                                 .arg(shown(text), shown(read), shown(expected[k]));
     }
     return {};
 }
@@ -169,7 +156,7 @@ QString checkHandlingBackup(const QByteArray &bytes)
         const QStringList *line = backupCar(sourceName);
         if (!line)
             return what + QStringLiteral(": reported success, but the game reads no backup line of '%1'")
-                              .arg(printable(sourceName));
+                              .arg(shown(sourceName));
         // A line of 31 fields and a trailing blank gives a car with an empty
         // last field, as the file does when it is read (carAsTheGameReads).
         QStringList expected = *line;

@@ -12,19 +12,6 @@
 namespace tq::robust {
 
 namespace {
-// A value for a message, its control characters as \xNN.
-QString shownValue(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
 // The section a table is read from.
 QString sectionWord(IdeKind kind)
 {
@@ -60,7 +47,7 @@ QString definitionAsTheGameReadsIt(const DefTable &table, int id, const QStringL
                                   ? QLatin1String(info.columns[static_cast<std::size_t>(k)].name)
                                   : QStringLiteral("word %1 after the fields").arg(k - info.fieldCount + 1);
         return QStringLiteral("%1 %2: its %3 holds '%4', the game reads '%5' there")
-            .arg(QLatin1String(info.word), QString::number(id), field, shownValue(was), shownValue(read));
+            .arg(QLatin1String(info.word), QString::number(id), field, shown(was), shown(read));
     };
     const char *format = game::ideLineFormat(reading.front().toLatin1(), toFileBytes(reading.mid(1).join(u' ')));
     // The conversions after the id.

@@ -6,19 +6,6 @@
 namespace tq::robust {
 
 namespace {
-// A name for a message, its control characters written as \xNN.
-QString shown(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
 // Where the table as read holds other names than the game reads from the same
 // bytes, or "": each area, in order, is the game's next group, and its names
 // are the group's, one an entry. The area names are comments to the game,

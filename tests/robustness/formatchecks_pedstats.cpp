@@ -9,19 +9,6 @@
 namespace tq::robust {
 
 namespace {
-// A value for a message, its control characters as \xNN.
-QString shownValue(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
 // The first field of a stat that the table holds otherwise than the game reads
 // it from the same line (`reading`), or "". Each field is read alone with the
 // game's conversion for it: the name a word, Fear, Temper, Lawfulness,
@@ -31,9 +18,9 @@ QString statAsTheGameReadsIt(const PedStatRecord &record, const QStringList &rea
     static constexpr char kFormat[] = "sffddddffd";
     const auto differs = [&](int field, const QString &held, const QString &read) {
         return QStringLiteral("stat %1 (%2): its %3 holds '%4', the game reads '%5' there")
-            .arg(QString::number(slot), shownValue(record.value(PedStatRecord::Name)),
-                 QLatin1String(PedStatRecord::kFieldNames[static_cast<std::size_t>(field)]), shownValue(held),
-                 shownValue(read));
+            .arg(QString::number(slot), shown(record.value(PedStatRecord::Name)),
+                 QLatin1String(PedStatRecord::kFieldNames[static_cast<std::size_t>(field)]), shown(held),
+                 shown(read));
     };
     bool asWritten = false;
     for (int k = 0; k < PedStatRecord::kFieldCount; ++k) {

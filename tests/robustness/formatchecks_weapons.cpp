@@ -15,17 +15,6 @@ namespace {
 constexpr char kGameFields[] = "ssfddddfffffffssffffdd";
 static_assert(sizeof(kGameFields) == WeaponRecord::kFieldCount + 1);
 
-// A text for a message, control characters written as \xNN.
-QString shown(const QString &text)
-{
-    QString out;
-    for (const QChar c : text)
-        out += c.unicode() < 0x20 || c.unicode() == 0x7F
-                   ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
-                   : QString(c);
-    return out;
-}
-
 // A field as the file holds it: a removal mark's blank is held as a blank and
 // written "_", and the game reads the name as written.
 QString fileText(const WeaponRecord &w, int k)
