@@ -5,9 +5,13 @@
 # one every target runs. New inputs go to build-fuzz/corpus/<format>, findings
 # (crash-*, leak-*, timeout-*, oom-*) to build-fuzz/findings/<format>; copy a
 # finding into tests/robustness/regressions/<format>/ once it is understood.
+# FUZZ_RUNS=N ends each target after N executions instead (the seconds, if
+# given, still bound it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+runs=()
+[ -n "${FUZZ_RUNS:-}" ] && runs=(-runs="$FUZZ_RUNS")
 shift || true
 scripts/deps.sh clang libclang-rt-dev
 
@@ -30,7 +34,7 @@ mkdir -p build-fuzz/logs
 run_target() {
   local f="$1" work="build-fuzz/corpus/$1" findings="build-fuzz/findings/$1" log="build-fuzz/logs/fuzz_$1.log"
   mkdir -p "$work" "$findings"
-  "build-fuzz/fuzz_$f" -max_total_time="$seconds" -timeout=10 -max_len=4096 -print_final_stats=1 \
+  "build-fuzz/fuzz_$f" -max_total_time="$seconds" -timeout=10 -max_len=4096 -print_final_stats=1 "${runs[@]}" \
     -artifact_prefix="$findings/" "$work" "fuzz/corpus/$f" >"$log" 2>&1
   echo $? >"build-fuzz/logs/fuzz_$f.status"
 }
