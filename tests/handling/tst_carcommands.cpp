@@ -106,8 +106,8 @@ private slots:
     void commandsOnACarListedTwice_data();
     void commandsOnACarListedTwice();
     void copyLabelsFollowTheNames();
-    void commandsRunAgainRepeatTheirMessage_data();
-    void commandsRunAgainRepeatTheirMessage();
+    void commandsRunAgainChangeNothing_data();
+    void commandsRunAgainChangeNothing();
 };
 
 void CarCommandsTest::presets_data()
@@ -855,35 +855,77 @@ void CarCommandsTest::copyLabelsFollowTheNames()
              QString());
 }
 
-void CarCommandsTest::commandsRunAgainRepeatTheirMessage_data()
+void CarCommandsTest::commandsRunAgainChangeNothing_data()
 {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("status");
-    QTest::newRow("4x4") << "mnuallfours" << "Info: All vehicles are now 4x4's.";
-    QTest::newRow("stable") << "mnunoflips" << "Info: All vehicles will now be more stable.";
-    QTest::newRow("fast") << "mnufastvehicles" << "Info: All vehicles are now using the maximum velocity and acceleration.";
+    QTest::addColumn<QString>("done");
+    QTest::addColumn<QString>("nothing");
+    QTest::newRow("4x4") << "mnuallfours" << "Info: All vehicles are now 4x4's."
+                         << "Info: All vehicles are already 4x4's; nothing was changed.";
+    QTest::newRow("stable") << "mnunoflips" << "Info: All vehicles will now be more stable."
+                            << "Info: All vehicles are already made more stable; nothing was changed.";
+    QTest::newRow("fast") << "mnufastvehicles"
+                          << "Info: All vehicles are now using the maximum velocity and acceleration."
+                          << "Info: All vehicles already use the maximum velocity and acceleration; nothing was "
+                             "changed.";
     QTest::newRow("monster trucks")
         << "mnuallmonsters"
-        << "Info: Vehicles turned into monster trucks. Use the tire modes in the default.ide editor to complete.";
+        << "Info: Vehicles turned into monster trucks. Use the tire modes in the default.ide editor to complete."
+        << "Info: All vehicles are already monster trucks; nothing was changed. Use the tire modes in the "
+           "default.ide editor to complete.";
     QTest::newRow("damage proof") << "mnuallnodamage"
-                                  << "Info: All vehicles will now take no damage, unless they are flipped over.";
-    QTest::newRow("restore") << "mnurestorecar" << "Info: Original line for 'TAXI' restored.";
+                                  << "Info: All vehicles will now take no damage, unless they are flipped over."
+                                  << "Info: All vehicles already take no damage, unless they are flipped over; "
+                                     "nothing was changed.";
+    QTest::newRow("restore") << "mnurestorecar" << "Info: Original line for 'TAXI' restored."
+                             << "Info: The car 'TAXI' already has its original data; nothing was changed.";
 }
 
-void CarCommandsTest::commandsRunAgainRepeatTheirMessage()
+void CarCommandsTest::commandsRunAgainChangeNothing()
 {
-    // Run on cars that have the values already, a command still did its job
-    // and says so: the same message each time.
+    // A command that finds every value in place says so instead of claiming
+    // its work again: on a second run, and on a first run over a file saved
+    // with the values.
     QFETCH(QString, item);
-    QFETCH(QString, status);
+    QFETCH(QString, done);
+    QFETCH(QString, nothing);
     MainFixture f;
     writeHandling(f, kThreeCars + QStringList{carLine(QStringLiteral("TAXI"))});
     frmcarstatseditor *e = openCarStats(f);
     QVERIFY(e);
     e->cmbcars()->setCurrentIndex(3);
-    for (int i = 0; i < 3; ++i) {
+    const auto run = [&](const QString &status) {
         ShowStatus(QStringLiteral("info"), QStringLiteral("Something else"));
         QVERIFY(triggerAction(f.main.get(), item));
         QCOMPARE(f.status(), status);
-    }
+    };
+    const auto save = [&](QByteArray &bytes) {
+        QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnusavecarstats")));
+        QVERIFY2(f.status().startsWith(QStringLiteral("Info: File save complete")), qPrintable(f.status()));
+        bytes = TestEnv::readFile(gameHandlingPath(f));
+    };
+
+    const HandlingModel before = e->model();
+    run(done);
+    QVERIFY(e->model().table != before.table);
+    const HandlingModel once = e->model();
+    QByteArray savedOnce, saved;
+    save(savedOnce);
+
+    run(nothing);
+    QVERIFY(e->model().table == once.table);
+    save(saved);
+    QCOMPARE(saved, savedOnce);
+
+    // Read back from the saved file, the cars have the values already.
+    f.dialogs.expectMessage(QStringLiteral("Save changes before closing car stat editor?"), Answer::No);
+    QVERIFY(triggerAction(f.main.get(), QStringLiteral("mnucloseall")));
+    e = openCarStats(f);
+    QVERIFY(e);
+    e->cmbcars()->setCurrentIndex(3);
+    const HandlingModel reread = e->model();
+    run(nothing);
+    QVERIFY(e->model().table == reread.table);
+    save(saved);
+    QCOMPARE(saved, savedOnce);
 }

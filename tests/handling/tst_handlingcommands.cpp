@@ -178,10 +178,13 @@ void TestHandlingCommands::presetsWithoutCars()
         QVERIFY(!status.changed);
     }
     QVERIFY(model.table == HandlingModel().table);
-    // Run again on cars that have the values, a preset changes nothing.
+    // Run again on cars that have the values, a preset changes nothing and says so.
     model = carsNamed({"BUS"});
     QVERIFY(model.NoFlips().changed);
-    QVERIFY(!model.NoFlips().changed);
+    const HandlingStatus again = model.NoFlips();
+    QVERIFY(!again.changed);
+    QCOMPARE(again.kind, QStringLiteral("info"));
+    QCOMPARE(again.text, QStringLiteral("All vehicles are already made more stable; nothing was changed"));
 }
 
 void TestHandlingCommands::removeCar_data()
@@ -289,6 +292,13 @@ void TestHandlingCommands::restoreFromFixtureBackup()
     QVERIFY(ParseHandlingLine(original, line, QString(), error));
     QCOMPARE(model.car(banshee), original);
     QVERIFY(model.car(banshee)[HandlingRecord::Mass] != QStringLiteral("1650.0"));
+
+    // Restored once, the car has its line: a second restore claims nothing.
+    const HandlingStatus again = model.RestoreOriginalLine(banshee, fixtureBackup());
+    QCOMPARE(again.kind, QStringLiteral("info"));
+    QCOMPARE(again.text, QStringLiteral("The car 'BANSHEE' already has its original data; nothing was changed"));
+    QVERIFY(!again.changed);
+    QCOMPARE(model.car(banshee), original);
 }
 
 void TestHandlingCommands::restoreTakesEarlierPrefixLine()

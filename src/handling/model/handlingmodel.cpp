@@ -370,6 +370,11 @@ HandlingStatus HandlingModel::RestoreOriginalLine(int slot, const QString &backu
                     .arg(QuoteText(name), backupLabel(backupName), QuoteText(restoredName), QString::number(other + 1)),
                 false};
     }
+    if (restored.fields == car(slot).fields) {
+        return {QStringLiteral("info"),
+                QStringLiteral("The car %1 already has its original data; nothing was changed").arg(QuoteText(name)),
+                false};
+    }
     // A typed name stays one for the save's check against the other cars.
     if (car(slot).isEdited(HandlingRecord::Name))
         restored.edited |= 1u << HandlingRecord::Name;
@@ -434,7 +439,7 @@ HandlingStatus HandlingModel::AddNewCar(const QString &newName, const QString &s
 }
 
 HandlingStatus HandlingModel::applyPreset(std::initializer_list<std::pair<int, const char *>> values,
-                                          const char *message)
+                                          const char *message, const char *unchanged)
 {
     if (LastCar < 0)
         return {QStringLiteral("error"), QStringLiteral("There is no car to change"), false};
@@ -447,23 +452,27 @@ HandlingStatus HandlingModel::applyPreset(std::initializer_list<std::pair<int, c
             text = given;
         }
     }
-    return {QStringLiteral("info"), QString::fromLatin1(message), changed};
+    // Every car had the values already: no success is claimed.
+    return {QStringLiteral("info"), QString::fromLatin1(changed ? message : unchanged), changed};
 }
 
 HandlingStatus HandlingModel::AllFours()
 {
-    return applyPreset({{HandlingRecord::DriveType, "All Wheels"}}, "All vehicles are now 4x4's");
+    return applyPreset({{HandlingRecord::DriveType, "All Wheels"}}, "All vehicles are now 4x4's",
+                       "All vehicles are already 4x4's; nothing was changed");
 }
 
 HandlingStatus HandlingModel::NoFlips()
 {
-    return applyPreset({{HandlingRecord::CenterMassZ, "-1"}}, "All vehicles will now be more stable");
+    return applyPreset({{HandlingRecord::CenterMassZ, "-1"}}, "All vehicles will now be more stable",
+                       "All vehicles are already made more stable; nothing was changed");
 }
 
 HandlingStatus HandlingModel::FastCars()
 {
     return applyPreset({{HandlingRecord::Velocity, "500"}, {HandlingRecord::Acceleration, "50"}},
-                       "All vehicles are now using the maximum velocity and acceleration");
+                       "All vehicles are now using the maximum velocity and acceleration",
+                       "All vehicles already use the maximum velocity and acceleration; nothing was changed");
 }
 
 HandlingStatus HandlingModel::MonsterTrucks()
@@ -471,13 +480,16 @@ HandlingStatus HandlingModel::MonsterTrucks()
     return applyPreset({{HandlingRecord::SuspensionUpper, "0.84"},
                         {HandlingRecord::SuspensionLower, "-0.85"},
                         {HandlingRecord::SuspensionBias, "5"}},
-                       "Vehicles turned into monster trucks. Use the tire modes in the default.ide editor to complete");
+                       "Vehicles turned into monster trucks. Use the tire modes in the default.ide editor to complete",
+                       "All vehicles are already monster trucks; nothing was changed. Use the tire modes in the "
+                       "default.ide editor to complete");
 }
 
 HandlingStatus HandlingModel::NoDamage()
 {
     return applyPreset({{HandlingRecord::CollisionMultiplier, "0.0"}},
-                       "All vehicles will now take no damage, unless they are flipped over");
+                       "All vehicles will now take no damage, unless they are flipped over",
+                       "All vehicles already take no damage, unless they are flipped over; nothing was changed");
 }
 
 } // namespace tq

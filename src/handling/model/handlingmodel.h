@@ -66,7 +66,8 @@ public:
     HandlingStatus RemoveCar(int slot);
     // Reads the car of `slot` again from its line in `backupText` (the text of
     // handling.backup, named `backupName` in messages). Refused when that line
-    // names another car of the table.
+    // names another car of the table. A car that already equals its line
+    // is left as it is, with an "info" that nothing was changed.
     HandlingStatus RestoreOriginalLine(int slot, const QString &backupText, const QString &backupName = {});
     // Adds the car `newName` (upper-cased) made from `sourceName`'s line of the
     // backup text, as slot LastCar + 1. Refused when the table is full, when
@@ -91,7 +92,8 @@ public:
     // name more than once. Never written to the file.
     QStringList carListTexts(const QStringList &shown) const;
 
-    // Presets over slots 0 to LastCar; refused when there is no car.
+    // Presets over slots 0 to LastCar; refused when there is no car. When
+    // every car had the values already, an "info" says nothing was changed.
     HandlingStatus AllFours();
     HandlingStatus NoFlips();
     HandlingStatus FastCars();
@@ -119,7 +121,8 @@ private:
     // allocate and free 100 KB each time.
     std::vector<HandlingColumns> m_carColumns;
 
-    HandlingStatus applyPreset(std::initializer_list<std::pair<int, const char *>> values, const char *message);
+    HandlingStatus applyPreset(std::initializer_list<std::pair<int, const char *>> values, const char *message,
+                               const char *unchanged);
 };
 
 // A text of a list that shows one of several records of one name: "BANSHEE
