@@ -10,11 +10,30 @@ using tq::game::Reading;
 class tst_GameReading : public QObject {
     Q_OBJECT
 private slots:
+    void lines_data();
+    void lines();
     void scanLine_data();
     void scanLine();
     void wholeFieldsShiftLaterFields_data();
     void wholeFieldsShiftLaterFields();
 };
+
+void tst_GameReading::lines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::newRow("CR LF and LF") << QByteArray("a\r\nb\nc") << QList<QByteArray>{"a", "b", "c"};
+    QTest::newRow("a lone CR stays") << QByteArray("a\rb\r\n") << QList<QByteArray>{"a\rb"};
+    QTest::newRow("a CR ending the file without LF") << QByteArray("a\r\nb\r") << QList<QByteArray>{"a", "b\r"};
+    QTest::newRow("an empty last line") << QByteArray("a\n\n") << QList<QByteArray>{"a", ""};
+}
+
+void tst_GameReading::lines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QByteArray>, lines);
+    QCOMPARE(tq::game::lines(bytes), lines);
+}
 
 void tst_GameReading::scanLine_data()
 {
@@ -31,6 +50,10 @@ void tst_GameReading::scanLine_data()
                                              << QStringList{"3F", "3F", "3F"};
     QTest::newRow("a float with an exponent") << QByteArray("1.7e2 5e") << QByteArray("ff")
                                               << QStringList{"170", "5"};
+    QTest::newRow("every white space separates") << QByteArray("a\f1\v2\r3") << QByteArray("sddd")
+                                                 << QStringList{"a", "1", "2", "3"};
+    QTest::newRow("another control byte does not") << QByteArray("a\x01b 1\x012") << QByteArray("sdd")
+                                                   << QStringList{"a\x01b", "1", "\x012"};
     QTest::newRow("stops at no number") << QByteArray("a x 3") << QByteArray("sdd") << QStringList{"a", "x", "3"};
 }
 
