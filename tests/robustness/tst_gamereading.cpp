@@ -24,7 +24,7 @@ void tst_GameReading::lines_data()
     QTest::addColumn<QList<QByteArray>>("lines");
     QTest::newRow("CR LF and LF") << QByteArray("a\r\nb\nc") << QList<QByteArray>{"a", "b", "c"};
     QTest::newRow("a lone CR stays") << QByteArray("a\rb\r\n") << QList<QByteArray>{"a\rb"};
-    QTest::newRow("a CR ending the file without LF") << QByteArray("a\r\nb\r") << QList<QByteArray>{"a", "b\r"};
+    QTest::newRow("a CR ending the file without LF") << QByteArray("a\r\nb\r") << QList<QByteArray>{"a", "b"};
     QTest::newRow("an empty last line") << QByteArray("a\n\n") << QList<QByteArray>{"a", ""};
 }
 

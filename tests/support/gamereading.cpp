@@ -7,14 +7,12 @@ namespace tq::game {
 QList<QByteArray> lines(const QByteArray &bytes)
 {
     QList<QByteArray> out = bytes.split('\n');
-    // Only a CR right before an LF is dropped: one at the very end of a file
-    // without a last LF is a lone CR and stays in its line.
-    const bool lastEnded = !out.isEmpty() && out.last().isEmpty();
-    if (lastEnded)
+    if (!out.isEmpty() && out.last().isEmpty())
         out.removeLast();
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        if (out[i].endsWith('\r') && (lastEnded || i + 1 < out.size()))
-            out[i].chop(1);
+    // A CR before an LF is dropped, and so is one that ends the file.
+    for (QByteArray &line : out) {
+        if (line.endsWith('\r'))
+            line.chop(1);
     }
     return out;
 }

@@ -372,7 +372,11 @@ bool findBackupLine(const QString &backupText, const QString &name, QString &lin
 {
     if (name.isEmpty())
         return false;
-    for (const QString &l : splitGameLines(backupText)) {
+    QStringList lines = splitGameLines(backupText);
+    // A CR that ends the backup is dropped, as the reading of handling.cfg drops it.
+    if (!lines.isEmpty() && lines.back().endsWith(u'\r') && !backupText.endsWith(u'\n'))
+        lines.back().chop(1);
+    for (const QString &l : std::as_const(lines)) {
         if (l.startsWith(u';')) {
             if (isHandlingEndLine(l))
                 break;
