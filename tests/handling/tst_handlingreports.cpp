@@ -210,11 +210,12 @@ void TestHandlingReports::errorReportReadsAsTheGame_data()
                                   << "Monetary Value [Number]. Range: 1 to 110000. '120000' is out of range.";
     QTest::newRow("mass 1e3") << int(F::Mass) << "1e3" << "";
     QTest::newRow("mass 6e4") << int(F::Mass) << "6e4" << "Mass [Number]. Range: 1 to 50000. '6e4' is out of range.";
-    // atof skips white space the file keeps inside a field; a no-break space is none.
+    // atof skips white space the file keeps inside a field; a no-break space is
+    // none, and a number behind it is no number, as "abc" is none.
     QTest::newRow("mass after a vertical tab") << int(F::Mass) << "1700" << "";
     QTest::newRow("mass after a no-break space")
         << int(F::Mass) << " 1700"
-        << "Mass [Number]. Range: 1 to 50000. ' 1700' is out of range (the game reads it as 0).";
+        << "Mass [Number]. ' 1700' is not a number.";
 }
 
 void TestHandlingReports::errorReportReadsAsTheGame()
@@ -364,7 +365,7 @@ void TestHandlingReports::listsReadAsTheGame_data()
     QTest::newRow("acceleration +5") << "acceleration" << int(F::Acceleration) << "+5" << "MULE:             5";
     QTest::newRow("acceleration 025.0") << "acceleration" << int(F::Acceleration) << "025.0" << "MULE:             25";
     QTest::newRow("velocity 1.6e2") << "velocity" << int(F::Velocity) << "1.6e2" << "MULE:             160";
-    QTest::newRow("mass after a no-break space") << "mass" << int(F::Mass) << " 1700" << "MULE:             0";
+    QTest::newRow("mass after a vertical tab") << "mass" << int(F::Mass) << "\v1700" << "MULE:             1700";
 }
 
 void TestHandlingReports::listsReadAsTheGame()

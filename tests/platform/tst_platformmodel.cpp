@@ -147,6 +147,15 @@ void tst_platformmodel::numbers()
     // A file's numbers have no digit grouping.
     QVERIFY(num::isFileNumber(QStringLiteral(" 1700.5 ")));
     QVERIFY(!num::isFileNumber(QStringLiteral("1,700.5")));
+    // Around a file's number only the white space the game skips: it reads a
+    // number behind a no-break space or NEL as 0.
+    QVERIFY(num::isFileNumber(QStringLiteral("\v1700\f")));
+    QVERIFY(num::isGameFloat(QStringLiteral("\t1700.5")));
+    for (const char16_t *text : {u"\u00A01700", u"1700\u00A0", u"\u00851700"}) {
+        QVERIFY(!num::isFileNumber(QString::fromUtf16(text)));
+        QVERIFY(!num::isGameFloat(QString::fromUtf16(text)));
+        QVERIFY(num::isNumber(QString::fromUtf16(text))); // typed, it is taken as the number it shows
+    }
     QCOMPARE(num::toFileText(0.5), QStringLiteral("0.5"));
 }
 

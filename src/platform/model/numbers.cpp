@@ -17,11 +17,28 @@ QChar decimalSign()
 
 namespace {
 
-// A finite number of a text read by `locale`; nullopt when it is none.
-std::optional<double> readNumber(const QLocale &locale, const QString &text)
+// The text without the white space C's number reading skips around it (blank,
+// tab, LF, VT, FF, CR). A no-break space is not among them: the game reads a
+// number that begins with one as 0.
+QStringView cTrimmed(const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
+    const auto space = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    QStringView t(text);
+    while (!t.isEmpty() && space(t.front()))
+        t = t.sliced(1);
+    while (!t.isEmpty() && space(t.back()))
+        t.chop(1);
+    return t;
+}
+
+// A finite number of a text read by `locale`; nullopt when it is none. A
+// typed number may stand between any white space; one of the file only
+// between the white space the game skips.
+std::optional<double> readNumber(const QLocale &locale, const QString &text, bool typed = false)
+{
+    const QString t = typed ? text.trimmed() : cTrimmed(text).toString();
+    // The locale's reading would skip any other white space too.
+    if (t.isEmpty() || t.front().isSpace() || t.back().isSpace())
         return std::nullopt;
     bool ok = false;
     const double v = locale.toDouble(t, &ok);
@@ -43,9 +60,9 @@ const QLocale &fileLocale()
 
 std::optional<double> typedNumber(const QString &text)
 {
-    if (const auto v = readNumber(QLocale(), text))
+    if (const auto v = readNumber(QLocale(), text, true))
         return v;
-    return readNumber(fileLocale(), text);
+    return readNumber(fileLocale(), text, true);
 }
 
 } // namespace
