@@ -1,5 +1,6 @@
 #include "objects/frmideeditor.h"
 
+#include "handling/model/handlingfile.h"
 #include "objects/pedpanel.h"
 #include "objects/vehiclepanel.h"
 #include "platform/model/clock.h"
@@ -101,24 +102,38 @@ bool frmideeditor::event(QEvent *event)
 
 // -- Opening
 
-void frmideeditor::fillFirstWords(const QString &fileName, QChar comment, QComboBox *list)
+void frmideeditor::fillFirstWords(const QString &fileName, QChar comment, bool sscanfFields, QComboBox *list)
 {
     QString text;
     QString error;
     // A file that cannot be read leaves the list empty; the editor opens all the same.
     if (reg::get(kDirPath).isEmpty() || !readTextFile(gameDataFile(fileName), text, error))
         return;
+    // The first word as the game reads it: handling.cfg parts its fields at
+    // blanks and tabs, pedstats.dat at every white space sscanf skips, after
+    // every byte up to the blank.
+    const auto lead = [sscanfFields](QChar c) {
+        return sscanfFields ? c.unicode() >= 0x01 && c.unicode() <= 0x20 : c == u' ' || c == u'\t';
+    };
+    const auto separator = [sscanfFields](QChar c) {
+        return c == u' ' || c == u'\t' || (sscanfFields && c >= u'\n' && c <= u'\r');
+    };
     QStringList words;
-    const QStringList lines = splitLines(text);
-    for (const QString &line : lines) {
-        if (line.isEmpty() || line.front() == comment)
+    for (const QString &line : splitGameLines(text)) {
+        if (!sscanfFields && isHandlingEndLine(line))
+            break;
+        qsizetype start = 0;
+        while (start < line.size() && lead(line[start]))
+            ++start;
+        // A comment begins its line in handling.cfg, and follows the skipped bytes in pedstats.dat.
+        if (start == line.size() || (sscanfFields ? line[start] : line.front()) == comment)
             continue;
-        // A tab ends the first word as a blank does: both separate the fields.
-        qsizetype end = 0;
-        while (end < line.size() && line[end] != u' ' && line[end] != u'\t')
+        qsizetype end = start;
+        while (end < line.size() && !separator(line[end]))
             ++end;
+        // A line of one word holds no record.
         if (end < line.size())
-            words << line.left(end);
+            words << line.mid(start, end - start);
     }
     list->addItems(words);
     list->model()->sort(0);
@@ -128,12 +143,12 @@ void frmideeditor::fillFirstWords(const QString &fileName, QChar comment, QCombo
 
 void frmideeditor::FillHandlingIds()
 {
-    fillFirstWords(QStringLiteral("handling.cfg"), u';', vehiclePanel()->cmbhandling());
+    fillFirstWords(QStringLiteral("handling.cfg"), u';', false, vehiclePanel()->cmbhandling());
 }
 
 void frmideeditor::FillPedTypes()
 {
-    fillFirstWords(QStringLiteral("pedstats.dat"), u'#', pedPanel()->cmbpedtypes());
+    fillFirstWords(QStringLiteral("pedstats.dat"), u'#', true, pedPanel()->cmbpedtypes());
 }
 
 // -- File

@@ -65,7 +65,7 @@ private:
     void FillPedTypes();
     // The first word of every line of a data file that is not empty and does
     // not begin with `comment`, added to a list that is then sorted.
-    void fillFirstWords(const QString &fileName, QChar comment, QComboBox *list);
+    void fillFirstWords(const QString &fileName, QChar comment, bool sscanfFields, QComboBox *list);
     void vehicleCommand(const IdeStatus &status, bool statusFirst);
     void pedCommand(const IdeStatus &status);
 

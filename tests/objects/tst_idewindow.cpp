@@ -832,21 +832,27 @@ void IdeWindowTest::idListsOfOtherFiles()
     writeGameData(f, QStringLiteral("handling.cfg"),
                   {QStringLiteral("; comment line with blanks"), QStringLiteral("ZEBRA 1 2 3"), QStringLiteral("ALONE"),
                    QStringLiteral(" LEADING 1 2"), QStringLiteral("TABBED\t1\t2"), QStringLiteral("ZEBRA 4 5 6"),
-                   QString(), QStringLiteral("APPLE 1")});
+                   QString(), QStringLiteral("APPLE 1"), QStringLiteral("VT\v1 2"), QStringLiteral(";the end"),
+                   QStringLiteral("AFTER 1 2")});
+    // Fields parted as the game parts them: in pedstats.dat a form feed or
+    // vertical tab separates and leading control bytes are skipped.
     writeGameData(f, QStringLiteral("pedstats.dat"),
                   {QStringLiteral("# the stats"), QStringLiteral("STAT_PLAYER 1.0 2.0"), QStringLiteral("STAT_COP 3.0"),
-                   QStringLiteral("STAT_LONE")});
+                   QStringLiteral("STAT_LONE"), QStringLiteral("\fSTAT_FF\f1.0"), QStringLiteral("\v# a comment"),
+                   QStringLiteral("STAT_VT\v2.0")});
     frmideeditor *e = openIde(f);
     QVERIFY(e);
     QStringList handling;
     for (int i = 0; i < list(e, "cmbhandling")->count(); ++i)
         handling << list(e, "cmbhandling")->itemText(i);
-    QCOMPARE(handling, (QStringList{QString(), QStringLiteral("APPLE"), QStringLiteral("TABBED"), QStringLiteral("ZEBRA"),
-                                    QStringLiteral("ZEBRA")}));
+    // handling.cfg parts its fields at blanks and tabs only, and ends at ";the end".
+    QCOMPARE(handling, (QStringList{QStringLiteral("APPLE"), QStringLiteral("LEADING"), QStringLiteral("TABBED"),
+                                    QStringLiteral("VT\v1"), QStringLiteral("ZEBRA"), QStringLiteral("ZEBRA")}));
     QStringList types;
     for (int i = 0; i < list(e, "cmbpedtypes")->count(); ++i)
         types << list(e, "cmbpedtypes")->itemText(i);
-    QCOMPARE(types, (QStringList{QStringLiteral("STAT_COP"), QStringLiteral("STAT_PLAYER")}));
+    QCOMPARE(types, (QStringList{QStringLiteral("STAT_COP"), QStringLiteral("STAT_FF"), QStringLiteral("STAT_PLAYER"),
+                                 QStringLiteral("STAT_VT")}));
     // The shown vehicle's handling id stays its own text.
     QCOMPARE(list(e, "cmbhandling")->currentText(), QStringLiteral("RUNABOUT"));
 }
