@@ -5,6 +5,10 @@
 #include "support/gamereading.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstring>
 
 namespace tq::robust {
 
@@ -69,6 +73,58 @@ template <class Save> inline QString sameSecondSave(const QString &file, const Q
         return roundTripBroken(file, QStringLiteral("the file read back cannot be saved again: ") + error);
     if (text2 != text)
         return roundTripBroken(file, QStringLiteral("writing the file read back gives another text"));
+    return {};
+}
+
+// Where a record's fields, each read alone with its conversion in `format`
+// (scanLine's letters; fields past the format are words), first differ from
+// the game's reading of the same line, `read`. When the game finds no value
+// in a field it stops: of a line whose rest it `keepsWords`, the rest follows
+// as written; otherwise it reads nothing more. `separator`: the field holds
+// one of the game's separators, so the game parts it where the table does not.
+struct FieldDifference {
+    int field = -1;
+    bool separator = false;
+};
+inline FieldDifference firstDifferenceFromGame(const QStringList &held, const QStringList &read, const char *format,
+                                               bool keepsWords)
+{
+    const qsizetype converted = static_cast<qsizetype>(std::strlen(format));
+    const qsizetype count = std::max(held.size(), read.size());
+    bool asWritten = false;
+    for (qsizetype k = 0; k < count; ++k) {
+        const int field = static_cast<int>(k);
+        const QString was = held.value(k);
+        const QString game = read.value(k);
+        if (asWritten || k >= converted) {
+            if (was != game)
+                return {field};
+            continue;
+        }
+        const QByteArray bytes = toFileBytes(was);
+        const char conversion[] = {format[k], '\0'};
+        const QStringList value = game::scanLine(bytes, conversion, game::Rest::None);
+        if (value.isEmpty()) {
+            if (!keepsWords)
+                return was.isEmpty() && !game.isEmpty() ? FieldDifference{field} : FieldDifference{};
+            asWritten = true;
+            if (was != game)
+                return {field};
+            continue;
+        }
+        if (value.front() != game)
+            return {field};
+        if (std::any_of(bytes.begin(), bytes.end(), game::isSpace))
+            return {field, true};
+        if (game::scanLine(bytes, conversion, game::Rest::Always).size() > 1) {
+            // A number the file held with more after it ("9.5" where the game
+            // reads a whole number): the game reads the rest as the next
+            // field. The editor keeps such a value as read and the save writes
+            // it so, which the comparison of the saved file holds; from here
+            // on the game's reading follows its own misreading, not the table.
+            return {};
+        }
+    }
     return {};
 }
 

@@ -6,9 +6,6 @@
 
 #include <QHash>
 
-#include <algorithm>
-#include <cstring>
-
 namespace tq::robust {
 
 namespace {
@@ -42,55 +39,18 @@ QString definitionAsTheGameReadsIt(const DefTable &table, int id, const QStringL
     // editor keeps after it (a remark, more fields) is not the game's.
     if (!ped)
         held += table.extras(id);
-    const auto differs = [&](int k, const QString &was, const QString &read) {
-        const QString field = k < info.fieldCount
-                                  ? QLatin1String(info.columns[static_cast<std::size_t>(k)].name)
-                                  : QStringLiteral("word %1 after the fields").arg(k - info.fieldCount + 1);
-        return QStringLiteral("%1 %2: its %3 holds '%4', the game reads '%5' there")
-            .arg(QLatin1String(info.word), QString::number(id), field, shown(was), shown(read));
-    };
     const char *format = game::ideLineFormat(reading.front().toLatin1(), toFileBytes(reading.mid(1).join(u' ')));
-    // The conversions after the id.
-    const int converted = std::max(0, static_cast<int>(std::strlen(format)) - 1);
-    const int count = std::max(static_cast<int>(held.size()), static_cast<int>(reading.size()) - 2);
-    bool asWritten = false;
-    for (int k = 0; k < count; ++k) {
-        const QString was = held.value(k);
-        const QString read = reading.value(k + 2);
-        // Once the game has stopped reading the line (or past its
-        // conversions), the reading holds the words left as written.
-        if (asWritten || k >= converted) {
-            if (was != read)
-                return differs(k, was, read);
-            continue;
-        }
-        const QByteArray bytes = toFileBytes(was);
-        const char conversion[] = {format[k + 1], '\0'};
-        const QStringList value = game::scanLine(bytes, conversion, game::Rest::None);
-        if (value.isEmpty()) {
-            // No value the game reads here: it stops. Of a ped line it keeps
-            // nothing more; of the others the rest stands as written.
-            if (ped)
-                return was.isEmpty() && !read.isEmpty() ? differs(k, was, read) : QString();
-            asWritten = true;
-            if (was != read)
-                return differs(k, was, read);
-            continue;
-        }
-        if (value.front() != read)
-            return differs(k, was, read);
-        if (std::any_of(bytes.begin(), bytes.end(), game::isSpace))
-            return differs(k, was, read) + QStringLiteral(", and the value holds a separator of the game's");
-        if (game::scanLine(bytes, conversion, game::Rest::Always).size() > 1) {
-            // A number the file held with more after it ("10.5" where the
-            // game reads a whole number): the game reads the rest as the next
-            // field. The editor keeps such a value as read and the save writes
-            // it so, which the comparison of the saved file holds; from here
-            // on the game's reading follows its own misreading, not the table.
-            return {};
-        }
-    }
-    return {};
+    // The conversions after the id. Where one finds nothing, the game reads no
+    // more of a ped line, and the rest of the others as words.
+    const FieldDifference d = firstDifferenceFromGame(held, reading.mid(2), *format ? format + 1 : format, !ped);
+    if (d.field < 0)
+        return {};
+    const int k = d.field;
+    const QString field = k < info.fieldCount ? QLatin1String(info.columns[static_cast<std::size_t>(k)].name)
+                                              : QStringLiteral("word %1 after the fields").arg(k - info.fieldCount + 1);
+    return QStringLiteral("%1 %2: its %3 holds '%4', the game reads '%5' there%6")
+        .arg(QLatin1String(info.word), QString::number(id), field, shown(held.value(k)), shown(reading.value(k + 2)),
+             d.separator ? QStringLiteral(", and the value holds a separator of the game's") : QString());
 }
 
 // The first record of the tables that differs from the game's reading of the

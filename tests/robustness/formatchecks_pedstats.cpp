@@ -3,7 +3,6 @@
 
 #include "pedstats/model/pedstatsmodel.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace tq::robust {
@@ -15,48 +14,17 @@ namespace {
 // Sexiness and Flags whole numbers, the others floats.
 QString statAsTheGameReadsIt(const PedStatRecord &record, const QStringList &reading, int slot)
 {
-    static constexpr char kFormat[] = "sffddddffd";
-    const auto differs = [&](int field, const QString &held, const QString &read) {
-        return QStringLiteral("stat %1 (%2): its %3 holds '%4', the game reads '%5' there")
-            .arg(QString::number(slot), shown(record.value(PedStatRecord::Name)),
-                 QLatin1String(PedStatRecord::kFieldNames[static_cast<std::size_t>(field)]), shown(held),
-                 shown(read));
-    };
-    bool asWritten = false;
-    for (int k = 0; k < PedStatRecord::kFieldCount; ++k) {
-        const QString held = record.value(k);
-        const QString read = reading.value(k);
-        // Once the game has stopped reading the line, the reading holds the
-        // words left as written.
-        if (asWritten) {
-            if (held != read)
-                return differs(k, held, read);
-            continue;
-        }
-        const QByteArray bytes = toFileBytes(held);
-        const char conversion[] = {kFormat[k], '\0'};
-        const QStringList value = game::scanLine(bytes, conversion, game::Rest::None);
-        if (value.isEmpty()) {
-            // No value the game reads here: it stops, the rest stands as written.
-            asWritten = true;
-            if (held != read)
-                return differs(k, held, read);
-            continue;
-        }
-        if (value.front() != read)
-            return differs(k, held, read);
-        if (std::any_of(bytes.begin(), bytes.end(), game::isSpace))
-            return differs(k, held, read) + QStringLiteral(", and the value holds a separator of the game's");
-        if (game::scanLine(bytes, conversion, game::Rest::Always).size() > 1) {
-            // A number the file held with more after it ("9.5" where the
-            // game reads a whole number): the game reads the rest as the next
-            // field. The editor keeps such a value as read and the save writes
-            // it so, which the comparison of the saved file holds; from here
-            // on the game's reading follows its own misreading, not the table.
-            return {};
-        }
-    }
-    return {};
+    QStringList held;
+    for (int k = 0; k < PedStatRecord::kFieldCount; ++k)
+        held << record.value(k);
+    const FieldDifference d = firstDifferenceFromGame(held, reading, "sffddddffd", true);
+    if (d.field < 0)
+        return {};
+    return QStringLiteral("stat %1 (%2): its %3 holds '%4', the game reads '%5' there%6")
+        .arg(QString::number(slot), shown(record.value(PedStatRecord::Name)),
+             QLatin1String(PedStatRecord::kFieldNames[static_cast<std::size_t>(d.field)]), shown(held.value(d.field)),
+             shown(reading.value(d.field)),
+             d.separator ? QStringLiteral(", and the value holds a separator of the game's") : QString());
 }
 } // namespace
 
