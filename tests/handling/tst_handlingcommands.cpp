@@ -1,5 +1,6 @@
 #include "handling/model/handlingfile.h"
 #include "handling/model/handlingmodel.h"
+#include "shell/model/miscfunctions.h"
 #include "handlingtestdata.h"
 #include "platform/model/textfile.h"
 #include "support/gamereading.h"

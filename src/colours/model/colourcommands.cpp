@@ -252,14 +252,8 @@ QString CarcolsModel::carListText(int car) const
 {
     if (car < 0 || car >= carcount)
         return {};
-    const QString &name = CarNames[static_cast<std::size_t>(car)];
-    const int count = sameNameCount(car);
-    if (count < 2)
-        return name;
-    const int index = sameNameIndex(car);
     // A name holds no blank, so the note cannot be taken for part of one.
-    return name + QStringLiteral(" (%1 of %2%3)").arg(index + 1).arg(count).arg(
-               index + 1 == count ? QStringLiteral(", read by the game") : QString());
+    return copyLabel(CarNames[static_cast<std::size_t>(car)], sameNameIndex(car), sameNameCount(car));
 }
 
 ColourStatus CarcolsModel::addPair(int car, int first, int second)

@@ -328,15 +328,6 @@ QStringList HandlingModel::carListTexts(const QStringList &shown) const
     return texts;
 }
 
-QString copyLabel(const QString &text, int index, int count)
-{
-    if (count < 2)
-        return text;
-    return text + QStringLiteral(" (%1 of %2%3)")
-                      .arg(QString::number(index + 1), QString::number(count),
-                           index + 1 == count ? QStringLiteral(", read by the game") : QString());
-}
-
 HandlingStatus HandlingModel::RestoreOriginalLine(int slot, const QString &backupText, const QString &backupName)
 {
     if (slot < 0 || slot > LastCar)

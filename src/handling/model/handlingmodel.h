@@ -125,11 +125,6 @@ private:
                                const char *unchanged);
 };
 
-// A text of a list that shows one of several records of one name: "BANSHEE
-// (1 of 2)", and for the last, which the game reads, "BANSHEE (2 of 2, read by
-// the game)". `index` counts from 0; with `count` below 2 the text stays.
-QString copyLabel(const QString &text, int index, int count);
-
 // error-report.txt and tempfile.txt in the folder of the "Tarnquill Path" setting.
 QString errorReportPath();
 QString listFilePath();

@@ -92,4 +92,13 @@ QString CollapseRuns(const QString &ch, const QString &repl, QString &text)
     return text;
 }
 
+QString copyLabel(const QString &text, int index, int count)
+{
+    if (count < 2)
+        return text;
+    return text + QStringLiteral(" (%1 of %2%3)")
+                      .arg(QString::number(index + 1), QString::number(count),
+                           index + 1 == count ? QStringLiteral(", read by the game") : QString());
+}
+
 } // namespace tq

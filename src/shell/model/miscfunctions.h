@@ -26,4 +26,9 @@ QString ReplaceChar(const QString &find, QString &text, const QString &repl);
 // Replaces every run of `ch` (its first character counts) by one `repl`.
 QString CollapseRuns(const QString &ch, const QString &repl, QString &text);
 
+// A text of a list that shows one of several records of one name: "BANSHEE
+// (1 of 2)", and for the last, which the game reads, "BANSHEE (2 of 2, read by
+// the game)". `index` counts from 0; with `count` below 2 the text stays.
+QString copyLabel(const QString &text, int index, int count);
+
 } // namespace tq

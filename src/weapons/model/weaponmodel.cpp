@@ -6,6 +6,7 @@
 #include "weapons/model/weaponflags.h"
 
 #include <QDir>
+#include <QHash>
 #include <QScopeGuard>
 
 #include <cmath>
@@ -111,31 +112,20 @@ QString WeaponModel::nameProblem(int slot, const QString &name) const
 
 QStringList WeaponModel::listTexts() const
 {
-    QStringList written;
-    for (int slot = 0; slot < count; ++slot)
-        written << writtenWeaponName(weapon(slot)[F::Name]);
-    const auto same = [&](int a, int b) {
-        return QString::compare(written[a], written[b], Qt::CaseInsensitive) == 0;
-    };
+    // Names count as one as the twin check counts them: case aside, as written.
+    QStringList keys;
+    QHash<QString, int> counts;
+    for (int slot = 0; slot < count; ++slot) {
+        const QString &name = weapon(slot)[F::Name];
+        keys << (name.isEmpty() ? QString() : writtenWeaponName(name).toCaseFolded());
+        if (!name.isEmpty())
+            ++counts[keys.back()];
+    }
+    QHash<QString, int> seen;
     QStringList texts;
     for (int slot = 0; slot < count; ++slot) {
         const QString &name = weapon(slot)[F::Name];
-        int twins = 0;
-        int index = 0;
-        for (int other = 0; !name.isEmpty() && other < count; ++other) {
-            if (same(slot, other)) {
-                ++twins;
-                index += other < slot ? 1 : 0;
-            }
-        }
-        if (twins < 2) {
-            texts << name;
-            continue;
-        }
-        texts << name
-                + QStringLiteral(" (%1 of %2%3)")
-                      .arg(QString::number(index + 1), QString::number(twins),
-                           index + 1 == twins ? QStringLiteral(", read by the game") : QString());
+        texts << (name.isEmpty() ? name : copyLabel(name, seen[keys[slot]]++, counts.value(keys[slot])));
     }
     return texts;
 }
